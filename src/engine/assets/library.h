@@ -1,0 +1,47 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/assets/handles.h"
+#include "engine/geometry.h"
+
+namespace engine {
+
+struct Manifest;
+struct PictureData;
+struct SoundData;
+struct FontData;
+
+/// What is known about the baked assets without loading a pixel or a sample. The handle "none" is an empty
+/// picture of one frame, or a silence of no length.
+class Library {
+ public:
+  /// Reads the manifest in a data folder; throws std::runtime_error when it is missing or damaged.
+  explicit Library(const std::string& data_folder);
+  Library(Manifest manifest, std::string data_folder);
+  ~Library();
+
+  /// The picture's logical rectangle around its origin.
+  const Box& box(Picture picture) const;
+  const Box& hit_box(Picture picture) const;
+  double width(Picture picture) const { return box(picture).width(); }
+  double height(Picture picture) const { return box(picture).height(); }
+  /// The origin, measured from the picture's top left corner.
+  Point origin(Picture picture) const { return -box(picture).top_left(); }
+  int frames(Picture picture) const;
+  double seconds(Sound sound) const;
+
+  const PictureData& operator[](Picture picture) const;
+  const SoundData& operator[](Sound sound) const;
+  const FontData& operator[](Font font) const;
+  const Manifest& manifest() const;
+  std::string path_of(std::string_view file) const;
+
+ private:
+  struct Index;
+  std::unique_ptr<Index> index_;
+};
+
+}  // namespace engine

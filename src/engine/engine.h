@@ -1,0 +1,90 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/assets/library.h"
+#include "engine/audio/audio.h"
+#include "engine/clock.h"
+#include "engine/graphics/canvas.h"
+#include "engine/graphics/particles.h"
+#include "engine/input.h"
+#include "engine/numbers.h"
+#include "engine/platform.h"
+#include "engine/random.h"
+#include "engine/storage/ini_file.h"
+#include "engine/world.h"
+
+namespace engine {
+
+/// Runs a world of instances frame by frame. A game derives from it and says what each room holds.
+class Engine : public World {
+ public:
+  /// However long a frame takes, it moves the world on by no more than this many sixtieths of a second.
+  static constexpr double max_step = 4;
+
+  Engine(const Platform& platform, std::string save_file, const Effects::Art& effect_art);
+  virtual ~Engine();
+
+  /// One frame: early update, update, late update, built-in motion, world draw, screen-space draw, store.
+  /// `elapsed` is the time since the last one in sixtieths of a second; the pointer comes in `screen_pointer`.
+  void run_frame(const Input& frame_input, double elapsed);
+
+  /// Takes effect when the running handler returns; the old room does not update again.
+  void change_room(int number);
+  int room_number() const { return room_number_; }
+
+  /// Asks for the game to end after this frame.
+  void quit() { quitting_ = true; }
+  bool quitting() const { return quitting_; }
+  /// Runs the game-end handlers, once, and stores the save file.
+  void end_game();
+
+  /// How many pixels the room is drawn with, before it is letterboxed onto the display.
+  void set_render_size(PixelSize size);
+  PixelSize render_size() const;
+
+  /// The two draw passes; the game may also run them into a surface.
+  void draw_world();
+  void draw_screen_layer();
+
+  /// The time step of this frame, and the same capped at `max_step`, which is what rates are multiplied by.
+  double raw_step() const { return raw_step_; }
+  double step() const { return raw_step_ < max_step ? raw_step_ : max_step; }
+  Box room_box() const { return Box::between({}, room_size); }
+
+  const Library& library;
+  const Clock& clock;
+  Display& display;
+  Storage& storage;
+  const System system;
+  Random random;
+  Input input;
+  Point room_size{1152, 648};
+  std::optional<Box> view;  ///< the part of the room that fills the screen; all of it when empty
+  Canvas canvas;
+  Audio audio;
+  IniFile save;
+
+ private:
+  friend class Particles;
+  struct Internals;
+  std::unique_ptr<Internals> internals_;
+
+ public:
+  Effects effects;
+
+ protected:
+  /// Creates what is placed in the room that has just begun.
+  virtual void start_room(int number) = 0;
+  /// Runs before the early updates: the moment for answers from outside.
+  virtual void between_frames() {}
+
+ private:
+  int room_number_ = -1;
+  double raw_step_ = 1;
+  bool quitting_ = false;
+};
+
+}  // namespace engine
