@@ -1,0 +1,30 @@
+#include "app/places.h"
+
+#include "economy/places.h"
+#include "minigames/places.h"
+#include "outdoors/places.h"
+#include "render/places.h"
+#include "rooms/bathroom/places.h"
+#include "rooms/house/places.h"
+#include "rooms/kitchen/places.h"
+#include "tutorial/places.h"
+
+namespace pemma {
+
+const Places& all_places() {
+  static const Places all = [] {
+    Places places;
+    add_logo_places(places);
+    add_front_end_places(places);
+    add_shop_places(places);
+    add_house_places(places);
+    add_kitchen_places(places);
+    add_bathroom_places(places);
+    add_outdoor_places(places);
+    add_minigame_places(places);
+    return places;
+  }();
+  return all;
+}
+
+}  // namespace pemma

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "flow/place.h"
+
+namespace pemma {
+
+/// Every room of the game.
+const Places& all_places();
+
+}  // namespace pemma

@@ -1,0 +1,47 @@
+#include "core/controls/press.h"
+
+#include <cmath>
+
+#include "core/controls/taps.h"
+#include "core/object.h"
+#include "flow/sound.h"
+
+namespace pemma {
+
+Press::Event Press::update(bool may_begin) {
+  const Game& game = owner_.game;
+  if (!down_) {
+    if (!may_begin || !Usc_clicked(game) || !inside() || blocked(game, rules_.gate)) return Event::none;
+    begin();
+    return Event::began;
+  }
+  if (game.input.held && (inside() || !rules_.slide_off_cancels)) return Event::none;
+
+  const bool curtain_in_the_way = overlap(rules_.gate, TapGate::curtain) && !game.curtain_idle();
+  const bool acts = inside() && !curtain_in_the_way;
+  cancel();
+  return acts ? Event::released_inside : Event::missed;
+}
+
+bool Press::inside() const {
+  const Input& input = owner_.game.input;
+  return owner_.is_near(rules_.on_screen ? input.screen_pointer : input.pointer, rules_.reach + lost_width_);
+}
+
+void Press::begin() {
+  down_ = true;
+  sc_play_sound(owner_.game, rules_.sound);
+  if (!rules_.shrinks) return;
+  const double full_width = owner_.width();
+  resting_scale_ = owner_.scale;
+  owner_.scale = resting_scale_ * 0.95;
+  lost_width_ = std::abs(full_width - owner_.width());
+}
+
+void Press::cancel() {
+  if (down_ && rules_.shrinks) owner_.scale = resting_scale_;
+  down_ = false;
+  lost_width_ = 0;
+}
+
+}  // namespace pemma

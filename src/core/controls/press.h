@@ -1,0 +1,50 @@
+#pragma once
+
+#include "assets/sounds.h"
+#include "core/controls/tap_gate.h"
+
+namespace pemma {
+
+struct PressRules {
+  TapGate gate = TapGate::room;
+  double reach = 2;              ///< from the pointer to the object's box
+  bool on_screen = false;        ///< the object lies in screen space, not in the room
+  bool shrinks = false;          ///< to 0.95 while held; the release then reaches as much further as it lost
+  bool slide_off_cancels = false;  ///< otherwise the pointer may leave and come back
+  Sound sound = sd_click;
+};
+
+/// A tap on an object, from the press to the release. Call update(), or released_inside(), once a frame.
+class Press {
+ public:
+  enum class Event {
+    none,
+    began,
+    released_inside,
+    missed,  ///< slid off, or let go elsewhere or under a moving curtain
+  };
+
+  explicit Press(Object& owner, const PressRules& rules = {}) : owner_(owner), rules_(rules) {}
+
+  /// `may_begin` adds the owner's own conditions to the gate.
+  Event update(bool may_begin = true);
+  bool released_inside(bool may_begin = true) { return update(may_begin) == Event::released_inside; }
+  /// For what acts on the press itself.
+  bool began(bool may_begin = true) { return update(may_begin) == Event::began; }
+
+  bool down() const { return down_; }
+  /// Whether the pointer is within reach now.
+  bool inside() const;
+  void cancel();
+
+ private:
+  void begin();
+
+  Object& owner_;
+  PressRules rules_;
+  bool down_ = false;
+  Scale resting_scale_;
+  double lost_width_ = 0;
+};
+
+}  // namespace pemma

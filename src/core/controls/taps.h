@@ -1,0 +1,24 @@
+#pragma once
+
+#include "core/game.h"
+
+namespace pemma {
+
+/// Whether a tap began in this frame, anywhere. On a touch laptop a tap counts when the button comes up.
+inline bool Usc_clicked(const Game& game) {
+  return (game.record._demo2in1 ? game.input.released : game.input.pressed) || game.input.touched;
+}
+
+/// Takes the drag lock, which opens again when the pointer is let go.
+inline void Usc_disable_click(Game& game) { game.record.occupied_mouse = true; }
+inline bool Usc_can_click(const Game& game) { return !game.record.occupied_mouse; }
+
+/// Whether a control that works while it is held takes hold now. On a touch laptop a finger may slide onto it.
+inline bool hold_begins(const Game& game) { return game.record._demo2in1 ? game.input.held : game.input.pressed; }
+
+/// The same for a thing to drag, of which the hand holds only one.
+inline bool grab_begins(const Game& game) {
+  return hold_begins(game) && (!game.record._demo2in1 || Usc_can_click(game));
+}
+
+}  // namespace pemma

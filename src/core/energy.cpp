@@ -1,0 +1,125 @@
+#include "core/energy.h"
+
+#include <algorithm>
+
+#include "assets/sounds.h"
+#include "characters/characters.h"
+#include "core/controls/timers.h"
+#include "core/save.h"
+#include "economy/economy.h"
+#include "economy/stock.h"
+#include "flow/sound.h"
+#include "services/notifications.h"
+
+namespace pemma {
+namespace {
+
+constexpr double seconds_to_refill = Record::_energy_timer * seconds_per_minute;
+constexpr double refill_per_second = Record::_max_energy / seconds_to_refill;
+
+// The last one is only for a child who has the cat.
+constexpr std::array wake_up_messages{
+    "Hey, come back and let's play together!",
+    "I am hungry, can you feed me some delicious food?",
+    "Let's play some basketball together!",
+    "It is really hot here, I would love some ice cream!",
+    "Hey, let's do some math together!",
+    "Wow, that dress in the wardrobe looks amazing!",
+    "It is the perfect day to go for shopping!",
+    "Hey, want to come to the Park with me?",
+    "Let's pop some balloons together!",
+    "I want this toy from the Toy Crane, can you help me?",
+    "The Cat needs to eat, can you take care of her?",
+};
+
+constexpr bool costs_energy(Room room) {
+  using enum Room;
+  return is_one_of(room, {tv, book, oven, juice, bathtub, mirror, basketball, icecream, swing});
+}
+
+void schedule_wake_up(Game& game) {
+  const int last_message = static_cast<int>(wake_up_messages.size()) - (owns(game, Item::cat) ? 1 : 2);
+  sc_cancel_notification(game, "woke_up");
+  sc_create_notification(game, {.time = game.clock.now() + seconds_to_refill,
+                                .title = "Pemma just woke up!",
+                                .message = wake_up_messages.at(game.random.whole(0, last_message)),
+                                .tag = "woke_up"});
+}
+
+void fall_asleep(Game& game) {
+  Record& record = game.record;
+  record._can_play = false;
+  make_child_sleepy(game);
+  if (game.tutorial_finished()) record._next_room = Room::bedroom;
+  record._pemma_room = game.number_of(game.tutorial_finished() ? Room::bedroom : game.room());
+  sc_force_save(game);
+  schedule_wake_up(game);
+}
+
+/// By the time of day alone; seconds count only within the same minute.
+double seconds_since_last_played(const Record& record, const Date& now) {
+  const double hours = (now.hour - record._last_hour_played + 24) % 24;
+  const int minutes = now.minute - record._last_minute_played;
+  if (minutes != 0) return std::max(0.0, hours * seconds_per_hour + minutes * seconds_per_minute);
+  const int seconds = now.second - record._last_second_played;
+  return seconds < 0 ? 0 : hours * seconds_per_hour + seconds;
+}
+
+void sleep(Game& game) {
+  show_energy_potion_shortcut(game);
+  if (!game.approach(game.record._energy_refresh, Record::_max_energy, refill_per_second / Global::fs)) return;
+  wake_up_rested(game);
+  keep_playing(game, sd_clock);
+  sc_force_save(game);
+}
+
+}  // namespace
+
+void sc_enable_energy_drain(Game& game) { game.record.can_drain_energy = true; }
+
+void sc_check_energy_drain(Game& game) {
+  Record& record = game.record;
+  if (!record._can_play) return;
+  if (record._energy_amount > 0 && record.can_drain_energy && costs_energy(game.room())) {
+    --record._energy_amount;
+    record.can_drain_energy = false;
+  }
+  if (record._energy_amount <= 0) fall_asleep(game);
+}
+
+void fill_energy(Game& game) {
+  game.record._energy_amount = Record::_max_energy;
+  game.record._energy_refresh = 0;
+  game.record._can_play = true;
+}
+
+void wake_up_rested(Game& game) {
+  fill_energy(game);
+  game.record._pemma_room = game.number_of(Room::bedroom);
+  remove_energy_potion_shortcut(game);
+}
+
+void update_energy(Game& game) {
+  Record& record = game.record;
+  if (record._can_play) {
+    if (record._energy_amount <= Record::_max_energy / 3) {
+      every(game, record.energy_alpha_steps, 60);
+    } else {
+      record.energy_alpha_steps = 0;
+    }
+    record._can_play = record._energy_amount > 0;
+  }
+  if (!record._can_play && game.tutorial_finished()) sleep(game);
+}
+
+void refill_energy_while_closed(Game& game) {
+  Record& record = game.record;
+  if (!record._can_play) {
+    record._energy_refresh += seconds_since_last_played(record, game.clock.local()) * refill_per_second;
+    const double seconds_away = (game.clock.local_days() - record._last_log_time) * seconds_per_day;
+    if (seconds_away >= seconds_to_refill) record._energy_refresh = Record::_max_energy;
+  }
+  if (game.tutorial_finished() && at_least(record._energy_refresh, Record::_max_energy)) wake_up_rested(game);
+}
+
+}  // namespace pemma

@@ -1,0 +1,55 @@
+#include "core/game.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "assets/effects.h"
+#include "core/save.h"
+#include "core/start_up.h"
+#include "flow/place.h"
+#include "flow/room_init.h"
+#include "services/notifications.h"
+
+namespace pemma {
+namespace {
+
+Ini read_settings(const Library& library) {
+  std::ostringstream text;
+  text << std::ifstream(library.path_of("settings.ini")).rdbuf();
+  return Ini(text.str());
+}
+
+}  // namespace
+
+Game::Game(const Platform& platform, Services& outside, const Places& all_places)
+    : Engine(platform, std::string(save_file_name), {.twinkle = s_effect_twinkle, .cloud = s_effect_cloud}),
+      settings(read_settings(platform.library)),
+      services(outside),
+      places(all_places) {
+#ifdef PEMMA_TOUCH_LAPTOP
+  record._demo2in1 = true;
+#endif
+  change_room(number_of(Room::boot));
+}
+
+// The objects refer to the game's members, so they must go first.
+Game::~Game() { clear_all(); }
+
+const Place& Game::place() const { return places[room()]; }
+
+void Game::start_room(int /*number*/) {
+  if (room() == Room::boot) {
+    create<o_preload>();
+  } else if (room() == Room::init) {
+    create<o_init>();
+  } else {
+    create<o_room_init>();
+  }
+}
+
+void Game::between_frames() {
+  global.dt = raw_step();
+  deliver_service_answers(*this);
+}
+
+}  // namespace pemma

@@ -1,0 +1,145 @@
+#include "core/save.h"
+
+#include <algorithm>
+#include <functional>
+#include <type_traits>
+
+#include "characters/characters.h"
+#include "core/game.h"
+#include "core/record/save_keys.h"
+#include "services/notifications.h"
+#include "ui/legacy/touch_laptop.h"
+
+namespace pemma {
+namespace {
+
+struct Loader {
+  const Ini& file;
+
+  template <class Field>
+  void operator()(const SaveName& section, const SaveName& key, Field& field, SaveRange range) const {
+    const auto stored = file.find(section.text(), key.text());
+    if (!stored) return;
+    const double value = std::clamp(*stored, range.low, range.high);
+    if (value != *stored && !range.clamps) return;
+    if constexpr (std::is_floating_point_v<Field>) {
+      field = value;
+    } else {
+      field = static_cast<Field>(rounded(value));
+    }
+  }
+};
+
+/// Writes the fields that lie within one stretch of the record.
+struct Writer {
+  Ini& file;
+  const void* first;
+  const void* end;
+
+  Writer(Ini& ini, const void* from, std::size_t size)
+      : file(ini), first(from), end(static_cast<const std::byte*>(from) + size) {}
+
+  void operator()(const SaveName& section, const SaveName& key, const auto& field, SaveRange /*range*/) const {
+    const std::less<const void*> before;
+    if (!before(&field, first) && before(&field, end))
+      file.write(section.text(), key.text(), static_cast<double>(field));
+  }
+};
+
+void note_time_played(Record& record, const Clock& clock) {
+  const Date now = clock.local();
+  record._last_month_played = now.month;
+  record._last_day_played = now.day;
+  record._last_hour_played = now.hour;
+  record._last_minute_played = now.minute;
+  record._last_second_played = now.second;
+  record._last_log_time = clock.local_days();
+}
+
+/// The defaults that are not the same for every new player.
+void start_new_record(Game& game) {
+  Record& record = game.record;
+  const auto any_house_room = [&] {
+    return static_cast<int>(game.random.pick({Room::living, Room::bathroom, Room::bedroom, Room::kitchen}));
+  };
+  record._cat_room = any_house_room();
+  record._pemma_room = any_house_room();
+  note_time_played(record, game.clock);
+  for (const Item item : all_items()) record.stock(item).owned = info(item).start_stock;
+  if (record._demo2in1) stock_for_touch_laptop(record);
+}
+
+/// What follows from the catalog whatever the file says.
+void settle_belongings(Game& game) {
+  Record& record = game.record;
+  for (const Item item : all_items()) {
+    if (info(item).level == 1) record.stock(item).unlocked = true;
+    if (info(item).kind == ItemInfo::Kind::always_owned) record.stock(item).owned = 1;
+  }
+  if (record._demo2in1) unlock_for_touch_laptop(record);
+  if (game.save.read("stats", "fish_tank_type", -1) == -1 && record.stock(Item::large_fish_tank).owned > 0)
+    record._using_fish_tank_type = Record::large_tank;
+}
+
+/// An object frees the slot it was told it lies in, so a slot must know its own place.
+void renumber_slots(Record& record) {
+  for (int cell = 0; auto& prop : record._reward_prop) {
+    if (prop.used == 1) prop.cell = cell;
+    ++cell;
+  }
+  for (auto* messes : {&record._pee, &record._poop})
+    for (int cell = 0; auto& mess : *messes) {
+      if (mess.x != -1) mess.cell = cell;
+      ++cell;
+    }
+}
+
+}  // namespace
+
+void load_record(Game& game) {
+  start_new_record(game);
+  const Loader loader{game.save};
+  save_keys::all(loader, game.record);
+  settle_belongings(game);
+  renumber_slots(game.record);
+
+  // The file learns of this launch, while the record still tells of the last one.
+  Record launch;
+  note_time_played(launch, game.clock);
+  const Writer writer(game.save, &launch, sizeof launch);
+  save_keys::last_played(writer, launch);
+}
+
+void sc_force_save(Game& game) {
+  note_time_played(game.record, game.clock);
+  const Writer writer(game.save, &game.record, sizeof game.record);
+  save_keys::fully_saved(writer, game.record);
+  save_characters(game);
+}
+
+void save_fields_within(Game& game, const void* first, std::size_t size) {
+  const Writer writer(game.save, first, size);
+  save_keys::all(writer, game.record);
+}
+
+void mark_done(Game& game, bool& flag) {
+  if (flag) return;
+  flag = true;
+  save_now(game, flag);
+}
+
+void sc_save_variable_ini(Game& game, std::string_view section, std::string_view key, double value) {
+  game.save.write(section, key, value);
+}
+
+void sc_delete_save_files(Game& game) {
+  for (const auto* section : {"stats", "scores", "achievement", "inventory", "currency", "stats_pemma", "tutorial",
+                              "stats_cat", "cat", "pemma", "lock_status", "time"})
+    game.save.erase_section(section);
+  for (int row = 0; row < 9; ++row) game.save.erase_section(SaveName("prop", row).text());
+  for (int tab = 0; tab < catalog_tab_count; ++tab)
+    game.save.erase_section(SaveName("shop_", sc_get_key_string(Tab{tab})).text());
+  for (const auto* tag : {"daily_utc", "daily_reminder", "woke_up"}) sc_cancel_notification(game, tag);
+}
+
+}  // namespace pemma

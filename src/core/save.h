@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+
+#include "core/basics.h"
+
+// Whatever is saved during a frame reaches the disk at that frame's end, all together or not at all.
+
+namespace pemma {
+
+inline constexpr std::string_view save_file_name = "pmzl.ini";
+
+/// Fills the record from the save file. What is missing or impossible there keeps a new player's value.
+void load_record(Game& game);
+
+/// The full save.
+void sc_force_save(Game& game);
+
+void save_fields_within(Game& game, const void* first, std::size_t size);
+
+/// Saves fields of the record at once, under their own keys: `save_now(game, record._stars, record._pee[slot])`.
+void save_now(Game& game, const auto&... fields) { (save_fields_within(game, &fields, sizeof fields), ...); }
+
+/// Raises a flag of the record and, the first time, saves it.
+void mark_done(Game& game, bool& flag);
+
+/// Saves a key that has no field in the record.
+void sc_save_variable_ini(Game& game, std::string_view section, std::string_view key, double value);
+
+/// Forgets all progress, and the notifications that belong to it.
+void sc_delete_save_files(Game& game);
+
+}  // namespace pemma

@@ -1,0 +1,50 @@
+#include "core/start_up.h"
+
+#include <algorithm>
+
+#include "core/gui_general.h"
+#include "core/save.h"
+#include "services/analytics.h"
+
+namespace pemma {
+namespace {
+
+constexpr double narrow_cut = 240 * sf;
+
+bool is_four_by_three(PixelSize display) {
+  const double ratio = static_cast<double>(display.width) / display.height;
+  return nearly(ratio, 4 / 3.0) || nearly(ratio, 3 / 4.0);
+}
+
+/// Two tablets that are not quite 4:3 once their system bars are taken off.
+bool is_nearly_square_tablet(PixelSize display) {
+  return display == PixelSize{2048, 1374} || display == PixelSize{1536, 1886};
+}
+
+void count_launch(Game& game) {
+  const double launches = std::max(0.0, game.save.read("stats", "times_played", 0)) + 1;
+  sc_flurry(game, "Total times played: " + number_text(launches));
+  sc_save_variable_ini(game, "stats", "times_played", launches);
+}
+
+}  // namespace
+
+void o_preload::update() {
+  if (--frames_left_ == 0) game.change_room(game.number_of(Room::init));
+}
+
+o_init::o_init(Game& owner) : Object(owner) {
+  if (game.save.read("tutorial", "gave_energy", 0) == 0) sc_delete_save_files(game);
+
+  const PixelSize display = game.display.size();
+  if (is_four_by_three(display) || is_nearly_square_tablet(display)) game.global.f_x = narrow_cut;
+  game.room_size = {1920 * sf - 2 * game.global.f_x, 1080 * sf};
+
+  count_launch(game);
+  game.create<o_gui_general>();
+  sc_flurry(game, "f_x: " + number_text(game.global.f_x));
+  sc_flurry(game, "fs: " + number_text(Global::fs));
+  game.change_room(static_cast<int>(Room::info) + (is_four_by_three(display) ? room_43m_offset : 0));
+}
+
+}  // namespace pemma

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <vector>
+
+#include "core/basics.h"
+#include "engine/assets/handles.h"
+#include "flow/rooms.h"
+
+namespace pemma {
+
+/// All that is particular to one room, in both layouts. The shared game calls each hook at the right point of
+/// its own fixed order; a room fills in only those it needs.
+struct Place {
+  using Step = void (*)(Game&);
+  using Drawing = void (*)(Game&, Canvas&);
+
+  static void nothing(Game& /*game*/) {}
+  static void blank(Game& /*game*/, Canvas& /*canvas*/) {}
+
+  /// The room's own pictures and sounds, loaded behind the curtain.
+  std::vector<Folder> folders{};
+  /// Where its back button leads.
+  std::optional<Room> back_to{};
+  /// Its speech, which the music makes way for.
+  std::vector<Sound> voices{};
+  /// Its sounds that play on when the game is paused.
+  std::vector<Sound> lasting_sounds{};
+
+  /// Creates its props, before the cat and the child are placed.
+  Step set_up = nothing;
+  /// Its share of the main loop.
+  Step update = nothing;
+  /// Behind the closed curtain: gives back what was not used up, and books what was earned.
+  Step leave = nothing;
+  /// The same when the game ends here.
+  Step quit = nothing;
+
+  // The world pass, back to front. The first three lie under every object.
+
+  Drawing behind_backdrop = blank;  ///< sky, landscape, weather
+  Drawing backdrop = nullptr;       ///< composed once a visit
+  Drawing over_backdrop = blank;
+  Drawing with_child = blank;  ///< at the child's place in the depth order, right after her
+
+  // The screen-space pass, back to front.
+
+  Drawing foreground = blank;  ///< over the objects, under the day's tint
+  bool tinted = true;
+  Drawing over_tint = blank;
+  Drawing overlays = blank;  ///< over the top bar: dragged things and progress bars
+  Drawing panel = blank;     ///< over the overlays, under the shop and the dialogs
+};
+
+class Places {
+ public:
+  Place& operator[](Room room) { return places_.at(static_cast<std::size_t>(room)); }
+  const Place& operator[](Room room) const { return places_.at(static_cast<std::size_t>(room)); }
+
+ private:
+  std::array<Place, room_count> places_;
+};
+
+}  // namespace pemma

@@ -1,0 +1,50 @@
+#include "flow/prefetch.h"
+
+#include "assets/characters/cat.h"
+#include "assets/characters/mom.h"
+#include "assets/characters/pemma.h"
+#include "assets/characters/things.h"
+#include "assets/economy/items.h"
+#include "assets/effects.h"
+#include "assets/flow.h"
+#include "assets/sounds.h"
+#include "assets/tutorial/narrator.h"
+#include "assets/ui/dialogs.h"
+#include "assets/ui/hud.h"
+#include "core/game.h"
+#include "flow/place.h"
+
+namespace pemma {
+namespace {
+
+std::vector<Folder> folders_for(const Game& game, Room room) {
+  std::vector<Folder> folders = game.places[room].folders;
+  const auto add = [&](std::initializer_list<Folder> more) { folders.insert(folders.end(), more); };
+
+  add({folder::flow, folder::effects, folder::ui_hud, folder::ui_dialogs, folder::economy_items,
+       folder::tutorial_narrator});
+  if (is_house(room) || room == Room::park)
+    add({folder::characters_pemma, folder::characters_mom, folder::characters_things});
+  if (is_house(room)) add({folder::characters_cat});
+  return folders;
+}
+
+}  // namespace
+
+void load_first_sounds(Game& game) { game.audio.load(folder::sounds); }
+
+void sc_load_next_textures(Game& game) {
+  game.canvas.keep_only(folders_for(game, game.record._next_room));
+  next_sounds_are_loaded(game);
+}
+
+bool next_sounds_are_loaded(Game& game) {
+  bool loaded = true;
+  for (const Folder needed : folders_for(game, game.record._next_room)) {
+    game.audio.load(needed);
+    loaded = loaded && game.audio.is_loaded(needed);
+  }
+  return loaded;
+}
+
+}  // namespace pemma

@@ -1,0 +1,22 @@
+#include "flow/room_init.h"
+
+#include "characters/characters.h"
+#include "flow/place.h"
+#include "progression/rewards.h"
+#include "render/render.h"
+
+namespace pemma {
+
+o_room_init::o_room_init(Game& owner) : Object(owner) {
+  const Room room = game.room();
+  restore_cat_messes(game);
+  sc_reward_prop_check_spawn(game);
+  prewarm_weather(game);
+  if (room != Room::shop) record.room_before_shop.reset();
+
+  game.place().set_up(game);
+  if (is_house(room)) sc_check_cat_found(game);
+  if (is_house(room) || room == Room::park || room == Room::worldmap) sc_check_pemma_found(game);
+}
+
+}  // namespace pemma

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "flow/place.h"
+
+namespace pemma {
+
+void add_logo_places(Places& places);
+
+}  // namespace pemma

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "flow/place.h"
+
+namespace pemma {
+
+void add_bathroom_places(Places& places);
+
+}  // namespace pemma

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "core/basics.h"
+
+namespace pemma {
+
+/// The top bar and its eight buttons.
+void create_hud(Game& game);
+/// The challenge, trophy and shop buttons at the right edge.
+void create_edge_buttons(Game& game);
+/// As a room is left: closes the inventory, empties the mini-game coin box and shows every button again.
+void reset_hud(Game& game);
+
+/// The icons' pulses, the two "+" boxes, the fade under the narrator and the energy icon's blink.
+void update_top_hud(Game& game);
+/// The hearts and sparks around the level heart after experience has arrived.
+void pulse_level_heart(Game& game);
+
+/// Draws the top bar.
+void sc_draw_gui_general_1(Game& game, Canvas& canvas);
+/// Draws the room's overlays: dragged things and progress bars.
+void sc_draw_gui_general_2(Game& game, Canvas& canvas);
+bool inventory_veil_is_up(const Game& game);
+
+bool sc_is_touching_gui_buttons(const Game& game);
+/// Whether the pointer is over a right-edge button.
+bool sc_is_touching_welcome_pack(const Game& game);
+
+}  // namespace pemma
