@@ -57,8 +57,9 @@ void keep_playing(Game& game, Sound sound) {
 void sc_stop_sound(Game& game, Sound sound) { game.audio.stop(sound); }
 
 void sc_stop_all_sounds(Game& game) {
-  constexpr std::array interface{sd_click,   sd_panel_open, sd_pop,  sd_purchase,
-                                 sd_refusal, sd_gui_error,  sd_door, sd_go_to};
+  constexpr std::array interface {
+    sd_click, sd_panel_open, sd_pop, sd_purchase, sd_refusal, sd_gui_error, sd_door, sd_go_to
+  };
   game.audio.stop_if([&](Sound sound) {
     return !holds(interface, sound) && !holds(game.place().lasting_sounds, sound) &&
            !comes_from(game, sound, folder::music) && !comes_from(game, sound, folder::sounds_weather);

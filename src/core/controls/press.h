@@ -7,9 +7,9 @@ namespace pemma {
 
 struct PressRules {
   TapGate gate = TapGate::room;
-  double reach = 2;              ///< from the pointer to the object's box
-  bool on_screen = false;        ///< the object lies in screen space, not in the room
-  bool shrinks = false;          ///< to 0.95 while held; the release then reaches as much further as it lost
+  double reach = 2;                ///< from the pointer to the object's box
+  bool on_screen = false;          ///< the object lies in screen space, not in the room
+  bool shrinks = false;            ///< to 0.95 while held; the release then reaches as much further as it lost
   bool slide_off_cancels = false;  ///< otherwise the pointer may leave and come back
   Sound sound = sd_click;
 };
