@@ -16,6 +16,8 @@ struct Date {
 };
 
 Date utc_date(Instant instant);
+/// The reverse; the weekday plays no part.
+Instant utc_instant(const Date& date);
 
 /// The device's calendar clock.
 class Clock {

@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/assets/library.h"
 #include "engine/audio/audio.h"
@@ -27,9 +28,14 @@ class Engine : public World {
   Engine(const Platform& platform, std::string save_file, const Effects::Art& effect_art);
   virtual ~Engine();
 
-  /// One frame: early update, update, late update, built-in motion, world draw, screen-space draw, store.
+  /// One frame: early update, update, late update, built-in motion, world draw, screen-space draw, store. An
+  /// instance made during a phase joins in from the next phase on.
   /// `elapsed` is the time since the last one in sixtieths of a second; the pointer comes in `screen_pointer`.
   void run_frame(const Input& frame_input, double elapsed);
+
+  /// Turns the last frame's drawing into pixels, letterboxed in the renderer's window. Frames that nobody looks
+  /// at need no rendering.
+  void render();
 
   /// Takes effect when the running handler returns; the old room does not update again.
   void change_room(int number);
@@ -53,6 +59,8 @@ class Engine : public World {
   double raw_step() const { return raw_step_; }
   double step() const { return raw_step_ < max_step ? raw_step_ : max_step; }
   Box room_box() const { return Box::between({}, room_size); }
+  /// Where a point of the room lies in the screen-space layer, seen through the view.
+  Point on_screen(Point in_room) const;
 
   const Library& library;
   const Clock& clock;
@@ -62,15 +70,15 @@ class Engine : public World {
   Random random;
   Input input;
   Point room_size{1152, 648};
-  std::optional<Box> view;  ///< the part of the room that fills the screen; all of it when empty
+  std::optional<Box> view;            ///< the part of the room that fills the screen; all of it when empty
+  Colour background = colour::black;  ///< shows where nothing is drawn
   Canvas canvas;
   Audio audio;
   IniFile save;
 
  private:
   friend class Particles;
-  struct Internals;
-  std::unique_ptr<Internals> internals_;
+  std::vector<Particles*> clouds_;
 
  public:
   Effects effects;
@@ -82,7 +90,17 @@ class Engine : public World {
   virtual void between_frames() {}
 
  private:
+  void take_input(const Input& frame_input);
+  void run_updates();
+  void enter_next_room();
+  template <class Handler>
+  void run_phase(Handler handler);
+  void draw_by_depth(void (Instance::*handler)(Canvas&));
+
   int room_number_ = -1;
+  std::optional<int> next_room_;
+  std::optional<PixelSize> render_size_;
+  bool ended_ = false;
   double raw_step_ = 1;
   bool quitting_ = false;
 };

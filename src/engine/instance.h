@@ -112,6 +112,8 @@ class Instance {
 
   /// The built-in motion and animation of one frame.
   void advance(double step);
+  void animate(double step);
+  void move_along_path(double step);
 
   Engine& engine_;
   Id id_;

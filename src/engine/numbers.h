@@ -21,6 +21,8 @@ constexpr bool step_towards(double& value, double target, double step) {
 
 /// The nearest whole number.
 int rounded(double value);
+/// The value brought into [0, period) from either side.
+double wrapped(double value, double period);
 /// Plain decimals whatever the locale; a whole number has no point.
 std::string number_text(double value);
 

@@ -21,6 +21,9 @@ struct PixelSize {
   constexpr bool operator==(const PixelSize&) const = default;
 };
 
+/// The largest area of a room's shape in the middle of a window, in whole pixels.
+Box letterbox(Point room_size, PixelSize window);
+
 /// The screen that the game is shown on.
 class Display {
  public:

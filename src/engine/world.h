@@ -108,6 +108,10 @@ class World {
   friend class Instance;
 
   Instance::Id next_id() { return ++last_id_; }
+  /// Every instance in creation order, the destroyed among them until the next sweep.
+  const std::vector<std::unique_ptr<Instance>>& instances() const;
+  /// Takes an instance out of every query and handle.
+  void retire(Instance& instance);
   /// Frees what was destroyed.
   void sweep();
   /// Ends every instance that is not persistent, or every one, without its `destroyed` handler.

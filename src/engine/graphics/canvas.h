@@ -5,31 +5,29 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/graphics/look.h"
+#include "engine/platform.h"
 
 namespace engine {
 
 class Canvas;
 class Library;
 class Renderer;
+struct Layer;
 
-/// An off-screen picture, freed with its owner. Its size is in room units; its pixels follow the render size.
+/// An off-screen picture, freed with its owner. Its size is in room units; its pixels follow the render size. It
+/// is never lost: the engine remembers what was drawn, and redraws it when it must.
 class Surface {
  public:
-  Surface();
-  Surface(Surface&&) noexcept;
-  Surface& operator=(Surface&&) noexcept;
-  ~Surface();
-
-  /// False before it is first painted, and again once the device has lost it or the render size has changed.
-  explicit operator bool() const;
+  /// False before it is first painted.
+  explicit operator bool() const { return layer_ != nullptr; }
   Point size() const;
 
  private:
   friend class Canvas;
-  struct Target;
-  std::unique_ptr<Target> target_;
+  std::shared_ptr<const Layer> layer_;
 };
 
 /// Rings that spread over a surface from a point.
@@ -41,7 +39,14 @@ struct Ripple {
   double speed = 2;
 };
 
-/// All drawing, in room units. Nothing is sticky: colour, alpha and font come with each call.
+/// A text that can be seen, and its middle in the screen-space layer.
+struct ShownText {
+  std::string text;
+  Point centre;
+};
+
+/// All drawing, in room units. Nothing is sticky: colour, alpha and font come with each call. A call only notes
+/// what to draw; the pixels are made when the frame is rendered.
 class Canvas {
  public:
   Canvas(const Library& library, Renderer& renderer);
@@ -81,9 +86,23 @@ class Canvas {
   void keep_only(std::span<const Folder> folders);
   void prefetch(Folder folder);
   void flush(Folder folder);
+  /// Called with the name of a picture that is drawn although its folder was not loaded beforehand.
+  std::function<void(Folder folder, std::string_view picture)> on_late_load;
+
+  /// The texts of the last frame; an outline's or a shadow's copies count as one.
+  std::vector<ShownText> shown_texts() const;
 
  private:
   friend class Engine;
+
+  void begin_frame(const Box& screen, PixelSize render_size);
+  /// What is drawn from now on is seen through this part of the room.
+  void look_through(const Box& view);
+  void end_frame();
+  void render(Colour background);
+
+  void add_picture(Picture picture, Point at, const Look& look, const Box* part);
+
   struct State;
   std::unique_ptr<State> state_;
 };

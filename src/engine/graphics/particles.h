@@ -59,6 +59,10 @@ class Particles {
 
  private:
   struct Particle;
+
+  /// The particle's point in a back-and-forth swing, from -1 to 1; each quantity swings at its own rate.
+  static double swing(const Particle& particle, double rate);
+
   Engine& engine_;
   std::vector<Particle> particles_;
 };
@@ -83,7 +87,7 @@ class Effects {
   void clear();
 
  private:
-  std::vector<std::unique_ptr<Particles>> clouds_;
+  std::vector<std::unique_ptr<Particles>> clouds_;  ///< one for each ingredient in each size
 };
 
 }  // namespace engine

@@ -37,14 +37,19 @@ class Ini {
 class IniFile : public Ini {
  public:
   /// Throws std::runtime_error when the file exists but cannot be read.
-  IniFile(Storage& storage, std::string name);
+  IniFile(Storage& storage, const std::string& name);
 
   /// Does nothing unless a value has changed. A failure is reported once, and the store is tried again later.
   void store();
 
  private:
+  IniFile(Storage& storage, const std::string& name, std::string text);
+  bool set_original_aside();
+
   Storage& storage_;
   std::string name_;
+  std::optional<std::string> damaged_original_;  ///< until a copy of it is stored
+  bool failing_ = false;
 };
 
 }  // namespace engine

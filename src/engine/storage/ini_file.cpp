@@ -1,0 +1,185 @@
+#include "engine/storage/ini_file.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <map>
+#include <stdexcept>
+#include <utility>
+
+#include "engine/storage/storage.h"
+
+namespace engine {
+namespace {
+
+std::string_view trimmed(std::string_view text) {
+  constexpr std::string_view blanks = " \t\r";
+  const std::size_t first = text.find_first_not_of(blanks);
+  return first == std::string_view::npos ? "" : text.substr(first, text.find_last_not_of(blanks) - first + 1);
+}
+
+std::string_view unquoted(std::string_view value) {
+  const bool quoted = value.size() >= 2 && value.front() == '"' && value.back() == '"';
+  return quoted ? value.substr(1, value.size() - 2) : value;
+}
+
+bool is_control(char letter) { return static_cast<unsigned char>(letter) < ' ' && letter != '\t'; }
+
+std::optional<double> parse_number(std::string_view text) {
+  text = trimmed(text);
+  if (text.starts_with('+')) text.remove_prefix(1);
+  double number = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+  if (error != std::errc{} || end != text.data() + text.size() || !std::isfinite(number)) return std::nullopt;
+  return number;
+}
+
+/// The fewest plain decimals that read back as the same number.
+std::string exact_text(double number) {
+  std::array<char, 400> digits{};
+  const auto written = std::to_chars(digits.begin(), digits.end(), number == 0 ? 0 : number, std::chars_format::fixed);
+  return {digits.begin(), written.ptr};
+}
+
+struct Value {
+  std::string text;  ///< as it stands in the file, quotes included
+  std::optional<double> number;
+};
+
+template <class T>
+using ByName = std::map<std::string, T, std::less<>>;
+
+template <class T>
+T& find_or_add(ByName<T>& map, std::string_view name) {
+  const auto found = map.find(name);
+  return found != map.end() ? found->second : map[std::string(name)];
+}
+
+}  // namespace
+
+struct Ini::Content {
+  ByName<ByName<Value>> sections;
+  bool changed = false;
+  bool has_bad_lines = false;
+
+  const Value* find(std::string_view section, std::string_view key) const {
+    const auto keys = sections.find(section);
+    if (keys == sections.end()) return nullptr;
+    const auto value = keys->second.find(key);
+    return value == keys->second.end() ? nullptr : &value->second;
+  }
+
+  void set(std::string_view section, std::string_view key, std::string_view text) {
+    find_or_add(find_or_add(sections, section), key) = {std::string(text), parse_number(unquoted(text))};
+  }
+
+  /// False for a line that makes no sense. A heading without its bracket still ends the section before it.
+  bool parse_line(std::string_view line, std::optional<std::string_view>& section) {
+    if (line.empty() || line.front() == ';' || line.front() == '#') return true;
+    if (std::ranges::any_of(line, is_control)) return false;
+    if (line.front() == '[') {
+      section = trimmed(line.substr(1, line.find(']') - 1));
+      if (line.back() == ']') find_or_add(sections, *section);
+      return line.back() == ']';
+    }
+    const std::size_t equals = line.find('=');
+    if (!section || equals == 0 || equals == std::string_view::npos) return false;
+    set(*section, trimmed(line.substr(0, equals)), trimmed(line.substr(equals + 1)));
+    return true;
+  }
+};
+
+Ini::Ini(std::string_view text) : content_(std::make_unique<Content>()) {
+  constexpr std::string_view byte_order_mark = "\xEF\xBB\xBF";
+  if (text.starts_with(byte_order_mark)) text.remove_prefix(byte_order_mark.size());
+  std::optional<std::string_view> section;
+  while (!text.empty()) {
+    const std::string_view line = text.substr(0, text.find('\n'));
+    text.remove_prefix(std::min(text.size(), line.size() + 1));
+    if (!content_->parse_line(trimmed(line), section)) content_->has_bad_lines = true;
+  }
+}
+
+Ini::Ini(Ini&&) noexcept = default;
+Ini& Ini::operator=(Ini&&) noexcept = default;
+Ini::~Ini() = default;
+
+std::optional<double> Ini::find(std::string_view section, std::string_view key) const {
+  const Value* value = content_->find(section, key);
+  return value != nullptr ? value->number : std::nullopt;
+}
+
+double Ini::read(std::string_view section, std::string_view key, double fallback) const {
+  return find(section, key).value_or(fallback);
+}
+
+std::string Ini::read_text(std::string_view section, std::string_view key) const {
+  const Value* value = content_->find(section, key);
+  return value != nullptr ? std::string(unquoted(value->text)) : std::string();
+}
+
+void Ini::write(std::string_view section, std::string_view key, double value) {
+  // What is no number would read as missing, so the last good value stays.
+  if (!std::isfinite(value) || find(section, key) == value) return;
+  content_->set(section, key, exact_text(value));
+  content_->changed = true;
+}
+
+void Ini::write_text(std::string_view section, std::string_view key, std::string_view value) {
+  std::string text(value);
+  std::ranges::replace_if(text, is_control, ' ');
+  if (unquoted(trimmed(text)) != text) text = fmt::format("\"{}\"", text);
+  if (const Value* old = content_->find(section, key); old != nullptr && old->text == text) return;
+  content_->set(section, key, text);
+  content_->changed = true;
+}
+
+bool Ini::has_section(std::string_view section) const { return content_->sections.contains(section); }
+
+void Ini::erase_section(std::string_view section) {
+  if (content_->sections.erase(std::string(section)) > 0) content_->changed = true;
+}
+
+std::string Ini::text() const {
+  std::string text;
+  for (const auto& [section, keys] : content_->sections) {
+    text.append(text.empty() ? "[" : "\n[").append(section).append("]\n");
+    for (const auto& [key, value] : keys) text.append(key).append("=").append(value.text).append("\n");
+  }
+  return text;
+}
+
+IniFile::IniFile(Storage& storage, const std::string& name) : IniFile(storage, name, storage.read(name).value_or("")) {}
+
+IniFile::IniFile(Storage& storage, const std::string& name, std::string text)
+    : Ini(text), storage_(storage), name_(name) {
+  if (content_->has_bad_lines) damaged_original_ = std::move(text);
+}
+
+void IniFile::store() {
+  if (!content_->changed) return;
+  const bool stored = set_original_aside() && storage_.write(name_, text());
+  if (!stored && !failing_)
+    fmt::print(stderr, "Cannot store {}; the old file stays and storing is tried again.\n", storage_.path_of(name_));
+  failing_ = !stored;
+  content_->changed = !stored;
+}
+
+bool IniFile::set_original_aside() {
+  for (int number = 1; damaged_original_; ++number) {
+    const std::string copy = fmt::format("{}.damaged-{}", name_, number);
+    try {
+      if (storage_.read(copy)) continue;
+    } catch (const std::runtime_error&) {
+      return false;
+    }
+    if (!storage_.write(copy, *damaged_original_)) return false;
+    damaged_original_.reset();
+  }
+  return true;
+}
+
+}  // namespace engine
