@@ -1,0 +1,98 @@
+#include "sounds/wave.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace bake {
+namespace {
+
+/// How far below the peak a sample counts as silence.
+constexpr double kSilenceDecibels = -48;
+
+double to_decibels(double power) { return 10 * std::log10(std::max(power, 1e-20)); }
+float to_factor(double decibels) { return static_cast<float>(std::pow(10, decibels / 20)); }
+
+auto audible_in(const Wave& wave) {
+  return [floor = to_factor(wave.peak() + kSilenceDecibels)](float sample) { return std::abs(sample) > floor; };
+}
+
+}  // namespace
+
+size_t Wave::count(double seconds) const { return static_cast<size_t>(std::lround(seconds * kRate) * channels); }
+
+double Wave::seconds() const { return static_cast<double>(samples.size()) / channels / kRate; }
+
+double Wave::peak() const {
+  double most = 0;
+  for (const double sample : samples) most = std::max(most, sample * sample);
+  return to_decibels(most);
+}
+
+double Wave::loudness() const {
+  constexpr double kBassHertz = 120;
+  constexpr double kStepSeconds = 0.025;
+  constexpr size_t kStepsHeardAsOne = 6;
+  constexpr double kQuietShare = 0.1;
+
+  const size_t step = count(kStepSeconds);
+  std::vector<double> powers(samples.size() / step + 1);
+  std::vector<double> bass(static_cast<size_t>(channels));
+  for (size_t i = 0; i < samples.size(); ++i) {
+    double& low = bass[i % bass.size()];
+    low += (samples[i] - low) * 2 * std::numbers::pi * kBassHertz / kRate;
+    powers[i / step] += std::pow(samples[i] - low, 2) / static_cast<double>(step * kStepsHeardAsOne);
+  }
+  for (size_t i = 0; i < powers.size(); ++i)
+    for (size_t later = i + 1; later < std::min(powers.size(), i + kStepsHeardAsOne); ++later) powers[i] += powers[later];
+
+  const double quiet = std::ranges::max(powers) * kQuietShare;
+  std::erase_if(powers, [quiet](double power) { return power < quiet; });
+  double mean = 0;
+  for (const double power : powers) mean += power / static_cast<double>(powers.size());
+  return to_decibels(mean);
+}
+
+void Wave::amplify(double decibels) {
+  const float factor = to_factor(decibels);
+  for (float& sample : samples) sample *= factor;
+}
+
+void Wave::mix(const Wave& other, double at_seconds) {
+  const size_t start = count(at_seconds);
+  samples.resize(std::max(samples.size(), start + other.samples.size()));
+  for (size_t i = 0; i < other.samples.size(); ++i) samples[start + i] += other.samples[i];
+}
+
+void Wave::trim_start() {
+  const ptrdiff_t silent = std::ranges::find_if(samples, audible_in(*this)) - samples.begin();
+  samples.erase(samples.begin(), samples.begin() + silent / channels * channels);
+}
+
+void Wave::trim_end() {
+  const ptrdiff_t silent = std::find_if(samples.rbegin(), samples.rend(), audible_in(*this)) - samples.rbegin();
+  samples.erase(samples.end() - silent / channels * channels, samples.end());
+}
+
+void Wave::soften_end() {
+  const size_t fade = std::min(count(0.012), samples.size() / 4);
+  for (size_t i = 0; i < fade; ++i) samples[samples.size() - 1 - i] *= static_cast<float>(i) / static_cast<float>(fade);
+}
+
+void Wave::fold_tail(double seconds) {
+  const size_t length = count(seconds);
+  for (size_t i = length; length > 0 && i < samples.size(); ++i) samples[i % length] += samples[i];
+  samples.resize(length);
+}
+
+void Wave::close_loop(double seconds) {
+  const size_t blend = count(std::min(0.08, this->seconds() / 4));
+  const size_t length = std::min(count(seconds), samples.size() - blend);
+  for (size_t i = 0; i < std::min(blend, length); ++i) {
+    const float share = static_cast<float>(i) / static_cast<float>(blend);
+    samples[i] = samples[i] * std::sqrt(share) + samples[length + i] * std::sqrt(1 - share);
+  }
+  samples.resize(length);
+}
+
+}  // namespace bake
