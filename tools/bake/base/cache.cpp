@@ -12,8 +12,8 @@ constexpr size_t kDigestLength = 32;
 }  // namespace
 
 std::string digest(std::string_view content) {
-  gchar* sum = g_compute_checksum_for_data(G_CHECKSUM_MD5, reinterpret_cast<const guchar*>(content.data()),
-                                           content.size());
+  gchar* sum =
+      g_compute_checksum_for_data(G_CHECKSUM_MD5, reinterpret_cast<const guchar*>(content.data()), content.size());
   std::string text = sum;
   g_free(sum);
   return text;

@@ -20,8 +20,8 @@ std::string read_file(const fs::path& file) {
 
 void write_file(const fs::path& file, std::string_view content) {
   if (file.has_parent_path()) fs::create_directories(file.parent_path());
-  if (!g_file_set_contents_full(file.c_str(), content.data(), std::ssize(content), G_FILE_SET_CONTENTS_CONSISTENT,
-                                0666, nullptr))
+  if (!g_file_set_contents_full(file.c_str(), content.data(), std::ssize(content), G_FILE_SET_CONTENTS_CONSISTENT, 0666,
+                                nullptr))
     throw Error("cannot write {}", file.string());
 }
 

@@ -92,7 +92,8 @@ Bitmap Atlas::fill_page(std::vector<size_t>& waiting, int page) {
   std::vector<stbrp_rect> rects;
   for (const size_t tile : waiting) {
     const Bitmap& bitmap = tiles_[tile].bitmap;
-    rects.push_back({.id = static_cast<int>(tile), .w = bitmap.width + 2 * kPadding, .h = bitmap.height + 2 * kPadding});
+    rects.push_back(
+        {.id = static_cast<int>(tile), .w = bitmap.width + 2 * kPadding, .h = bitmap.height + 2 * kPadding});
   }
   try_packing(rects, kPageSide, kPageSide);
   std::erase_if(rects, [](const stbrp_rect& rect) { return !rect.was_packed; });

@@ -35,7 +35,9 @@ engine::Image slice(engine::Image image, double from, double to) {
   if (image.page < 0) return image;
   const double left = image.area.left;
   const double pixel = image.area.width() / image.width;
-  const auto column = [&](double x) { return std::clamp(static_cast<int>(std::lround((x - left) / pixel)), 0, image.width); };
+  const auto column = [&](double x) {
+    return std::clamp(static_cast<int>(std::lround((x - left) / pixel)), 0, image.width);
+  };
   const int first = column(from);
   const int end = column(to);
   if (first == end) return {};
@@ -93,7 +95,8 @@ class Packer {
     std::vector<std::string> files(pages.size());
     Jobs jobs;
     for (size_t i = 0; i < pages.size(); ++i) {
-      manifest_.pages.push_back({fmt::format("pages/{}-{}.webp", name_, i + 1), folder_, pages[i].width, pages[i].height});
+      manifest_.pages.push_back(
+          {fmt::format("pages/{}-{}.webp", name_, i + 1), folder_, pages[i].width, pages[i].height});
       jobs.add([&, i] { files[i] = encode_webp(cache, pages[i]); });
     }
     jobs.run_or_throw();
@@ -125,7 +128,8 @@ class Packer {
     if (added) {
       engine::RigData& data = manifest_.rigs.emplace_back();
       for (const Rig::Joint& joint : rig.joints)
-        data.joints.push_back({data.joints.empty() ? -1 : static_cast<int>(joint.parent), {joint.pivot.x, joint.pivot.y}});
+        data.joints.push_back(
+            {data.joints.empty() ? -1 : static_cast<int>(joint.parent), {joint.pivot.x, joint.pivot.y}});
       for (const Rig::Part& part : rig.parts) data.parts.push_back({static_cast<int>(part.joint)});
     }
     return known->second;

@@ -29,9 +29,9 @@ std::vector<std::string> names_of(const auto& sources) {
 
 std::string header_for(const FolderSource& folder) {
   return fmt::format("// Written by pemma-bake from assets/{}; do not edit.\n", folder.name) +
-         "#pragma once\n\n#include \"engine/assets/handles.h\"\n\n" + constant("Folder", folder.constant(), folder.name) +
-         constants("Picture", folder.picture_names()) + constants("Sound", names_of(folder.sounds)) +
-         constants("Font", names_of(folder.fonts));
+         "#pragma once\n\n#include \"engine/assets/handles.h\"\n\n" +
+         constant("Folder", folder.constant(), folder.name) + constants("Picture", folder.picture_names()) +
+         constants("Sound", names_of(folder.sounds)) + constants("Font", names_of(folder.fonts));
 }
 
 }  // namespace bake

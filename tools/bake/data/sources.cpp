@@ -44,7 +44,8 @@ class Register {
     if (!added && holder.name == name)
       faults_.push_back(fmt::format("{}: the name {} is taken by {}", where, name, holder.where));
     else if (!added)
-      faults_.push_back(fmt::format("{}: {} has the same id as {} ({}); rename one", where, name, holder.name, holder.where));
+      faults_.push_back(
+          fmt::format("{}: {} has the same id as {} ({}); rename one", where, name, holder.name, holder.where));
   }
 
   Faults& faults_;

@@ -18,7 +18,8 @@ uint32_t straightened(uint32_t pixel) {
   const uint32_t alpha = pixel >> 24;
   if (alpha == 0 || alpha == 0xff) return pixel;
   uint32_t result = alpha << 24;
-  for (const int shift : {0, 8, 16}) result |= std::min(0xffU, ((pixel >> shift & 0xff) * 0xff + alpha / 2) / alpha) << shift;
+  for (const int shift : {0, 8, 16})
+    result |= std::min(0xffU, ((pixel >> shift & 0xff) * 0xff + alpha / 2) / alpha) << shift;
   return result;
 }
 

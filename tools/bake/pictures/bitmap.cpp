@@ -40,8 +40,9 @@ void Bitmap::save_png(const fs::path& file) const {
 
 Surface surface_of(const Bitmap& bitmap) {
   auto* bytes = reinterpret_cast<unsigned char*>(const_cast<uint32_t*>(bitmap.pixels.data()));
-  return {cairo_image_surface_create_for_data(bytes, CAIRO_FORMAT_ARGB32, bitmap.width, bitmap.height, bitmap.width * 4),
-          cairo_surface_destroy};
+  return {
+      cairo_image_surface_create_for_data(bytes, CAIRO_FORMAT_ARGB32, bitmap.width, bitmap.height, bitmap.width * 4),
+      cairo_surface_destroy};
 }
 
 Painter paint_on(Bitmap& bitmap) { return {cairo_create(surface_of(bitmap).get()), cairo_destroy}; }

@@ -58,8 +58,12 @@ std::string Affine::to_svg() const {
 
 Affine Affine::operator*(const Affine& inner) const {
   const Point origin = (*this)({inner.e, inner.f});
-  return {a * inner.a + c * inner.b, b * inner.a + d * inner.b, a * inner.c + c * inner.d,
-          b * inner.c + d * inner.d, origin.x, origin.y};
+  return {a * inner.a + c * inner.b,
+          b * inner.a + d * inner.b,
+          a * inner.c + c * inner.d,
+          b * inner.c + d * inner.d,
+          origin.x,
+          origin.y};
 }
 
 }  // namespace bake

@@ -33,7 +33,8 @@ std::vector<const Sheet*> Library::scope(const Sheet& sheet) {
   };
   for (size_t next = 0; next < sheets.size(); ++next)
     for (const std::string& used : sheets[next]->uses()) {
-      if (!fs::exists(root_ / used)) throw Error("{}: data-uses names {}, which is missing", sheets[next]->name(), used);
+      if (!fs::exists(root_ / used))
+        throw Error("{}: data-uses names {}, which is missing", sheets[next]->name(), used);
       add(this->sheet(root_ / used));
     }
   add(palette());

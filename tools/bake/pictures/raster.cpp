@@ -59,7 +59,8 @@ Sprite render_trimmed(const std::string& svg, const Box& region, double density)
   if (ink.width == 0) return {};
   const auto x = [&](int column) { return region.left + region.width() * column / columns; };
   const auto y = [&](int row) { return region.top + region.height() * row / rows; };
-  return {whole.cropped(ink), {x(ink.x), y(ink.y), x(ink.x + ink.width), y(ink.y + ink.height)},
+  return {whole.cropped(ink),
+          {x(ink.x), y(ink.y), x(ink.x + ink.width), y(ink.y + ink.height)},
           ink.x == 0 || ink.y == 0 || ink.x + ink.width == whole.width || ink.y + ink.height == whole.height};
 }
 
@@ -68,7 +69,8 @@ Sprite render_all_ink(const std::string& svg, double density) {
   Sprite sprite;
   for (const double margin : {16, 96, 512}) {
     const Box pixels = estimate.grown(margin).scaled(density);
-    const Box on_grid{std::floor(pixels.left), std::floor(pixels.top), std::ceil(pixels.right), std::ceil(pixels.bottom)};
+    const Box on_grid{std::floor(pixels.left), std::floor(pixels.top), std::ceil(pixels.right),
+                      std::ceil(pixels.bottom)};
     sprite = render_trimmed(svg, on_grid.scaled(1 / density), density);
     if (!sprite.clipped) break;
   }

@@ -13,8 +13,8 @@ struct Rig {
   struct Joint {
     std::string id;  ///< Several may share one, and then move alike.
     size_t parent = 0;
-    Affine space;  ///< From its own coordinates to the figure's, at rest.
-    Point pivot;   ///< In the figure's coordinates.
+    Affine space;                           ///< From its own coordinates to the figure's, at rest.
+    Point pivot;                            ///< In the figure's coordinates.
     std::vector<std::string> alternatives;  ///< Of a swap.
     std::string alternative;                ///< Its name, if its parent is a swap.
   };

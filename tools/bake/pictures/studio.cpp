@@ -76,7 +76,8 @@ void Studio::draw_frames(const Pose& pose, Drawing& drawing) {
     Drawing::Frame& frame = drawing.frames.emplace_back();
     for (const Pose::PlacedPart& placed : pose.at(index)) {
       SpritePtr& part = parts[placed.part];
-      if (!part) part = sprite(compose_part(library_, *rig.sheet, rig.parts[placed.part].nodes), rig.traits.density, {});
+      if (!part)
+        part = sprite(compose_part(library_, *rig.sheet, rig.parts[placed.part].nodes), rig.traits.density, {});
       if (!part->bitmap.empty()) frame.push_back({part, placed.part, placed.transform, placed.opacity});
     }
   }

@@ -33,7 +33,8 @@ Faults list_sounds(const fs::path& path) {
   Jobs jobs;
   for (size_t i = 0; i < sounds.size(); ++i)
     jobs.add([&, i] {
-      lines[i] = fmt::format("{}  {:.2f} s  {}\n", sounds[i].name, bake_sound(cache, sounds[i]).seconds, sounds[i].title);
+      lines[i] =
+          fmt::format("{}  {:.2f} s  {}\n", sounds[i].name, bake_sound(cache, sounds[i]).seconds, sounds[i].title);
     });
   std::ranges::move(jobs.run(), std::back_inserter(faults));
   for (const std::string& line : lines) fmt::print("{}", line);

@@ -69,7 +69,8 @@ std::vector<SoundSource> read_sounds(const fs::path& file, const std::string& sh
     text << entry.table;
     const Recipe recipe = within(entry.where + ": " + entry.name, [&] { return read_recipe(entry.table); });
     const Speech* speech = std::get_if<Speech>(&recipe.source);
-    const std::string title = speech ? fmt::format("{} \"{}\" {}", speech->voice, speech->text, entry.title) : entry.title;
+    const std::string title =
+        speech ? fmt::format("{} \"{}\" {}", speech->voice, speech->text, entry.title) : entry.title;
     sounds.push_back({entry.name, entry.where, title, text.str(), false, recipe});
   }
   return sounds;

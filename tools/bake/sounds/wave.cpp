@@ -44,7 +44,8 @@ double Wave::loudness() const {
     powers[i / step] += std::pow(samples[i] - low, 2) / static_cast<double>(step * kStepsHeardAsOne);
   }
   for (size_t i = 0; i < powers.size(); ++i)
-    for (size_t later = i + 1; later < std::min(powers.size(), i + kStepsHeardAsOne); ++later) powers[i] += powers[later];
+    for (size_t later = i + 1; later < std::min(powers.size(), i + kStepsHeardAsOne); ++later)
+      powers[i] += powers[later];
 
   const double quiet = std::ranges::max(powers) * kQuietShare;
   std::erase_if(powers, [quiet](double power) { return power < quiet; });
