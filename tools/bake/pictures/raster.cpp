@@ -12,9 +12,8 @@ namespace bake {
 namespace {
 
 /// Raise this when the same SVG is to give other pixels.
-constexpr int kRasterVersion = 1;
+constexpr int kRasterVersion = 2;
 
-constexpr Box kWorld{-8192, -8192, 8192, 8192};
 constexpr double kMostPixels = 64e6;
 
 using Handle = std::unique_ptr<RsvgHandle, decltype(&g_object_unref)>;
@@ -38,16 +37,13 @@ Handle load(const std::string& svg, const Box& view) {
 
 /// Roughly where the ink is: blind to blurs and clipping paths.
 Box estimate_ink(const std::string& svg) {
-  // Measuring allocates layers of the viewport's size, so it is kept small.
-  constexpr double kSide = 256;
-  constexpr RsvgRectangle kViewport{0, 0, kSide, kSide};
+  // Ink outside the viewport is measured too. The scale is 1, since cairo overlooks strokes that are scaled far down.
+  constexpr RsvgRectangle kViewport{0, 0, 64, 64};
+  const Handle handle = load(svg, {0, 0, kViewport.width, kViewport.height});
   RsvgRectangle ink{};
   GError* error = nullptr;
-  if (!rsvg_handle_get_geometry_for_layer(load(svg, kWorld).get(), nullptr, &kViewport, &ink, nullptr, &error))
-    fail(error);
-  if (ink.width <= 0 && ink.height <= 0) return {-1, -1, 1, 1};
-  const Box seen{ink.x - kSide / 2, ink.y - kSide / 2, ink.x + ink.width - kSide / 2, ink.y + ink.height - kSide / 2};
-  return seen.scaled(kWorld.width() / kSide);
+  if (!rsvg_handle_get_geometry_for_layer(handle.get(), nullptr, &kViewport, &ink, nullptr, &error)) fail(error);
+  return {ink.x, ink.y, ink.x + ink.width, ink.y + ink.height};
 }
 
 Sprite render_trimmed(const std::string& svg, const Box& region, double density) {
