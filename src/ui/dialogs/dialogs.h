@@ -8,6 +8,8 @@
 namespace pemma {
 
 enum DialogType {
+  dlg_no_video = -4,  ///< the attention dialog, saying that no video is ready
+  dlg_none = -1,      ///< as a follow-up: the game goes on
   dlg_buy_item = 0,
   dlg_locked_item = 1,
   dlg_how_to_make = 2,
@@ -39,8 +41,10 @@ enum DialogType {
 
 /// What a dialog is about. An item brings its own name, prices, level and picture.
 struct DialogContent {
-  std::string text{};
+  std::string text{};  ///< the message, or the name of the previewed place
   std::optional<Item> item{};
+  Picture picture{};  ///< shown in place of the item's own, such as a food still raw
+  int frame = 0;      ///< of that picture; for a trophy just earned, the Trophy
 };
 
 /// Opens a dialog, and pauses the game unless the shop or a result panel holds it already.
@@ -49,16 +53,24 @@ void sc_create_gui_dialog_external(Game& game, DialogType type, const DialogCont
 /// Opens the attention dialog.
 void tell_player(Game& game, std::string text);
 
+void sc_create_daily_reward_dialog(Game& game);
+/// Says that the energy is out, and offers the potion.
+void sc_create_energy_dialog(Game& game);
+
 // Each of these opens the dialog that says why not, and is true when it did.
 bool refuse_during_tutorial(Game& game);
+/// While she cannot play: offers the potion or, during the tutorial, says that she must rest.
 bool refuse_without_energy(Game& game);
 /// Offers to unlock the item or, once it is unlocked, to buy it.
 bool offer_unless_owned(Game& game, Item item);
 
+/// The dialog by which a list offers an item: to unlock it, to buy it, or to say that the coins do not suffice.
+DialogType list_offer_for(const Game& game, Item item);
+
 /// How far the pause dialog has opened; 0 while there is none.
 double pause_dialog_scale(const Game& game);
 
-enum class DialogLayer { under_level_up, over_level_up };
+enum class DialogLayer { under_level_up, over_level_up, over_curtain };
 void draw_dialogs(Game& game, Canvas& canvas, DialogLayer which);
 
 }  // namespace pemma
