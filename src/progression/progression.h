@@ -7,8 +7,12 @@ namespace pemma {
 void open_level_up_panel(Game& game);
 /// Draws the level-up panel, if it is open.
 void sc_draw_levelup_panel(Game& game, Canvas& canvas);
+/// Starts closing the level-up panel, if it is open.
+void close_level_up_panel(Game& game);
 /// Pays an open level-up panel's coins, once, when the room or the game ends under it.
 void pay_open_level_up(Game& game);
+/// Asks for the congratulations once no item is locked any more.
+void sc_check_all_unlocked(Game& game);
 
 void sc_reset_challenges(Game& game);
 void sc_challenge_set_new(Game& game);

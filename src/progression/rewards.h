@@ -15,6 +15,11 @@ struct HeartDrop {
 /// Drops a heart or a coin, which is remembered until it is collected.
 void sc_spawn_heart(Game& game, const HeartDrop& drop);
 void sc_spawn_star(Game& game, Point at, Character character);
+/// Drops a coin that comes to rest exactly there.
+void drop_coin_at(Game& game, Point rest, Character character);
+
+/// Draws the "+14xp" that rise from collected hearts.
+void sc_draw_exp_text(const Game& game, Canvas& canvas);
 
 /// Whether the pointer is over a coin or a heart, which takes the tap from whatever lies beneath.
 bool sc_is_touching_prop(const Game& game);
