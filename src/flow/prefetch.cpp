@@ -21,17 +21,16 @@ std::vector<Folder> folders_for(const Game& game, Room room) {
   std::vector<Folder> folders = game.places[room].folders;
   const auto add = [&](std::initializer_list<Folder> more) { folders.insert(folders.end(), more); };
 
-  add({folder::flow, folder::effects, folder::ui_hud, folder::ui_dialogs, folder::economy_items,
-       folder::tutorial_narrator});
+  add({folder_flow, folder_effects, folder_ui_hud, folder_ui_dialogs, folder_economy_items, folder_tutorial_narrator});
   if (is_house(room) || room == Room::park)
-    add({folder::characters_pemma, folder::characters_mom, folder::characters_things});
-  if (is_house(room)) add({folder::characters_cat});
+    add({folder_characters_pemma, folder_characters_mom, folder_characters_things});
+  if (is_house(room)) add({folder_characters_cat});
   return folders;
 }
 
 }  // namespace
 
-void load_first_sounds(Game& game) { game.audio.load(folder::sounds); }
+void load_first_sounds(Game& game) { game.audio.load(folder_sounds); }
 
 void sc_load_next_textures(Game& game) {
   game.canvas.keep_only(folders_for(game, game.record._next_room));

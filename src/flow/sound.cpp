@@ -62,14 +62,13 @@ void sc_stop_all_sounds(Game& game) {
   };
   game.audio.stop_if([&](Sound sound) {
     return !holds(interface, sound) && !holds(game.place().lasting_sounds, sound) &&
-           !comes_from(game, sound, folder::music) && !comes_from(game, sound, folder::sounds_weather);
+           !comes_from(game, sound, folder_music) && !comes_from(game, sound, folder_sounds_weather);
   });
 }
 
 bool sc_someone_is_talking(const Game& game) {
-  return game.audio.any_playing([&](Sound sound) {
-    return holds(game.place().voices, sound) || comes_from(game, sound, folder::characters_mom);
-  });
+  return game.audio.any_playing(
+      [&](Sound sound) { return holds(game.place().voices, sound) || comes_from(game, sound, folder_characters_mom); });
 }
 
 void play_weather_sound(Game& game, Sound weather, bool loop) {
@@ -79,7 +78,7 @@ void play_weather_sound(Game& game, Sound weather, bool loop) {
 }
 
 void sc_stop_all_music(Game& game, Sound track) {
-  game.audio.stop_if([&](Sound sound) { return sound != track && comes_from(game, sound, folder::music); });
+  game.audio.stop_if([&](Sound sound) { return sound != track && comes_from(game, sound, folder_music); });
   auto* holder = game.first<o_sound>();
   if (holder && (!game.audio.is_playing(track) || game.audio.gain(track) <= 0))
     holder->current_music = game.audio.play(track, {.loop = true, .priority = music_priority, .gain = 0});
