@@ -91,6 +91,7 @@ void Engine::enter_next_room() {
     view.reset();
     effects.clear();
     room_number_ = *std::exchange(next_room_, std::nullopt);
+    if (on_room) on_room(room_number_);
     start_room(room_number_);
     run_phase([](Instance& instance) { instance.room_started(); });
   }

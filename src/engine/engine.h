@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -43,6 +44,7 @@ class Engine : public World {
 
   /// Asks for the game to end after this frame.
   void quit() { quitting_ = true; }
+  void cancel_quit() { quitting_ = ended_; }
   bool quitting() const { return quitting_; }
   /// Runs the game-end handlers, once, and stores the save file.
   void end_game();
@@ -75,6 +77,8 @@ class Engine : public World {
   Canvas canvas;
   Audio audio;
   IniFile save;
+  /// Told of each room as it begins.
+  std::function<void(int number)> on_room;
 
  private:
   friend class Particles;

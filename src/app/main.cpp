@@ -1,0 +1,69 @@
+#include <fmt/format.h>
+
+#include <cstdlib>
+#include <exception>
+#include <random>
+
+#include "app/places.h"
+#include "core/game.h"
+#include "platform/file_storage.h"
+#include "platform/frame_pacer.h"
+#include "platform/headless/scripted_services.h"
+#include "platform/sdl/folders.h"
+#include "platform/sdl/sdl_mixer.h"
+#include "platform/sdl/sdl_window.h"
+#include "platform/system_clock.h"
+
+namespace {
+
+constexpr const char* title = "Pemma Zindle";
+
+void run_frames(pemma::Game& game, platform::SdlWindow& window, const platform::SdlMixer& mixer) {
+  platform::FramePacer pacer;
+  while (!game.quitting() && !window.closed()) {
+    const double step = pacer.next_frame();
+    game.run_frame(window.read_input(game.room_size), step);
+    if (game.input.suspended) {
+      mixer.set_paused(true);
+      window.wait_until_resumed();
+      mixer.set_paused(false);
+      pacer.restart();
+    } else {
+      game.render();
+      window.renderer().present();
+    }
+  }
+}
+
+void play() {
+  const engine::Library library(platform::data_folder());
+  platform::FileStorage storage(platform::home_folder());
+  platform::SdlWindow window(title);
+  platform::SdlMixer mixer(library);
+  const platform::SystemClock clock;
+  pemma::ScriptedServices services;
+
+  pemma::Game game({.library = library,
+                    .renderer = window.renderer(),
+                    .mixer = mixer,
+                    .display = window,
+                    .storage = storage,
+                    .clock = clock,
+                    .seed = std::random_device{}(),
+                    .system = platform::this_system()},
+                   services, pemma::all_places());
+  run_frames(game, window, mixer);
+  game.end_game();
+}
+
+}  // namespace
+
+int main(int /*argc*/, char* /*argv*/[]) {
+  try {
+    play();
+    return EXIT_SUCCESS;
+  } catch (const std::exception& error) {
+    fmt::print(stderr, "{}: {}\n", title, error.what());
+    return EXIT_FAILURE;
+  }
+}

@@ -1,0 +1,68 @@
+#include "platform/headless/offscreen_renderer.h"
+
+#include <dlfcn.h>
+#include <link.h>
+
+#include "platform/sdl/sdl_renderer.h"
+
+namespace platform {
+namespace {
+
+/// A graphics driver that is unloaded at the end leaves its memory looking like a leak to the sanitizer.
+void keep_libraries_loaded() {
+  std::vector<std::string> names;
+  dl_iterate_phdr(
+      [](dl_phdr_info* library, std::size_t, void* found) {
+        static_cast<std::vector<std::string>*>(found)->emplace_back(library->dlpi_name);
+        return 0;
+      },
+      &names);
+  for (const std::string& name : names) dlopen(name.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+}
+
+}  // namespace
+
+struct OffscreenRenderer::Device {
+  explicit Device(engine::PixelSize size)
+      : window(sdl::own(SDL_CreateWindow("", 0, 0, size.width, size.height, SDL_WINDOW_OPENGL),
+                        "cannot open a window in memory")) {
+    keep_libraries_loaded();
+  }
+
+  sdl::Video video{sdl::Video::Kind::offscreen};
+  sdl::Owned<SDL_Window> window;
+  SdlRenderer renderer{*window, SdlRenderer::Sync::none};
+};
+
+OffscreenRenderer::OffscreenRenderer(engine::PixelSize size, Pixels pixels) : size_(size), pixels_(pixels) {}
+OffscreenRenderer::~OffscreenRenderer() = default;
+
+OffscreenRenderer::Device& OffscreenRenderer::device() {
+  if (!has_pixels()) throw std::runtime_error("pixels are switched off");
+  if (!device_) device_ = std::make_unique<Device>(size_);
+  return *device_;
+}
+
+std::vector<std::unique_ptr<engine::Texture>> OffscreenRenderer::load(std::span<const std::string> paths,
+                                                                      engine::Filter filter) {
+  return device().renderer.load(paths, filter);
+}
+
+std::unique_ptr<engine::Texture> OffscreenRenderer::make_target(engine::PixelSize size) {
+  return device().renderer.make_target(size);
+}
+
+void OffscreenRenderer::set_target(const engine::Texture* target) { device().renderer.set_target(target); }
+void OffscreenRenderer::set_clip(const std::optional<engine::Box>& pixels) { device().renderer.set_clip(pixels); }
+void OffscreenRenderer::clear(engine::Rgba colour) { device().renderer.clear(colour); }
+
+void OffscreenRenderer::draw(const engine::Material& material, std::span<const engine::Vertex> vertices,
+                             std::span<const int> indices) {
+  ++batches;
+  device().renderer.draw(material, vertices, indices);
+}
+
+std::string OffscreenRenderer::png() { return device().renderer.png(); }
+void OffscreenRenderer::finish() { device().renderer.finish(); }
+
+}  // namespace platform

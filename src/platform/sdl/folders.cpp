@@ -1,0 +1,23 @@
+#include "platform/sdl/folders.h"
+
+#include <filesystem>
+
+#include "platform/sdl/sdl.h"
+
+namespace platform {
+namespace {
+
+constexpr const char* folder_name = "pemma-zindle";
+
+}  // namespace
+
+std::string data_folder() {
+  const auto program_folder = sdl::own(SDL_GetBasePath(), "cannot find the program's folder");
+  return (std::filesystem::path(program_folder.get()) / ".." / "share" / folder_name).lexically_normal();
+}
+
+std::string home_folder() {
+  return sdl::own(SDL_GetPrefPath("", folder_name), "cannot make a folder for the saved game").get();
+}
+
+}  // namespace platform

@@ -1,0 +1,65 @@
+#include "platform/sdl/images.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <mutex>
+#include <span>
+
+#include "engine/graphics/renderer.h"
+
+namespace platform::sdl {
+namespace {
+
+using engine::Rgba;
+
+std::span<Rgba> pixels_of(SDL_Surface& surface) {
+  return {static_cast<Rgba*>(surface.pixels), static_cast<std::size_t>(surface.w) * surface.h};
+}
+
+void start_codecs() {
+  static std::once_flag started;
+  std::call_once(started, [] { IMG_Init(IMG_INIT_PNG | IMG_INIT_WEBP); });
+}
+
+void apply(engine::Filter filter, Rgba& pixel) {
+  const int luma = (77 * pixel.red + 150 * pixel.green + 29 * pixel.blue) / 256;
+  pixel.red = pixel.green = pixel.blue = filter == engine::Filter::grey ? luma : pixel.alpha;
+}
+
+}  // namespace
+
+Owned<SDL_Surface> decode_image(const std::string& path, engine::Filter filter) {
+  start_codecs();
+  const std::string failure = "the game's data is damaged: cannot load " + path;
+  auto image = own(IMG_Load(path.c_str()), failure);
+  if (image->format->format != SDL_PIXELFORMAT_RGBA32)
+    image = own(SDL_ConvertSurfaceFormat(image.get(), SDL_PIXELFORMAT_RGBA32, 0), failure);
+
+  for (Rgba& pixel : pixels_of(*image)) {
+    const auto weighted = [&](int channel) { return static_cast<std::uint8_t>((channel * pixel.alpha + 127) / 255); };
+    if (pixel.alpha != 255) pixel = {weighted(pixel.red), weighted(pixel.green), weighted(pixel.blue), pixel.alpha};
+    if (filter != engine::Filter::none) apply(filter, pixel);
+  }
+  return image;
+}
+
+std::string encode_png(SDL_Surface& pixels) {
+  start_codecs();
+  if (pixels.format->format == SDL_PIXELFORMAT_RGBA32) {
+    for (Rgba& pixel : pixels_of(pixels)) {
+      const auto plain = [&](int channel) {
+        return static_cast<std::uint8_t>(std::min(255, channel * 255 / pixel.alpha));
+      };
+      if (pixel.alpha != 0) pixel = {plain(pixel.red), plain(pixel.green), plain(pixel.blue), pixel.alpha};
+    }
+  }
+
+  // Even pixels that do not compress at all fit in twice their size.
+  std::string bytes(2 * static_cast<std::size_t>(pixels.pitch) * pixels.h + 1024, '\0');
+  const Owned<SDL_RWops> stream(SDL_RWFromMem(bytes.data(), static_cast<int>(bytes.size())));
+  if (!stream || IMG_SavePNG_RW(&pixels, stream.get(), 0) != 0) return {};
+  return bytes.substr(0, static_cast<std::size_t>(SDL_RWtell(stream.get())));
+}
+
+}  // namespace platform::sdl

@@ -1,0 +1,25 @@
+#include "platform/sdl/sdl.h"
+
+#include <string_view>
+
+namespace platform::sdl {
+
+Video::Video(Kind kind) {
+  if (kind == Kind::offscreen) {
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  }
+  SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) fail("there is no display");
+
+  // With no display SDL falls back on drawing into memory, where the game would run on unseen.
+  const std::string_view driver = SDL_GetCurrentVideoDriver();
+  const char* const asked_for = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+  if ((driver == "offscreen" || driver == "dummy") && (asked_for == nullptr || driver != asked_for)) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    throw std::runtime_error("there is no display to show the game on");
+  }
+}
+
+}  // namespace platform::sdl

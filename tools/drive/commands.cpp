@@ -1,0 +1,235 @@
+#include "drive/commands.h"
+
+#include <fmt/format.h>
+
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <stdexcept>
+
+#include "drive/monkey.h"
+#include "drive/screen.h"
+#include "drive/stopwatch.h"
+#include "drive/words.h"
+#include "engine/assets/manifest.h"
+#include "platform/sdl/folders.h"
+
+namespace pemma::drive {
+namespace {
+
+namespace fs = std::filesystem;
+
+template <class... Args>
+[[noreturn]] void fail(fmt::format_string<Args...> why, Args&&... args) {
+  throw std::runtime_error(fmt::format(why, std::forward<Args>(args)...));
+}
+
+std::string in_design_units(Point on_screen) {
+  return fmt::format("{} {}", engine::rounded(on_screen.x / sf), engine::rounded(on_screen.y / sf));
+}
+
+/// One line of a script: a method for each command, which takes its arguments from the line's words.
+class Command {
+ public:
+  Command(Driver& driver, Words words, const fs::path& folder)
+      : driver_(driver), words_(std::move(words)), folder_(folder) {}
+
+  void run() {
+    static const std::map<std::string_view, void (Command::*)()> commands{
+        {"wait", &Command::wait},       {"until", &Command::until},     {"tap", &Command::tap},
+        {"press", &Command::press},     {"move", &Command::move},       {"rub", &Command::rub},
+        {"release", &Command::release}, {"drag", &Command::drag},       {"key", &Command::key},
+        {"focus", &Command::focus},     {"network", &Command::network}, {"ads", &Command::ads},
+        {"goto", &Command::go_to},      {"list", &Command::list},       {"texts", &Command::texts},
+        {"expect", &Command::expect},   {"set", &Command::set},         {"include", &Command::include},
+        {"shot", &Command::shot},       {"monkey", &Command::monkey},   {"time", &Command::time},
+        {"quit", &Command::quit},
+    };
+    const std::string name = words_.word();
+    const auto command = commands.find(name);
+    if (command == commands.end()) fail("there is no command '{}'", name);
+    (this->*command->second)();
+    words_.expect_end();
+  }
+
+ private:
+  enum class Then { nothing, frames };
+
+  Game& game() { return driver_.game(); }
+
+  /// A WHERE. Where a number of frames may follow, a lone number after a class is that number.
+  Point where(Then then = Then::nothing) {
+    if (words_.at_text()) {
+      const std::string text = words_.word();
+      if (const auto centre = find_text(game(), text)) return *centre;
+      fail("the text \"{}\" is not on the screen", text);
+    }
+    if (words_.take("wide")) return game().at_design(Point{words_.number(), words_.number()});
+    if (words_.numbers_ahead() > 0) return Point{words_.number(), words_.number()} * sf;
+
+    const std::string name = words_.word();
+    const std::size_t nth = words_.numbers_ahead() > (then == Then::frames ? 1U : 0U) ? words_.count() : 1;
+    const auto found = instances_named(game(), name);
+    if (nth < 1 || nth > found.size()) fail("there is no {} number {} in room {}", name, nth, game().room_number());
+    return on_screen(game(), *found[nth - 1], found[nth - 1]->box().centre());
+  }
+
+  Room room() {
+    const int number = words_.count();
+    if (const auto known = room_of(number)) return *known;
+    fail("there is no room {}", number);
+  }
+
+  /// `[no] o_name` or `[no] "text"`.
+  std::function<bool()> presence() {
+    const bool wanted = !words_.take("no");
+    if (words_.at_text())
+      return [this, wanted, text = words_.word()] { return find_text(game(), text).has_value() == wanted; };
+    return [this, wanted, name = words_.word()] { return instances_named(game(), name).empty() != wanted; };
+  }
+
+  void wait() { driver_.wait(words_.count()); }
+
+  void until() {
+    if (!words_.take("room")) return driver_.until(presence());
+    driver_.until([this, wanted = room()] { return game().room() == wanted && game().curtain_idle(); });
+  }
+
+  void tap() { driver_.tap(where()); }
+  void press() { driver_.press(where()); }
+  void release() { driver_.release(); }
+
+  void move() {
+    const Point to = where(Then::frames);
+    driver_.move(to, words_.count_or(1));
+  }
+
+  void rub() {
+    constexpr Point wiggle{4, 2};
+    const Point spot = driver_.pointer();
+    for (int left = words_.count(); left > 0; --left) driver_.move(driver_.pointer() == spot ? spot + wiggle : spot);
+  }
+
+  void drag() {
+    constexpr int frames_to_take_hold = 2;
+    constexpr int usual_frames = 15;
+    driver_.press(where());
+    driver_.wait(frames_to_take_hold);
+    if (!words_.take("to")) fail("'to' must follow");
+    const Point to = where(Then::frames);
+    driver_.move(to, words_.count_or(usual_frames));
+    driver_.wait(frames_to_take_hold);
+    driver_.release();
+  }
+
+  void key() {
+    using engine::Input;
+    if (words_.take("space")) return driver_.key(&Input::space_key);
+    driver_.key(words_.either("backspace", "escape") ? &Input::back_key : &Input::escape_key);
+  }
+
+  void focus() { driver_.set_focus(words_.either("on", "off")); }
+  void network() { driver_.services().network_on = words_.either("on", "off"); }
+  void ads() { driver_.services().ads_ready = words_.either("ready", "none"); }
+  void go_to() { driver_.go_to(room()); }
+
+  void list() {
+    for (const Instance& instance : game().each<Instance>()) {
+      const auto spot = [&](Point point) { return in_design_units(on_screen(game(), instance, point)); };
+      const Box box = instance.box();
+      driver_.print(fmt::format("object {} {} {} {} {}", class_name(instance), spot(instance.pos), spot(box.top_left()),
+                                spot({box.right, box.bottom}),
+                                instance.picture ? game().library[instance.picture].name : "none"));
+    }
+  }
+
+  void texts() {
+    for (const auto& [text, centre] : game().canvas.shown_texts())
+      driver_.print(fmt::format("text {} {}", in_design_units(centre), text));
+  }
+
+  void expect() {
+    if (words_.size() > 2) return expect_saved();
+    if (words_.take("room")) {
+      if (room() != game().room()) fail("the room is {}", game().room_number());
+    } else if (!presence()()) {
+      fail("not so, in room {}", game().room_number());
+    }
+  }
+
+  void expect_saved() {
+    const std::string section = words_.word();
+    const std::string key = words_.word();
+    std::string value = words_.word();
+    const char relation = value.starts_with('<') || value.starts_with('>') ? value.front() : '=';
+    if (relation != '=') value = value.size() > 1 ? value.substr(1) : words_.word();
+
+    const engine::Ini save = driver_.stored_save();
+    const std::string text = save.read_text(section, key);
+    const auto stored = save.find(section, key);
+    const auto wanted = as_number(value);
+    const bool holds = !stored || !wanted ? relation == '=' && text == value
+                       : relation == '<'  ? *stored < *wanted
+                       : relation == '>'  ? *stored > *wanted
+                                          : engine::nearly(*stored, *wanted);
+    if (!holds) fail("[{}] {} is {}", section, key, text.empty() ? "missing" : text);
+  }
+
+  void set() {
+    const std::string section = words_.word();
+    const std::string key = words_.word();
+    driver_.seed_save(section, key, words_.word());
+  }
+
+  void include() {
+    const std::string name = words_.word();
+    const fs::path path = fs::exists(folder_ / name) ? folder_ / name : plays_folder() / name;
+    const std::ifstream file(path);
+    if (!file) fail("cannot read {}", name);
+    std::ostringstream script;
+    script << file.rdbuf();
+    run_script(driver_, script.view(), path.parent_path());
+  }
+
+  void shot() {
+    const std::string path = words_.word();
+    const std::string png = driver_.screenshot();
+    if (png.empty() || !(std::ofstream(path, std::ios::binary) << png << std::flush)) fail("cannot write {}", path);
+  }
+
+  void monkey() { run_monkey(driver_, words_.count()); }
+
+  void time() {
+    const FrameTimes times = time_frames(driver_, words_.count());
+    driver_.print(
+        fmt::format("time frame_ms={:.3f} p99_ms={:.3f} floor_ms={:.3f}", times.median, times.p99, times.floor));
+  }
+
+  void quit() { driver_.quit(); }
+
+  Driver& driver_;
+  Words words_;
+  const fs::path& folder_;
+};
+
+}  // namespace
+
+bool run_command(Driver& driver, std::string_view line, const fs::path& folder) {
+  try {
+    Words words(line);
+    if (words.empty()) return false;
+    Command(driver, std::move(words), folder).run();
+    return true;
+  } catch (const std::runtime_error& error) {
+    fail("{}: {}", line.substr(line.find_first_not_of(" \t")), error.what());
+  }
+}
+
+void run_script(Driver& driver, std::string_view script, const fs::path& folder) {
+  std::istringstream lines{std::string(script)};
+  for (std::string line; std::getline(lines, line);) run_command(driver, line, folder);
+}
+
+fs::path plays_folder() { return fs::path(platform::data_folder()) / ".." / "plays"; }
+
+}  // namespace pemma::drive

@@ -1,0 +1,178 @@
+#include "drive/driver.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <ctime>
+#include <ostream>
+#include <stdexcept>
+#include <utility>
+
+#include "app/places.h"
+#include "core/save.h"
+#include "drive/commands.h"
+#include "engine/assets/manifest.h"
+#include "flow/transition.h"
+#include "platform/file_storage.h"
+#include "platform/sdl/folders.h"
+#include "platform/system_clock.h"
+
+namespace pemma {
+namespace {
+
+using platform::OffscreenRenderer;
+
+platform::SimulatedClock clock_at(const std::string& local_time) {
+  std::tm parts{};
+  const char* const rest = strptime(local_time.c_str(), "%Y-%m-%d %H:%M:%S", &parts);
+  if (rest == nullptr || *rest != '\0')
+    throw std::runtime_error(fmt::format("'{}' is not a date like '2026-03-04 12:00:00'", local_time));
+  parts.tm_isdst = -1;
+  const auto start = static_cast<engine::Instant>(std::mktime(&parts));
+  return platform::SimulatedClock(start, platform::zone_offset_at(start));
+}
+
+std::unique_ptr<engine::Storage> storage_in(const std::string& home) {
+  if (home.empty()) return std::make_unique<platform::MemoryStorage>();
+  return std::make_unique<platform::FileStorage>(home);
+}
+
+/// A folder's path below assets/, which its pages are named for.
+std::string_view name_of(engine::Folder folder, const engine::Manifest& manifest) {
+  const std::string_view file = std::ranges::find(manifest.pages, folder, &engine::PageData::folder)->file;
+  return file.substr(0, file.rfind('-')).substr(file.find('/') + 1);
+}
+
+}  // namespace
+
+Driver::Driver(DriverOptions options)
+    : options_(std::move(options)),
+      library_(platform::data_folder()),
+      renderer_(options_.display,
+                options_.pixels ? OffscreenRenderer::Pixels::on_demand : OffscreenRenderer::Pixels::off),
+      display_(options_.display),
+      storage_(storage_in(options_.home)),
+      clock_(clock_at(options_.date)) {
+  if (!options_.save.empty()) storage_->write(save_file_name, options_.save);
+  mixer_.on_start = [this](engine::Sound sound) { print("sound " + library_[sound].name); };
+  services_.on_event = [this](std::string_view event) { print(fmt::format("event {}", event)); };
+  services_.on_notification = [this](const Notification& notification) {
+    print(fmt::format("notify {} {}", notification.tag, engine::rounded(notification.time - clock_.now())));
+  };
+}
+
+Driver::~Driver() = default;
+
+Game& Driver::game() {
+  if (!game_) {
+    const engine::Platform machine{library_,  renderer_, mixer_,        display_,
+                                   *storage_, clock_,    options_.seed, options_.system};
+    game_ = std::make_unique<Game>(machine, services_, all_places());
+    game_->on_room = [this](int number) { print(fmt::format("room {}", number)); };
+    game_->canvas.on_late_load = [this](engine::Folder folder, std::string_view picture) {
+      report_late_load(folder, picture);
+    };
+  }
+  return *game_;
+}
+
+void Driver::report_late_load(engine::Folder folder, std::string_view picture) {
+  if (game_->curtain.cover >= 1) return;
+  ++late_loads_;
+  print(fmt::format("late-load {} {}", name_of(folder, library_.manifest()), picture));
+}
+
+void Driver::run(std::string_view script) { drive::run_script(*this, script, drive::plays_folder()); }
+
+bool Driver::run_line(std::string_view line, const std::filesystem::path& folder) {
+  return drive::run_command(*this, line, folder);
+}
+
+void Driver::run_frame() {
+  if (game().quitting()) return quit();
+  clock_.advance_frames(options_.dt);
+  game_->run_frame(input_, options_.dt);
+  input_ = {.screen_pointer = input_.screen_pointer, .held = input_.held, .focused = input_.focused};
+  if (!may_quit) game_->cancel_quit();
+  if (game_->quitting()) quit();
+}
+
+void Driver::wait(int frames) {
+  for (int frame = 0; frame < frames; ++frame) run_frame();
+}
+
+void Driver::until(const std::function<bool()>& holds, int most_frames) {
+  for (int frame = 0; !holds(); ++frame) {
+    if (game().quitting()) throw std::runtime_error("the game has ended");
+    if (frame == most_frames)
+      throw std::runtime_error(fmt::format("not so after {} frames, in room {}", most_frames, game_->room_number()));
+    run_frame();
+  }
+}
+
+void Driver::go_to(Room room) {
+  bool asked = false;
+  until([&] {
+    if (!game().curtain_idle()) return false;
+    if (asked && game_->room() == room) return true;
+    sc_goto_room(*game_, room);
+    asked = true;
+    return false;
+  });
+}
+
+void Driver::tap(Point at) {
+  press(at);
+  wait(2);
+  release();
+}
+
+void Driver::press(Point at) {
+  input_.screen_pointer = at;
+  input_.pressed = input_.held = true;
+  run_frame();
+}
+
+void Driver::move(Point to, int frames) {
+  for (int left = std::max(frames, 1); left > 0; --left) {
+    input_.screen_pointer = left == 1 ? to : pointer() + (to - pointer()) / left;
+    run_frame();
+  }
+}
+
+void Driver::release() {
+  input_.released = std::exchange(input_.held, false);
+  run_frame();
+}
+
+void Driver::key(bool engine::Input::*which) {
+  input_.*which = true;
+  run_frame();
+}
+
+void Driver::seed_save(std::string_view section, std::string_view key, std::string_view value) {
+  if (game_) throw std::runtime_error("the save file can be set only before the game starts");
+  engine::Ini save = stored_save();
+  save.write_text(section, key, value);
+  if (!storage_->write(save_file_name, save.text())) throw std::runtime_error("cannot store the save file");
+}
+
+engine::Ini Driver::stored_save() { return engine::Ini(storage_->read(save_file_name).value_or("")); }
+
+std::string Driver::screenshot() {
+  game().render();
+  return renderer_.png();
+}
+
+void Driver::quit() { game().end_game(); }
+
+void Driver::print(std::string_view line) {
+  if (options_.out != nullptr)
+    *options_.out << line << '\n';
+  else
+    output_.append(line).push_back('\n');
+}
+
+std::string Driver::take_output() { return std::exchange(output_, {}); }
+
+}  // namespace pemma

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstdint>
+#include <iosfwd>
+#include <optional>
+#include <string>
+
+#include "engine/platform.h"
+
+namespace pemma {
+
+struct DriverOptions {
+  std::string home{};  ///< the folder of the save file; empty keeps all files in memory
+  std::string save{};  ///< the text of the save file to start from
+  engine::PixelSize display{1920, 1080};
+  std::uint64_t seed = 1;
+  std::string date = "2026-03-04 12:00:00";  ///< local time
+  double dt = 1;
+  bool pixels = true;  ///< made only when a shot or a PNG asks for them; false makes none at all
+  engine::System system = engine::System::desktop;
+  std::ostream* out = nullptr;  ///< takes what is printed, in place of output()
+};
+
+struct CommandLine {
+  DriverOptions options;
+  std::string script;
+};
+
+/// Nothing when only help was asked for, and given. Throws std::runtime_error at a mistake.
+std::optional<CommandLine> parse_command_line(int argc, const char* const* argv);
+
+}  // namespace pemma
