@@ -6,12 +6,9 @@ set(PEMMA_GENERATED ${CMAKE_BINARY_DIR}/generated)
 
 if(PEMMA_BAKE)
   set(baker ${PEMMA_BAKE})
-elseif(EXISTS ${CMAKE_SOURCE_DIR}/tools/bake/CMakeLists.txt)
+else()
   add_subdirectory(tools/bake)
   set(baker pemma-bake)
-else()
-  add_custom_target(game-data)
-  return()
 endif()
 
 set(assets ${CMAKE_SOURCE_DIR}/assets)
