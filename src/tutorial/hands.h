@@ -1,8 +1,62 @@
 #pragma once
 
-#include "core/basics.h"
+#include <string_view>
+
+#include "core/object.h"
 
 namespace pemma {
+
+/// What a room hand asks for, by which its owner finds it again.
+enum HandKind : int {
+  hand_tutorial_pointer = -10,
+  hand_hint = -1,
+  hand_tap_and_swipe = 0,
+  hand_tap_to_clean = 1,
+  hand_tap_to_rest = 5,  ///< drawn by the bed
+  hand_feed_cat = 6,     ///< drawn by the cat
+  hand_touch_pemma = 7,  ///< drawn by the child
+  hand_tap_to_jump = 8,
+  hand_clip_left = 9,
+  hand_clip_right = 10,
+};
+
+/// A hand that bobs over something in the room. It is drawn over the whole scene, except in the shop and at the
+/// mirror and for the three kinds above, where its owner calls `draw_self`.
+class o_gui_hand : public Object {
+ public:
+  o_gui_hand(Game& owner, Point at, HandKind kind = hand_hint);
+
+  void update() override;
+
+  const HandKind tutorial_index;
+  double start_y;        ///< the rest point of the bob
+  double max_alpha = 1;  ///< while it covers neither the child nor the cat
+
+ private:
+  bool rising_ = true;
+};
+
+/// The oldest hand of a kind, or null.
+o_gui_hand* find_hand(const Game& game, HandKind kind);
+void remove_hands(Game& game, HandKind kind);
+/// Places the tutorial's one pointer in the room.
+void sc_create_gui_tutorial(Game& game, Point at);
+
+// The one hand in screen space, for buttons and panels. Its angle is one of these.
+inline constexpr double pointing_down = 0;
+inline constexpr double pointing_up = -180;
+inline constexpr double pointing_left = -90;
+inline constexpr double pointing_right = 90;
+
+void sc_set_gui_hand(Game& game, Point at, Scale scale, double angle);
+/// The same, unless the hint has been taken: `done` is the value of its key.
+void sc_create_tutorial_hand(Game& game, Point at, Scale scale, double angle, bool done);
+void sc_hide_gui_hand(Game& game);
+void sc_show_gui_hand(Game& game);
+
+/// Whether a hint has been taken. The keys, such as "b_sofa", live in the save file alone.
+bool sc_get_tutorial_value(const Game& game, std::string_view key);
+void mark_hint_taken(Game& game, std::string_view key);
 
 void bob_screen_hand(Game& game);
 /// Draws the screen hand, if it is shown.

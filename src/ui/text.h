@@ -7,9 +7,12 @@
 
 namespace pemma {
 
-/// Draws a caption over a dark copy of itself. The style's scale is the one drawn, so it includes `sf`.
+inline constexpr Colour cream{251, 247, 197};
+
+/// Draws a cream caption over a black copy of itself. The style's scale is the one drawn, so it includes `sf`.
 void sc_draw_text_with_shadow(Canvas& canvas, std::string_view text, Point at, const TextStyle& style);
+/// The same in the style's own colour, over a copy that lies `drop` lower. It wraps as the style says.
 void sc_draw_text_with_shadow_color(Canvas& canvas, std::string_view text, Point at, const TextStyle& style,
-                                    Colour shadow, double drop = 4 * sf);
+                                    Colour shadow = colour::black, double drop = 4 * sf);
 
 }  // namespace pemma

@@ -4,12 +4,31 @@
 
 namespace pemma {
 
+// Where coins and hearts fly to, in the design space.
+inline constexpr Point hud_coin_spot{787, 50};
+inline constexpr Point hud_heart_spot{1625, 54};
+
 /// The top bar and its eight buttons.
 void create_hud(Game& game);
-/// The challenge, trophy and shop buttons at the right edge.
+/// The challenge, trophy and shop buttons at the right edge, unless they are there already.
 void create_edge_buttons(Game& game);
 /// As a room is left: closes the inventory, empties the mini-game coin box and shows every button again.
 void reset_hud(Game& game);
+
+enum class HudButton { pause, map, inventory, kitchen, bathroom, living, bedroom, pool };
+/// A button's padlock goes up in a puff. The pool's does so by itself, as any `Padlocked` thing.
+void puff_hud_padlock(Game& game, HudButton button);
+/// The same for the padlocks on the two "+" signs.
+void puff_plus_padlocks(Game& game);
+
+/// Experience has arrived: the level heart swells and sparkles.
+void cheer_level_heart(Game& game);
+
+/// The notepad shows a "!" from a challenge's payout until the list has been looked at.
+void mark_challenge_news(Game& game);
+void clear_challenge_news(Game& game);
+/// No challenge is left: the notepad fades away.
+void dismiss_notepad(Game& game);
 
 /// The icons' pulses, the two "+" boxes, the fade under the narrator and the energy icon's blink.
 void update_top_hud(Game& game);

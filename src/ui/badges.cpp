@@ -1,0 +1,31 @@
+#include "ui/badges.h"
+
+#include "assets/fonts.h"
+#include "assets/ui/hud.h"
+#include "core/game.h"
+#include "ui/text.h"
+
+namespace pemma {
+
+void draw_padlock(Canvas& canvas, Point at, Scale size, double alpha) {
+  canvas.draw(s_gui_lock, at, {.scale = size * sf, .alpha = alpha});
+}
+
+void draw_stock_badge(Canvas& canvas, Point at, int count, double size, double alpha) {
+  canvas.draw(s_gui_amount, at, {.scale = size, .alpha = alpha});
+  sc_draw_text_with_shadow(canvas, std::to_string(count), at, {.font = f_main, .scale = size * sf, .alpha = alpha});
+}
+
+void sc_draw_energy_icon_unavailable(const Game& game, Canvas& canvas, Point at) {
+  constexpr double size = 0.7;
+  constexpr double alpha = 0.8;
+  canvas.draw(s_gui_energy, at, {.scale = size, .alpha = alpha});
+  canvas.draw(s_gui_energy, at, {.scale = size, .tint = colour::red, .alpha = alpha * game.record.energy_icon_alpha});
+}
+
+void draw_floor_shadow(Canvas& canvas, const Box& area, double alpha) {
+  constexpr Colour plum{74, 35, 80};
+  canvas.fill_ellipse(area, {plum, alpha});
+}
+
+}  // namespace pemma
