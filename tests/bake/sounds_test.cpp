@@ -1,0 +1,50 @@
+#include "sounds/mixing.h"
+#include "sounds/speech.h"
+#include "workshop.h"
+
+namespace bake {
+namespace {
+
+class Sounds : public Workshop {
+ protected:
+  Wave mix(const std::string& text, const std::string& file = "sounds.toml") {
+    write(file, file == "sounds.toml" ? "[sd_test]\n" + text : text);
+    return mix_sound(read_sounds(assets / file, file).at(0));
+  }
+};
+
+TEST_F(Sounds, ComeOutEvenlyLoudWithVoicesOnTop) {
+  const double effect = mix("sox = 'synth 0.5 sine 440'").loudness();
+  EXPECT_NEAR(mix("sox = 'synth 0.5 square 700 vol 0.01'").loudness(), effect, 0.1);
+  EXPECT_NEAR(mix("sox = 'synth 0.5 sine 440'\ngain = -6").loudness(), effect - 6, 0.1);
+  EXPECT_LT(mix("sox = 'synth 0.5 sine 440'\ngain = 40").peak(), -1);
+
+  const double music = mix("X:1\nL:1/4\nK:C\nCEGE|\n", "mu_test.abc").loudness();
+  for (const std::string voice : {"mom", "child"})
+    EXPECT_GT(mix("say = 'Hello, Pemma!'\nvoice = '" + voice + "'").loudness(), music + 5) << voice;
+}
+
+TEST_F(Sounds, LastAsLongAsTheirRecipesSay) {
+  const std::pair<const char*, double> cases[] = {
+      {"sox = 'synth 0.3 pad 0 2'", 0.3},
+      {"sox = 'synth 0.3'\ntail = 0.8", 1.1},
+      {"sox = 'synth 2'\nlength = 0.5", 0.5},
+      {"sox = 'synth 2'\nlength = 0.5\nloop = true", 0.5},
+      {"layers = [{ sox = 'synth 0.1' }, { sox = 'synth 0.2', at = 1 }]", 1.2},
+  };
+  for (const auto& [recipe, seconds] : cases) EXPECT_NEAR(mix(recipe).seconds(), seconds, 0.002) << recipe;
+}
+
+TEST_F(Sounds, ATuneLoopsOnTheBeatAndRingsOverItsStart) {
+  const Wave tune = mix("X:1\nM:4/4\nL:1/4\nQ:1/4=120\nK:C\n%%MIDI program 48\nz2CE|\nQ:1/4=60\nG4|\n", "mu_test.abc");
+  EXPECT_NEAR(tune.seconds(), 6, 0.005);
+  const Wave opening_rest{2, {tune.samples.begin(), tune.samples.begin() + 2000}};
+  EXPECT_GT(opening_rest.peak(), tune.peak() - 15);
+}
+
+TEST(Speech, TellsTheLetterAFromTheArticle) {
+  EXPECT_EQ(spell_letter_a("A is for apple. A cat! Find the A now. A!"), "ay is for apple. A cat! Find the ay now. ay!");
+}
+
+}  // namespace
+}  // namespace bake
