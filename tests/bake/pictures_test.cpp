@@ -69,7 +69,7 @@ TEST_F(Pictures, HaveEdgesThatSurviveFiltering) {
 
   const engine::Image& glass = picture("s_glass").images[0];
   EXPECT_EQ(centre(glass), 0x33ff0000) << "straight alpha";
-  EXPECT_EQ(pixel(glass, 0, 4), 0x00ff0000) << "clear, but of the colour beside it";
+  EXPECT_EQ(pixel(glass, 0, 4), 0x01ff0000) << "all but clear, and of the colour beside it";
   const engine::Image& tile = picture("s_tile").images[0];
   EXPECT_TRUE(tile.opaque);
   EXPECT_EQ(pixel(tile, -1, -1), 0xffff0000);

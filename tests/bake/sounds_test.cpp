@@ -43,7 +43,8 @@ TEST_F(Sounds, ATuneLoopsOnTheBeatAndRingsOverItsStart) {
 }
 
 TEST(Speech, TellsTheLetterAFromTheArticle) {
-  EXPECT_EQ(spell_letter_a("A is for apple. A cat! Find the A now. A!"), "ay is for apple. A cat! Find the ay now. ay!");
+  EXPECT_EQ(spell_letter_a("A is for apple. A cat! Find the A now. A!"),
+            "ay is for apple. A cat! Find the ay now. ay!");
 }
 
 }  // namespace

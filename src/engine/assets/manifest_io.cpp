@@ -36,11 +36,7 @@ void fields(auto& io, Is<FontData> auto& v) { io(v.name, v.line_height, v.glyphs
 void fields(auto& io, Is<Manifest> auto& v) { io(v.pages, v.rigs, v.pictures, v.sounds, v.fonts); }
 
 /// A real number's low bytes are mostly zero, so with its bytes reversed it makes a short integer.
-constexpr std::uint64_t reversed(std::uint64_t word) {
-  std::uint64_t result = 0;
-  for (int byte = 0; byte < 8; ++byte, word >>= 8) result = result << 8 | (word & 0xff);
-  return result;
-}
+constexpr std::uint64_t reversed(std::uint64_t word) { return __builtin_bswap64(word); }
 
 class Writer {
  public:

@@ -1,6 +1,9 @@
 #include "base/cache.h"
 
+#include <fcntl.h>
 #include <glib.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include <cstdlib>
 
@@ -8,6 +11,26 @@ namespace bake {
 namespace {
 
 constexpr size_t kDigestLength = 32;
+
+/// Makes other bakes wait for an entry instead of making it too. It only saves work: entries are safe without it.
+class Claim {
+ public:
+  explicit Claim(const fs::path& entry) : file_(entry.string() + ".lock") {
+    fs::create_directories(file_.parent_path());
+    descriptor_ = open(file_.c_str(), O_CREAT | O_RDWR | O_CLOEXEC, 0666);
+    flock(descriptor_, LOCK_EX);
+  }
+  ~Claim() {
+    unlink(file_.c_str());
+    close(descriptor_);
+  }
+  Claim(const Claim&) = delete;
+  Claim& operator=(const Claim&) = delete;
+
+ private:
+  fs::path file_;
+  int descriptor_;
+};
 
 }  // namespace
 
@@ -44,7 +67,10 @@ void Cache::store(std::string_view inputs, std::string_view result) const {
 }
 
 std::string Cache::find_or_make(std::string_view inputs, const std::function<std::string()>& make) const {
+  if (!keeps()) return make();
   if (auto kept = find(inputs)) return *std::move(kept);
+  const Claim claim(file_for(inputs));
+  if (auto made_meanwhile = find(inputs)) return *std::move(made_meanwhile);
   std::string result = make();
   store(inputs, result);
   return result;

@@ -13,7 +13,7 @@ namespace bake {
 namespace {
 
 /// Raise this when the same sources are to give other data: any change to how pictures are made or packed.
-constexpr int kFolderVersion = 2;
+constexpr int kFolderVersion = 3;
 
 void each_image(engine::Manifest& manifest, auto visit) {
   for (engine::PictureData& picture : manifest.pictures) std::ranges::for_each(picture.images, visit);

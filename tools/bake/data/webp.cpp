@@ -10,9 +10,13 @@ namespace bake {
 namespace {
 
 /// Raise this when the same pixels are to give another file.
-constexpr int kWebpVersion = 1;
+constexpr int kWebpVersion = 2;
 /// From 0 to 9; more takes much longer and gains little.
-constexpr int kEffort = 1;
+constexpr int kEffort = 3;
+/// 100 is lossless. This leaves smooth areas exact and lets busy ones stray by about 4 in 255, at half the size.
+constexpr int kExactness = 40;
+/// The encoder throws away the colour of a wholly clear pixel, so a bled one keeps the least alpha there is.
+constexpr uint32_t kBledAlpha = 1;
 
 uint32_t straightened(uint32_t pixel) {
   const uint32_t alpha = pixel >> 24;
@@ -31,7 +35,7 @@ void bleed(Bitmap& page) {
       for (int row = std::max(0, y - 1); row <= std::min(page.height - 1, y + 1); ++row)
         for (int column = std::max(0, x - 1); column <= std::min(page.width - 1, x + 1); ++column)
           strongest = std::max(strongest, page.at(column, row));
-      if (strongest >> 24 != 0) page.at(x, y) = strongest & 0xffffff;
+      if (strongest >> 24 > kBledAlpha) page.at(x, y) = kBledAlpha << 24 | (strongest & 0xffffff);
     }
 }
 
@@ -43,7 +47,7 @@ std::string encode(Bitmap page) {
   WebPPicture picture;
   if (!WebPConfigInit(&config) || !WebPConfigLosslessPreset(&config, kEffort) || !WebPPictureInit(&picture))
     throw Error("the WebP library is of another version");
-  config.exact = 1;  // Keeps the colours of transparent pixels.
+  config.near_lossless = kExactness;
   std::string bytes;
   picture.use_argb = 1;
   picture.width = picture.argb_stride = page.width;
