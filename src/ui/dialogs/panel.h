@@ -15,6 +15,8 @@ class o_gui_panel_external : public Object, public Blocker {
 
   void created() override;
   void update() override;
+  void draw(Canvas& /*canvas*/) override {}
+  void draw_gui(Canvas& canvas) override;
   void destroyed() override;
 
   /// Starts closing, silently. Only the first request counts.
@@ -45,6 +47,7 @@ class o_gui_panel_external : public Object, public Blocker {
 
   void finish_closing();
   void finish_hand_over();
+  void tear_down();
   void follow_up();
 
   PanelMotion motion_;
@@ -60,6 +63,9 @@ void sc_gui_external_exit(o_gui_panel_external& panel, DialogType follow_up = dl
 /// Shrinks a dialog away and opens another in its place, without resuming or saving in between.
 void sc_set_panel_transition(o_gui_panel_external& panel, DialogType type, DialogContent content = {});
 
+/// Dims the screen, and draws the dialog with its controls.
+void sc_draw_gui_panel_gui(const o_gui_panel_external& panel, Canvas& canvas);
+
 /// A control that rides on a dialog: it grows, shrinks and ends with it, and is drawn by it.
 class DialogControl : public Object {
  public:
@@ -70,6 +76,7 @@ class DialogControl : public Object {
   virtual void draw_face(Canvas& canvas) const { draw_self(canvas); }
 
   o_gui_panel_external& panel;
+  bool ends_with_any_dialog = false;
 
  protected:
   /// A tap has ended on it, and the dialog is not closing.
@@ -77,7 +84,7 @@ class DialogControl : public Object {
   /// Any press has ended, on it or beside it.
   virtual void released() {}
   virtual bool may_press() const { return panel.takes_taps() && game.curtain_idle(); }
-  /// Takes its place and, unless it is held, its size from the panel.
+  /// Takes its place and its size from the panel.
   void follow_panel();
 
   Point relative_;

@@ -1,0 +1,63 @@
+#include <algorithm>
+
+#include "assets/ui/dialogs.h"
+#include "progression/daily_gift.h"
+#include "services/ads.h"
+#include "ui/dialogs/pages/pages.h"
+#include "ui/dialogs/painter.h"
+
+namespace pemma {
+namespace {
+
+bool gift_is_potion(const Game& game, int day) { return day >= gift_days && daily_gift_coins(game, day) == 0; }
+
+void draw_day(const PanelPainter& paint, int day, int today) {
+  constexpr int most_coins_shown = 4;
+  const Point leaf{205.0 * (day - 3), 228};
+  paint.title("DAY " + std::to_string(day), 0.5, leaf - Point{0, 108});
+  paint.picture(s_gui_daily_frame, leaf);
+  if (gift_is_potion(paint.game, day)) {
+    paint.picture(s_gui_daily_potion, leaf, {.scale = sf});
+  } else {
+    paint.picture(s_gui_daily_coins, leaf, {.frame = std::min(day, most_coins_shown) - 1, .scale = sf});
+  }
+  if (day == today) paint.caption("TODAY", 0.45, leaf - Point{0, 146}, colour::white);
+  if (day <= today) paint.picture(s_gui_tick, leaf + Point{55, 55}, {.scale = sf});
+}
+
+void draw_bonus_title(const PanelPainter& paint, std::string_view title) {
+  paint.picture(s_gui_external_top_panel, PanelPainter::banner_spot);
+  paint.title(title, 1, PanelPainter::banner_spot);
+}
+
+}  // namespace
+
+void draw_daily_gift(const PanelPainter& paint) {
+  const int today = paint.game.record._consecutive_days;
+  const bool potion = gift_is_potion(paint.game, today);
+  paint.prize(potion ? s_gui_daily_reward_potion : s_gui_daily_reward_coin, {0, -108}, {.scale = sf}, 0.5);
+  paint.title("PLAY ON CONSECUTIVE DAYS TO WIN#FREE BIG PRIZES EACH DAY!", 0.6);
+  for (int day = 1; day <= gift_days; ++day) draw_day(paint, day, today);
+  const std::string gift =
+      potion ? "a Happiness Potion!" : "+" + std::to_string(daily_gift_coins(paint.game, today)) + " Coins!";
+  paint.caption("You have earned " + gift, 0.55, {0, 25});
+}
+
+void hand_out_daily_gift(o_gui_panel_external& panel) { pay_daily_gift(panel.game); }
+
+void draw_bonus_offer(const PanelPainter& paint) {
+  paint.child(s_gui_external_house_pemma);
+  paint.prize(s_gui_external_coin_big, {-255, -140}, {.scale = 0.5 * sf}, 0.25);
+  draw_bonus_title(paint, "BONUS OFFER");
+  paint.caption("Would you like to watch a short#video advertisement and earn#FREE Coins?", 0.8, {165, -20});
+}
+
+void draw_bonus_earned(const PanelPainter& paint) {
+  paint.prize(s_gui_external_coin_big, {0, -85});
+  draw_bonus_title(paint, "BONUS EARNED");
+  paint.caption("You have earned#+" + std::to_string(video_reward) + " FREE Coins!", 0.8, {0, 115});
+}
+
+void pay_video_reward(o_gui_panel_external& panel) { panel.record._stars += video_reward; }
+
+}  // namespace pemma

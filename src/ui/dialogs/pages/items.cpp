@@ -1,0 +1,112 @@
+#include <algorithm>
+#include <array>
+
+#include "assets/ui/dialogs.h"
+#include "ui/dialogs/pages/pages.h"
+#include "ui/dialogs/painter.h"
+
+namespace pemma {
+namespace {
+
+constexpr Point item_spot{-255, 30};
+constexpr Point prize_spot{115, -20};
+
+/// Where a raw food lies on the plate of the "how to make" picture.
+struct PlateSpot {
+  Item food;
+  Point offset;
+  double size;
+};
+constexpr std::array<PlateSpot, 12> plate_spots{{
+    {Item::bread, {235, -3}, 0.75},
+    {Item::fried_chicken, {243, -8}, 1},
+    {Item::biscuit, {229, 20}, 0.8},
+    {Item::fish, {235, 3}, 0.85},
+    {Item::pork, {233, 12}, 1},
+    {Item::pie, {233, -1}, 1},
+    {Item::roasted_pig, {232, 3}, 0.9},
+    {Item::pizza, {231, 10}, 1},
+    {Item::fillet, {244, 20}, 1},
+    {Item::rice, {233, -19}, 1},
+    {Item::sausage, {230, -1}, 0.8},
+    {Item::roasted_pork, {230, 24}, 0.9},
+}};
+
+Picture picture_of(const DialogContent& content) {
+  return content.picture || !content.item ? content.picture : info(*content.item).picture;
+}
+
+/// Brings a picture's longer side to a length in design units, whatever size it was drawn for.
+double fitting_scale(const PanelPainter& paint, Picture picture, double length) {
+  const Box& box = paint.game.library.box(picture);
+  return length * sf / std::max({box.width(), box.height(), 1.0});
+}
+
+std::string level_required(const DialogContent& content) {
+  return content.item ? std::to_string(info(*content.item).level) : "";
+}
+
+void draw_prize_beside_child(const PanelPainter& paint, Picture prize, Picture child) {
+  paint.prize(prize, prize_spot);
+  paint.child(child);
+}
+
+}  // namespace
+
+void draw_buy_item(const PanelPainter& paint) {
+  const DialogContent& content = paint.panel.content;
+  const Picture picture = picture_of(content);
+  paint.prize(picture, item_spot, {.frame = content.frame, .scale = fitting_scale(paint, picture, 320)});
+  if (content.item) paint.title(info(*content.item).name);
+}
+
+void draw_locked_item(const PanelPainter& paint) {
+  draw_buy_item(paint);
+  paint.title("LOCKED UNTIL LEVEL " + level_required(paint.panel.content), 0.8, {item_spot.x, 285}, dialog_colour::lock);
+}
+
+void draw_how_to_make(const PanelPainter& paint) {
+  constexpr Point plate{234, 16};
+  const DialogContent& content = paint.panel.content;
+  paint.title("HOW TO MAKE");
+  paint.rays(plate);
+  paint.picture(s_gui_external_hand_plate, plate);
+  const Picture food = picture_of(content);
+  for (const PlateSpot& spot : plate_spots) {
+    if (spot.food != content.item) continue;
+    paint.picture(food, spot.offset, {.frame = content.frame, .scale = spot.size * fitting_scale(paint, food, 240)});
+  }
+  paint.picture(s_gui_external_fridge_oven, {-310, 20});
+  paint.picture(s_gui_external_arrow, {-7, 134});
+}
+
+void draw_insufficient_coins(const PanelPainter& paint) {
+  draw_prize_beside_child(paint, s_gui_external_coin_big, s_gui_external_no_coins_pemma);
+  paint.title("Insufficient Coins!");
+}
+
+void draw_all_unlocked(const PanelPainter& paint) {
+  paint.prize(s_gui_external_house, {115, 70});
+  paint.child(s_gui_external_house_pemma);
+  paint.title("CONGRATULATIONS, YOU HAVE#UNLOCKED EVERYTHING!", 0.8, {0, -262});
+}
+
+void draw_unlock_early(const PanelPainter& paint) {
+  constexpr double x = 90;
+  paint.child(s_gui_external_house_pemma);
+  paint.title("THIS ITEM IS LOCKED#UNTIL LEVEL", 0.8, {x, -140});
+  paint.title(level_required(paint.panel.content), 1.5 * paint.panel.item_scale(), {x, 0}, dialog_colour::lock);
+  paint.title("CAN'T WAIT?", 0.8, {x, 115});
+}
+
+void draw_out_of_energy(const PanelPainter& paint) {
+  draw_prize_beside_child(paint, s_gui_external_energy_potion, s_gui_external_no_coins_pemma);
+  paint.title("OUT OF ENERGY!");
+}
+
+void draw_buy_energy(const PanelPainter& paint) {
+  draw_prize_beside_child(paint, s_gui_external_energy_potion, s_gui_external_house_pemma);
+  paint.title("BUY MORE ENERGY!");
+}
+
+}  // namespace pemma

@@ -1,0 +1,125 @@
+#include "assets/ui/dialogs.h"
+#include "assets/ui/hud.h"
+#include "characters/pemma/pemma.h"
+#include "core/save.h"
+#include "economy/stock.h"
+#include "tutorial/narrator.h"
+#include "ui/dialogs/hooks.h"
+#include "ui/dialogs/list_handle.h"
+#include "ui/dialogs/pages/pages.h"
+#include "ui/dialogs/painter.h"
+
+namespace pemma {
+namespace {
+
+constexpr Box window = Box{0, 0, 519, 547} + Point{-288, -246};
+constexpr Point first_button{-175, -7};
+constexpr Point cell_pitch{275, 272};
+constexpr double card_above_button = 100;
+
+/// Scrolls the toys.
+class o_gui_toys_handle : public ListHandle {
+ public:
+  o_gui_toys_handle(Game& owner, o_gui_panel_external& parent)
+      : ListHandle(owner, parent, {327, -207}, 464, s_gui_toys_handle) {}
+};
+
+/// One toy's card in the list, with the button that uses, buys or unlocks it.
+class o_gui_toys_button : public DialogControl {
+ public:
+  o_gui_toys_button(Game& owner, o_gui_panel_external& parent, Point offset, Item toy)
+      : DialogControl(owner, parent, offset, s_gui_toys_button), rest_y_(offset.y), toy_(toy) {}
+
+  void update() override {
+    const double scroll_length = 6 * card_height() + 25;
+    relative_.y = rest_y_ - scrolled_share(panel) * scroll_length;
+    DialogControl::update();
+  }
+
+  void draw_face(Canvas& canvas) const override {
+    const double card_y = relative_.y - card_above_button;
+    if (card_y + card_height() / 2 < window.top || card_y - card_height() / 2 > window.bottom) return;
+    const PanelPainter paint(panel, canvas);
+    canvas.clipped(paint.area(window), [&] {
+      draw_card(paint);
+      draw_self(canvas);
+      draw_button_label(game, canvas, pos, label(paint));
+      const bool held_back = toy_ == Item::walking_turtle && !record._tutorial_toy;
+      if (locked() || held_back)
+        canvas.draw(s_gui_lock, pos + Point{-92, -30} * (sf * scale.x), {.scale = scale * (0.35 * sf)});
+    });
+  }
+
+ private:
+  bool locked() const { return !is_unlocked(game, toy_); }
+  double card_height() const { return game.library.height(s_gui_toys_small_panel) / sf; }
+
+  void draw_card(const PanelPainter& paint) const {
+    const auto above = [&](double distance) { return relative_ - Point{0, distance}; };
+    paint.picture(s_gui_toys_small_panel, above(card_above_button));
+    paint.picture(info(toy_).picture, above(locked() ? 150 : 128), {.scale = (locked() ? 0.72 : 0.85) * sf});
+    if (locked()) paint.caption("Level " + std::to_string(info(toy_).level), 0.5, above(54), colour::red);
+  }
+
+  ButtonLabel label(const PanelPainter& paint) const {
+    const double pressed = scale.x / panel.scale.x;
+    const auto priced = [&](const char* verb, int price, double size, Colour colour, double coin) {
+      return ButtonLabel{verb + std::to_string(price),
+                         paint.lettering(size * pressed, colour),
+                         s_hud_coin,
+                         {.scale = scale * (coin * sf)}};
+    };
+    if (locked()) return priced("Unlock - ", info(toy_).unlock_price, 0.38, dialog_colour::lock, 0.5);
+    if (!owns(game, toy_)) return priced("Buy  ", info(toy_).price, 0.45, colour::white, 0.55);
+    return {"Use", paint.lettering(0.7 * pressed, colour::white)};
+  }
+
+  // A button that has been scrolled out of the window cannot be seen, so it takes no taps.
+  bool may_press() const override {
+    const Point pointer = (game.input.screen_pointer - panel.pos) / sf;
+    return DialogControl::may_press() && window.contains(pointer) && !blocked(game, TapGate::shop);
+  }
+
+  void tapped() override {
+    if (auto* box = game.first<ToyBox>()) box->toy_tapped(panel, toy_);
+  }
+
+  double rest_y_;
+  Item toy_;
+};
+
+}  // namespace
+
+void draw_toys(const PanelPainter& paint) {
+  paint.title("TOYS", 1, {0, -298});
+  paint.picture(s_gui_toys_fill);
+  paint.picture(s_gui_toys_sidebar);
+}
+
+void sc_create_toys_list(o_gui_panel_external& panel) {
+  panel.game.create<o_gui_toys_handle>(panel);
+  int cell = 0;
+  for (const Item toy : items_of(Tab::toys)) {
+    if (toy == Item::rubber_duck || toy == Item::rubber_octopus) continue;  // these live in the bathtub
+    const int row = cell / 2;
+    const int column = cell++ % 2;
+    panel.game.create<o_gui_toys_button>(panel, first_button + Point{cell_pitch.x * column, cell_pitch.y * row}, toy);
+  }
+}
+
+void give_chosen_toy(o_gui_panel_external& panel) {
+  Game& game = panel.game;
+  if (!panel.set_toy) return;
+  auto* child = game.first<o_pemma>();
+  if (!game.record._tutorial_toy) {
+    // The very first toy leaves her sad, so that mom can teach the tickling.
+    if (child != nullptr) child->start(pemma_state_sad);
+    sc_create_tutorial(game, tut_bedroom2);
+    mark_done(game, game.record._tutorial_toy);
+  } else if (auto* box = game.first<ToyBox>()) {
+    box->sc_set_toy(*panel.set_toy);
+  }
+  if (child != nullptr) child->stop_path();
+}
+
+}  // namespace pemma
