@@ -4,6 +4,11 @@
 
 namespace pemma {
 
+enum Tutorial : int { tut_bedroom2 = 8 };
+
+/// Brings on the narrator, for the steps from 0 to `last_step`.
+void sc_create_tutorial(Game& game, Tutorial tutorial, int last_step = 0);
+
 /// Draws the narrator, if there is one.
 void sc_draw_gui_general_3(Game& game, Canvas& canvas);
 bool narrator_has_voice_line(const Game& game);

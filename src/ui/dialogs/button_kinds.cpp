@@ -82,7 +82,8 @@ void exit_game(o_gui_panel_external& panel) {
 }
 
 constexpr ButtonFace price(std::string_view verb, double size) {
-  return {.caption = verb, .caption_size = size, .icon = s_gui_external_currency_icon, .icon_size = 0.75, .priced = true};
+  return {
+      .caption = verb, .caption_size = size, .icon = s_gui_external_currency_icon, .icon_size = 0.75, .priced = true};
 }
 
 /// One of the three in the column beside an item.

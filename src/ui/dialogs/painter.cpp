@@ -12,7 +12,8 @@ void draw_button_label(const Game& game, Canvas& canvas, Point centre, const But
   const double text_width = canvas.measure(label.text, label.style).x;
   const Point text_at = centre - Point{icon_width * (1 + gap) / 2, 0};
   sc_draw_text_with_shadow_color(canvas, label.text, text_at, label.style, colour::black, 4.5 * label.style.scale.y);
-  if (label.icon) canvas.draw(label.icon, text_at + Point{text_width / 2 + icon_width * (gap + 0.5), 0}, label.icon_look);
+  if (label.icon)
+    canvas.draw(label.icon, text_at + Point{text_width / 2 + icon_width * (gap + 0.5), 0}, label.icon_look);
 }
 
 void PanelPainter::picture(Picture shown, Point offset, Look look) const {

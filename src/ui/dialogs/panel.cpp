@@ -23,7 +23,8 @@ bool is_large(DialogType type) { return kind_of(type).size == PanelSize::large; 
 }  // namespace
 
 o_gui_panel_external::o_gui_panel_external(Game& owner, DialogType type, DialogContent about)
-    : Object(owner, owner.room_box().centre(), is_large(type) ? s_gui_external_panel_large : s_gui_external_panel_small),
+    : Object(owner, owner.room_box().centre(),
+             is_large(type) ? s_gui_external_panel_large : s_gui_external_panel_small),
       Blocker(TapGate::dialog),
       dialog_type(type),
       content(std::move(about)) {

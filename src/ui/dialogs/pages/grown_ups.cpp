@@ -95,7 +95,9 @@ void add_parents_handle(o_gui_panel_external& panel) { panel.game.create<o_gui_p
 void draw_credits(const PanelPainter& paint) {
   constexpr double column = 260;
   const auto credit = [&](std::string_view key) { return paint.game.settings.read_text("credits", key); };
-  const auto name = [&](std::string_view key, Point offset) { paint.caption(credit(key), 0.595, offset, colour::white); };
+  const auto name = [&](std::string_view key, Point offset) {
+    paint.caption(credit(key), 0.595, offset, colour::white);
+  };
 
   paint.title("CREDITS");
   paint.caption("Game Design", 0.7, {0, -175});
@@ -103,7 +105,7 @@ void draw_credits(const PanelPainter& paint) {
   name("owner", {column, -112});
   paint.caption("Game Producer", 0.7, {-column, -10});
   name("producer", {-column, 53});
-  //LOGO
+  // LOGO
 
   TextStyle small_print = paint.paragraph(0.38, 2750, Align::centre, {225, 225, 225});
   small_print.line_distance = 77;

@@ -62,7 +62,8 @@ void draw_buy_item(const PanelPainter& paint) {
 
 void draw_locked_item(const PanelPainter& paint) {
   draw_buy_item(paint);
-  paint.title("LOCKED UNTIL LEVEL " + level_required(paint.panel.content), 0.8, {item_spot.x, 285}, dialog_colour::lock);
+  paint.title("LOCKED UNTIL LEVEL " + level_required(paint.panel.content), 0.8, {item_spot.x, 285},
+              dialog_colour::lock);
 }
 
 void draw_how_to_make(const PanelPainter& paint) {

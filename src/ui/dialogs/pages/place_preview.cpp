@@ -1,7 +1,7 @@
 #include <algorithm>
 #include <array>
 
-#include "assets/ui/dialogs.h"
+#include "assets/ui/dialogs/previews.h"
 #include "core/pause.h"
 #include "core/save.h"
 #include "flow/transition.h"
