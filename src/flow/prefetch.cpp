@@ -10,6 +10,7 @@
 #include "assets/sounds.h"
 #include "assets/tutorial/narrator.h"
 #include "assets/ui/dialogs.h"
+#include "assets/ui/dialogs/previews.h"
 #include "assets/ui/hud.h"
 #include "core/game.h"
 #include "flow/place.h"
@@ -25,6 +26,7 @@ std::vector<Folder> folders_for(const Game& game, Room room) {
   if (is_house(room) || room == Room::park)
     add({folder_characters_pemma, folder_characters_mom, folder_characters_things});
   if (is_house(room)) add({folder_characters_cat});
+  if (room == Room::worldmap || room == Room::living) add({folder_ui_dialogs_previews});
   return folders;
 }
 
