@@ -14,6 +14,9 @@ bool sc_is_touching_pemma(const Game& game);
 void create_sleeping_child(Game& game);
 /// Her last energy is gone: she stops and takes the sleepy pose.
 void make_child_sleepy(Game& game);
+/// Her first toy has disappointed her.
+void make_child_sad(Game& game);
+void stop_child_walking(Game& game);
 /// Finishes what an energy potion from a dialog began.
 void wake_child_after_potion(Game& game);
 /// An idle child cheers.

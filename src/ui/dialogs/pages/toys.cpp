@@ -1,6 +1,6 @@
 #include "assets/ui/dialogs.h"
 #include "assets/ui/hud.h"
-#include "characters/pemma/pemma.h"
+#include "characters/characters.h"
 #include "core/save.h"
 #include "economy/stock.h"
 #include "tutorial/narrator.h"
@@ -110,16 +110,15 @@ void sc_create_toys_list(o_gui_panel_external& panel) {
 void give_chosen_toy(o_gui_panel_external& panel) {
   Game& game = panel.game;
   if (!panel.set_toy) return;
-  auto* child = game.first<o_pemma>();
   if (!game.record._tutorial_toy) {
     // The very first toy leaves her sad, so that mom can teach the tickling.
-    if (child != nullptr) child->start(pemma_state_sad);
+    make_child_sad(game);
     sc_create_tutorial(game, tut_bedroom2);
     mark_done(game, game.record._tutorial_toy);
   } else if (auto* box = game.first<ToyBox>()) {
     box->sc_set_toy(*panel.set_toy);
   }
-  if (child != nullptr) child->stop_path();
+  stop_child_walking(game);
 }
 
 }  // namespace pemma
