@@ -49,7 +49,8 @@ class Engine : public World {
   /// Runs the game-end handlers, once, and stores the save file.
   void end_game();
 
-  /// How many pixels the room is drawn with, before it is letterboxed onto the display.
+  /// How many pixels the room is drawn with, before it is letterboxed onto the display. Where that would save
+  /// little, the room is drawn at the display's own size, which is both quicker and sharper.
   void set_render_size(PixelSize size);
   PixelSize render_size() const;
 

@@ -49,7 +49,9 @@ void Painter::show(const Layer& frame, PixelSize render_size, Colour background)
   textures_.tidy();
   const Box window = whole(renderer_.window_size());
   const Box shown = letterbox(frame.area.size(), renderer_.window_size());
-  const bool straight_to_window = render_size.width >= shown.width();
+  // Stretching a smaller picture over the window costs more than it saves, unless it is much smaller.
+  constexpr double width_worth_stretching = 0.7;
+  const bool straight_to_window = render_size.width >= shown.width() * width_worth_stretching;
   const Box pixels = straight_to_window ? shown : whole(render_size);
   prepare_surfaces(frame, pixels.width() / frame.area.width());
 

@@ -13,6 +13,11 @@ Video::Video(Kind kind) {
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) fail("there is no display");
 
+  // A depth buffer is of no use, and keeps software drivers off their quick paths.
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+  for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
+    SDL_GL_SetAttribute(channel, 8);
+
   // With no display SDL falls back on drawing into memory, where the game would run on unseen.
   const std::string_view driver = SDL_GetCurrentVideoDriver();
   const char* const asked_for = SDL_GetHint(SDL_HINT_VIDEODRIVER);

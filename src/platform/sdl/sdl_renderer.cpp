@@ -99,7 +99,6 @@ void SdlRenderer::draw(const engine::Material& material, std::span<const engine:
       SDL_RenderFlush(renderer_.get());
       SDL_SetTextureScaleMode(texture, wanted);
       SDL_GL_BindTexture(texture, nullptr, nullptr);
-      SDL_GL_UnbindTexture(texture);
     }
   }
 

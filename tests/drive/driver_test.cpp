@@ -1,0 +1,131 @@
+#include "drive/driver.h"
+
+#include <gmock/gmock.h>
+
+#include "assets/effects.h"
+#include "assets/fonts.h"
+#include "support/temporary_folder.h"
+
+namespace pemma {
+namespace {
+
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+/// Notes what the pointer does in each frame: P for pressed, h for held, m for moved while held, R for released.
+class o_probe : public Instance {
+ public:
+  explicit o_probe(Game& game) : Instance(game, Point{600, 300} * sf, s_effect_cloud), game_(game) {
+    persistent = true;
+  }
+
+  void update() override {
+    const engine::Input& input = game_.input;
+    trace += input.pressed ? 'P' : input.released ? 'R' : !input.held ? '.' : input.moved ? 'm' : 'h';
+    if (quits) game_.quit();
+  }
+  void draw_gui(Canvas& canvas) override { canvas.text("Two#lines", Point{100, 200} * sf, {f_main}); }
+  void game_ended() override { game_.save.write("probe", "ended", 1); }
+
+  std::string trace;
+  bool quits = false;
+
+ private:
+  Game& game_;
+};
+
+class o_special_probe : public o_probe {
+ public:
+  explicit o_special_probe(Game& game) : o_probe(game) { pos = Point{900, 300} * sf; }
+};
+
+o_probe& add_probes(Driver& driver) {
+  driver.wait(20);
+  o_probe& probe = driver.game().create<o_probe>();
+  driver.game().create<o_special_probe>();
+  driver.wait(1);
+  probe.trace.clear();
+  return probe;
+}
+
+TEST(Driver, GesturesTakeTheirFrames) {
+  Driver driver;
+  o_probe& probe = add_probes(driver);
+  for (const auto& [script, trace] : {std::pair{"tap 5 5  # a comment", "PhhR"},
+                                      {"press 5 5\nmove 9 9 2\nrub 3\nrelease\nwait 1", "PmmmmmR."},
+                                      {"drag 5 5 to o_probe 3", "PhhmmmhhR"}}) {
+    driver.run(script);
+    EXPECT_EQ(std::exchange(probe.trace, ""), trace) << script;
+  }
+  EXPECT_FALSE(driver.renderer().started());
+}
+
+TEST(Driver, FindsPointsObjectsAndTextsInTheNarrowLayout) {
+  Driver driver({.display = {1440, 1080}});
+  add_probes(driver);
+  for (const auto& [where, point] : {std::pair{"300 40", Point{300, 40}},
+                                     {"wide 300 40", {60, 40}},
+                                     {"o_probe", {600, 300}},
+                                     {"o_probe 2 1", {900, 300}},
+                                     {"\"Two#lines\"", {100, 200}},
+                                     {"\"Two lines\"", {100, 200}}}) {
+    driver.run(std::string("move 0 0\nmove ") + where);
+    EXPECT_LT(distance(driver.pointer(), point * sf), 1e-3) << where;
+  }
+  driver.run("list\ntexts");
+  EXPECT_THAT(driver.output(), HasSubstr("object o_special_probe 900 300 836 236 964 364 s_effect_cloud\n"));
+  EXPECT_THAT(driver.output(), HasSubstr("text 100 200 Two#lines\n"));
+}
+
+TEST(Driver, SaysWhyALineFails) {
+  Driver driver;
+  driver.run("set probe count 5\nexpect probe count 5.0\nexpect probe count > 4\nexpect probe count <6");
+  for (const auto& [line, why] : {std::pair{"expect probe count > 5", "count is 5"},
+                                  {"expect probe other 0", "other is missing"},
+                                  {"dance", "no command 'dance'"},
+                                  {"wait -1", "not a count"},
+                                  {"wait 1 2", "one word too many"},
+                                  {"set probe count 6", "before the game starts"},
+                                  {"tap o_nothing", "no o_nothing"},
+                                  {"tap \"open", "closing quote"},
+                                  {"goto 60", "no room 60"},
+                                  {"include nowhere.inc", "cannot read"},
+                                  {"quit\nuntil o_nothing", "the game has ended"}})
+    EXPECT_THAT([&, &line = line] { driver.run(line); }, ThrowsMessage<std::runtime_error>(HasSubstr(why))) << line;
+}
+
+TEST(Driver, RoomNumbersMatchEitherLayout) {
+  Driver driver({.display = {1440, 1080}});
+  driver.run("include start.inc\ngoto 12\nexpect room 41\nuntil room 12");
+  EXPECT_THAT(driver.output(), HasSubstr("room 41\n"));
+}
+
+TEST(Driver, TheMonkeyTakesItsFramesAndNeverQuits) {
+  const TemporaryFolder home;
+  Driver driver({.home = home.path()});
+  o_probe& probe = add_probes(driver);
+  probe.quits = true;
+  const engine::Instant start = driver.clock().now();
+  driver.run("monkey 300");
+  EXPECT_NEAR(driver.clock().now() - start, 5, 1e-4);
+  EXPECT_FALSE(driver.ended());
+  driver.run("wait 1\nexpect probe ended 1");
+}
+
+TEST(Driver, AShotRunsNoFrameAndIsTheSameWhetherOrNotEarlierFramesWereSeen) {
+  const auto shot_after = [](bool watched) {
+    Driver driver({.display = {480, 270}});
+    driver.run("include start.inc\ngoto 12");
+    for (int frame = 0; frame < 5; ++frame) {
+      if (watched) driver.screenshot();
+      driver.wait(1);
+    }
+    return driver.screenshot();
+  };
+  const std::string shot = shot_after(false);
+  EXPECT_TRUE(shot.starts_with("\x89PNG"));
+  EXPECT_TRUE(shot == shot_after(true));
+}
+
+}  // namespace
+}  // namespace pemma

@@ -1,0 +1,67 @@
+#include <gmock/gmock.h>
+
+#include <cmath>
+
+#include "engine/storage/ini_file.h"
+#include "platform/headless/devices.h"
+
+namespace engine {
+namespace {
+
+TEST(Ini, ReadsOnlyFiniteNumbers) {
+  const std::vector<std::pair<std::string, std::optional<double>>> cases{{"12", 12},     {" \"1.500000\" \r", 1.5},
+                                                                         {"-3e2", -300}, {"+4", 4},
+                                                                         {"", {}},       {"nan", {}},
+                                                                         {"inf", {}},    {"1e999", {}},
+                                                                         {"1,5", {}},    {"7 coins", {}}};
+  for (const auto& [text, number] : cases)
+    EXPECT_EQ(Ini("\xEF\xBB\xBF[s]\r\nkey =" + text).find("s", "key"), number) << text;
+}
+
+TEST(Ini, ValuesAndUnknownKeysComeBackAsTheyWere) {
+  Ini ini("[future]\nname=\"a = b\"\n[gone]\nx=1\n");
+  ini.write("s", "days", 46085.123456789);
+  ini.write("s", "days", std::nan(""));
+  ini.write_text("s", "note", " two\n[lines] ");
+  ini.erase_section("gone");
+  const Ini again(ini.text());
+  EXPECT_EQ(again.find("s", "days"), 46085.123456789);
+  EXPECT_EQ(again.read_text("s", "note"), " two [lines] ");
+  EXPECT_EQ(again.read_text("future", "name"), "a = b");
+  EXPECT_FALSE(again.has_section("gone"));
+}
+
+TEST(IniFile, ADamagedFileIsCopiedAsideOnceAndItsGoodLinesAreUsed) {
+  const std::string damaged = "[a]\nx=1\nrubbish\n[b\nx=2\n\x01\x02=3\n[c]\ny=4";
+  platform::MemoryStorage disk;
+  disk.files = {{"save", damaged}, {"save.damaged-1", "an earlier one"}};
+  IniFile file(disk, "save");
+  file.store();
+  EXPECT_EQ(disk.writes, 0);
+
+  for (const int value : {5, 6}) {
+    file.write("c", "y", value);
+    file.store();
+  }
+  using testing::Pair;
+  EXPECT_THAT(disk.files,
+              testing::ElementsAre(Pair("save", "[a]\nx=1\n\n[b]\nx=2\n\n[c]\ny=6\n"),
+                                   Pair("save.damaged-1", "an earlier one"), Pair("save.damaged-2", damaged)));
+}
+
+TEST(IniFile, AFailedStoreIsReportedOnceAndTriedAgain) {
+  platform::MemoryStorage disk;
+  disk.full = true;
+  IniFile file(disk, "save");
+  file.write("a", "x", 1);
+  testing::internal::CaptureStderr();
+  file.store();
+  file.store();
+  EXPECT_EQ(std::ranges::count(testing::internal::GetCapturedStderr(), '\n'), 1);
+  disk.full = false;
+  file.store();
+  EXPECT_EQ(disk.files["save"], "[a]\nx=1\n");
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,64 @@
+#include "platform/file_storage.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/storage/ini_file.h"
+#include "support/temporary_folder.h"
+
+namespace platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+const auto failing = [](auto...) {
+  errno = ENOSPC;
+  return -1;
+};
+
+TEST(FileStorage, AStoreThatFailsAtAnyStepLeavesTheOldFileAndNoOther) {
+  const auto fills_up = [](int file, const void* bytes, std::size_t count) {
+    return count > 4 ? ::write(file, bytes, 2) : failing();
+  };
+  const std::map<std::string, FileCalls> faults{
+      {"create", {.create = failing}},
+      {"write", {.write = fills_up}},
+      {"sync", {.sync = failing}},
+      {"close", {.close = [](int file) { return ::close(file) + failing(); }}},
+      {"rename", {.rename = failing}}};
+  for (const auto& [step, calls] : faults) {
+    SCOPED_TRACE(step);
+    const TemporaryFolder home;
+    ASSERT_TRUE(FileStorage(home.path()).write("save", "old"));
+    FileStorage storage(home.path(), calls);
+    EXPECT_FALSE(storage.write("save", "the new file"));
+    EXPECT_EQ(storage.read("save"), "old");
+    EXPECT_EQ(std::distance(fs::directory_iterator(home.path()), {}), 1);
+  }
+}
+
+TEST(FileStorage, TheNewFileIsWholeAndOnDiskBeforeItTakesTheName) {
+  const TemporaryFolder home;
+  const std::string folder = home.path() + "/not/there/yet";
+  std::vector<std::optional<std::string>> seen_at_syncs;
+  FileStorage storage(folder,
+                      {.write = [](int file, const void* bytes, std::size_t) { return ::write(file, bytes, 1); },
+                       .sync =
+                           [&](int file) {
+                             seen_at_syncs.push_back(FileStorage(folder).read("save"));
+                             return ::fsync(file);
+                           }});
+  EXPECT_TRUE(storage.write("save", "new"));
+  EXPECT_EQ(seen_at_syncs, (std::vector<std::optional<std::string>>{std::nullopt, "new"}));
+}
+
+TEST(FileStorage, ASaveThatCannotBeReadIsNotTakenForAMissingOne) {
+  const TemporaryFolder home;
+  FileStorage storage(home.path());
+  fs::create_directory(storage.path_of("folder"));
+  fs::create_symlink("loop", storage.path_of("loop"));
+  EXPECT_THROW(engine::IniFile(storage, "folder"), std::runtime_error);
+  EXPECT_THROW(engine::IniFile(storage, "loop"), std::runtime_error);
+}
+
+}  // namespace
+}  // namespace platform

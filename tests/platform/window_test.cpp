@@ -1,0 +1,50 @@
+#include <gtest/gtest.h>
+
+#include "platform/frame_pacer.h"
+#include "platform/sdl/sdl_window.h"
+
+namespace platform {
+namespace {
+
+struct WindowTest : testing::Test {
+  static void SetUpTestSuite() { SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE); }
+
+  static void click(bool down, int x, int y) {
+    SDL_Event event{.button = {.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP,
+                               .button = SDL_BUTTON_LEFT,
+                               .state = static_cast<Uint8>(down ? SDL_PRESSED : SDL_RELEASED),
+                               .x = x,
+                               .y = y}};
+    SDL_PushEvent(&event);
+  }
+
+  static constexpr engine::Point room{1152, 648};
+  SdlWindow window{"test"};
+};
+
+TEST_F(WindowTest, AClickWithinOneFrameIsAPressAndThenAReleaseThroughTheLetterbox) {
+  const engine::Box shown = letterbox(room, window.size());
+  ASSERT_GT(shown.top, 0);
+  click(true, 0, static_cast<int>(shown.top));
+  click(false, static_cast<int>(shown.right), static_cast<int>(shown.bottom));
+
+  const engine::Input press = window.read_input(room);
+  EXPECT_TRUE(press.pressed && press.held && !press.released);
+  EXPECT_LT(distance(press.screen_pointer, engine::Point{}), 1e-6);
+  const engine::Input release = window.read_input(room);
+  EXPECT_TRUE(release.released && !release.held && !release.pressed);
+  EXPECT_LT(distance(window.read_input(room).screen_pointer, room), 1e-6) << "the pointer stays where it was";
+}
+
+TEST(FramePacer, HoldsSixtyFramesASecondAndCountsLateOnes) {
+  using namespace std::chrono_literals;
+  const auto start = std::chrono::steady_clock::now();
+  FramePacer pacer;
+  for (int frame = 0; frame < 6; ++frame) EXPECT_GT(pacer.next_frame(), 0.999);
+  EXPECT_GT(std::chrono::steady_clock::now() - start, 99ms);
+  std::this_thread::sleep_for(50ms);
+  EXPECT_GE(pacer.next_frame(), 3);
+}
+
+}  // namespace
+}  // namespace platform
