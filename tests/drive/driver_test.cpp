@@ -91,7 +91,8 @@ TEST(Driver, SaysWhyALineFails) {
                                   {"goto 60", "no room 60"},
                                   {"include nowhere.inc", "cannot read"},
                                   {"quit\nuntil o_nothing", "the game has ended"}})
-    EXPECT_THAT([&, &line = line] { driver.run(line); }, ThrowsMessage<std::runtime_error>(HasSubstr(why))) << line;
+    EXPECT_THAT(std::bind_front(&Driver::run, &driver, line), ThrowsMessage<std::runtime_error>(HasSubstr(why)))
+        << line;
 }
 
 TEST(Driver, RoomNumbersMatchEitherLayout) {
