@@ -1,0 +1,122 @@
+#include "core/save.h"
+
+#include <cmath>
+#include <set>
+
+#include "core/record/save_keys.h"
+#include "economy/stock.h"
+#include "support/player.h"
+
+namespace pemma {
+namespace {
+
+TEST(SaveFile, EveryKeyIsItsOwnAndComesBackAfterARestart) {
+  Player first;
+  Record written = first.record();
+  std::set<std::string> names;
+  const auto set_high = [&](const SaveName& section, const SaveName& key, auto& field, SaveRange range) {
+    EXPECT_TRUE(names.insert(section.text() + "/" + key.text()).second) << key.text();
+    field = static_cast<std::remove_reference_t<decltype(field)>>(static_cast<int>(range.high));
+  };
+  save_keys::all(set_high, written);
+  first.record() = written;
+  save_now(first.game(), first.record());
+
+  Driver second({.save = first.game().save.text()});
+  load_record(second.game());
+  const auto same = [&](const SaveName& section, const SaveName& key, const auto& field, SaveRange range) {
+    const bool is_a_slots_own_index =
+        section.text() == "prop7" || key.text().starts_with("pee3") || key.text().starts_with("poop3");
+    const bool always_one = key.base == "inventory" && static_cast<double>(field) == 1;
+    if (is_a_slots_own_index || always_one) return;
+    EXPECT_EQ(static_cast<double>(field), range.high) << section.text() << "/" << key.text();
+  };
+  save_keys::all(same, second.game().record);
+}
+
+TEST(SaveFile, KeepsItsOddKeyNames) {
+  Player player;
+  Record& record = player.record();
+  record._stars = 245;
+  record._dirt_position[11].scale = 0.625;
+  record.dish_dirt[7][7] = 1;
+  record._reward_prop[19] = {.used = 1, .kind = Record::reward_heart, .room = 39, .y = 601.5};
+  record.fridge_sprite_index = 559;
+  record.stock(Item::spider).owned = 1;
+  record._can_play = false;
+  sc_force_save(player.game());
+  unlock_item(player.game(), Item::fish);
+  record._poop[5] = {.x = 12, .y = 34, .room = 17, .cell = 5};
+  save_now(player.game(), record._poop[5]);
+  player.wait(1);
+
+  player.run(R"(expect currency stars 245
+                expect stats_pemma dirt_pos211 0.625
+                expect stats dish_dirt77 1
+                expect prop1 reward19 159
+                expect prop2 reward19 39
+                expect prop4 reward19 601.5
+                expect stats fridge_sprite_index 559
+                expect shop_toys inventory16 1
+                expect stats game_energy 0
+                expect stats status_food2 1
+                expect cat poop25 17)");
+  EXPECT_TRUE(std::isnan(player.saved("cat", "poop24")));
+  EXPECT_TRUE(std::isnan(player.saved("scores", "game0"))) << "the full save leaves the scores alone";
+}
+
+TEST(SaveFile, ImpossibleValuesAreClampedOrTakenAsNone) {
+  Player player(R"(set stats kitchen_food 12
+                   set stats fridge_sprite_index 7
+                   set stats dish_number 9
+                   set stats dirt_number -4
+                   set stats_pemma level 0
+                   set stats_pemma mood2 1e300
+                   set stats_cat cat_room 60
+                   set currency stars -5
+                   set shop_food inventory3 1000
+                   set shop_toys inventory0 0
+                   set time hour 24)");
+  const Record& record = player.record();
+  EXPECT_EQ(record.kitchen_food, -1);
+  EXPECT_EQ(record.fridge_sprite_index, -1);
+  EXPECT_EQ(record.dish_number, 8);
+  EXPECT_EQ(record.dirt_number, 0);
+  EXPECT_EQ(record._pemma_level, 1);
+  EXPECT_EQ(record._mood[need_hunger].level, 1);
+  EXPECT_TRUE(is_house(room_of(record._cat_room).value()));
+  EXPECT_EQ(record._stars, 0);
+  EXPECT_EQ(record.stock(Item::rice).owned, 99);
+  EXPECT_EQ(record.stock(Item::talking_doll).owned, 1);
+  EXPECT_EQ(record.time_hour, 12);
+}
+
+TEST(SaveFile, IsWipedOnlyWhileTheTutorialIsUnfinished) {
+  const std::string progress = "set currency stars 500\nset stats times_played 7\nset notification times 2\n";
+  Player finished(progress);
+  EXPECT_EQ(finished.record()._stars, 500);
+  EXPECT_EQ(finished.saved("stats", "times_played"), 8);
+
+  Player unfinished(progress + "set tutorial gave_energy 0");
+  EXPECT_EQ(unfinished.record()._stars, 0);
+  EXPECT_FALSE(unfinished.record()._tutorial_kitchen);
+  EXPECT_EQ(unfinished.saved("stats", "times_played"), 1);
+  EXPECT_EQ(unfinished.saved("notification", "times"), 2);
+}
+
+TEST(Catalog, ANewGameHasItsStartingStock) {
+  Player player;
+  int unlocked = 0;
+  int in_stock = 0;
+  for (const Item item : all_items()) {
+    EXPECT_EQ(item_at(tab_of(item), index_of(item)), item);
+    unlocked += is_unlocked(player.game(), item);
+    in_stock += owned(player.game(), item);
+  }
+  EXPECT_EQ(unlocked, 17);
+  EXPECT_EQ(in_stock, 25);
+  EXPECT_EQ(info(item_at(Tab::clothes, 14)).name, "Everyday Hairstyle");
+}
+
+}  // namespace
+}  // namespace pemma

@@ -1,0 +1,24 @@
+#include "support/player.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace pemma {
+
+Player::Player(std::string_view seeds, DriverOptions options) : Driver(std::move(options)) {
+  run_line("include start.inc", std::filesystem::read_symlink("/proc/self/exe").parent_path() / "../plays");
+  run(seeds);
+  run("until room 2");
+}
+
+Player::Player(Room room, std::string_view seeds, DriverOptions options) : Player(seeds, std::move(options)) {
+  go_to(room);
+}
+
+double Player::saved(std::string_view section, std::string_view key) { return stored_save().read(section, key, NAN); }
+
+int Player::times_sent(std::string_view event) {
+  return static_cast<int>(std::ranges::count(services().events, event));
+}
+
+}  // namespace pemma

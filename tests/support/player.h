@@ -1,0 +1,26 @@
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include <string_view>
+
+#include "drive/driver.h"
+
+namespace pemma {
+
+/// A driver whose player has finished the tutorial and has had today's gift.
+class Player : public Driver {
+ public:
+  /// `seeds` are `set SECTION KEY VALUE` lines. The game is left at the logo, with the curtain open.
+  explicit Player(std::string_view seeds = {}, DriverOptions options = {});
+  /// The same, taken on to a room.
+  explicit Player(Room room, std::string_view seeds = {}, DriverOptions options = {});
+
+  Record& record() { return game().record; }
+  /// A number in the save file as it is stored now, or NaN.
+  double saved(std::string_view section, std::string_view key);
+  /// How often an analytics event has been sent.
+  int times_sent(std::string_view event);
+};
+
+}  // namespace pemma
