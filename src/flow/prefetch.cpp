@@ -32,7 +32,10 @@ std::vector<Folder> folders_for(const Game& game, Room room) {
 
 }  // namespace
 
-void load_first_sounds(Game& game) { game.audio.load(folder_sounds); }
+void load_first_assets(Game& game) {
+  game.canvas.prefetch(folder_flow);
+  game.audio.load(folder_sounds);
+}
 
 void sc_load_next_textures(Game& game) {
   game.canvas.keep_only(folders_for(game, game.record._next_room));
