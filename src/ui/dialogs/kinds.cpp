@@ -71,7 +71,7 @@ const DialogKind& kind_of(DialogType type) {
       {.type = dlg_terms_of_use,
        .size = small,
        .draw = draw_terms_of_use,
-       .buttons = {{btn_accept_terms, {90, 350}}},
+       .buttons = {{btn_accept_terms, {89, 362}}},
        .set_up = add_terms_links,
        .has_exit = false,
        .closed = accept_terms,

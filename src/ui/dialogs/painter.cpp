@@ -38,8 +38,10 @@ void PanelPainter::child(Picture pose) const {
 void PanelPainter::fill(const Box& offsets, Colour colour) const { canvas.fill(area(offsets), {colour}); }
 
 void PanelPainter::title(std::string_view text, double size, Point offset, Colour colour) const {
-  for (const Point shift : {Point{-2, 0}, Point{2, 0}, Point{0, -2}, Point{0, 2}})
-    canvas.text(text, panel.at(offset + shift), lettering(size, colour::white));
+  // Dark red needs the wider rim to be read on the panel's purple.
+  const double rim = colour == dialog_colour::title ? 3.5 : 2;
+  for (int degrees = 0; degrees < 360; degrees += 45)
+    canvas.text(text, panel.at(offset + polar(rim, degrees)), lettering(size, colour::white));
   canvas.text(text, panel.at(offset), lettering(size, colour));
 }
 

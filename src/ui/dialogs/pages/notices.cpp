@@ -32,9 +32,9 @@ void draw_message(const PanelPainter& paint, std::string_view title, std::string
 }  // namespace
 
 void draw_offline(const PanelPainter& paint) {
-  paint.title("PLEASE CHECK YOUR#INTERNET CONNECTION!", 1, {190, -140});
+  paint.title("PLEASE CHECK YOUR#INTERNET CONNECTION!", 1, {190, -120});
   paint.picture(s_gui_external_error_pemma, {-390, 250});
-  paint.picture(s_gui_external_error_sign, {-120, 250});
+  paint.picture(s_gui_external_error_sign, {-120, 262}, {.scale = 0.85});
   paint.picture(s_gui_external_error_cable, {60, 275});
 }
 

@@ -16,6 +16,7 @@ constexpr Box window = Box{0, 0, 519, 547} + Point{-288, -246};
 constexpr Point first_button{-175, -7};
 constexpr Point cell_pitch{275, 272};
 constexpr double card_above_button = 100;
+constexpr Colour locked_shade{120, 110, 150};  // lets the orange price stand out
 
 /// Scrolls the toys.
 class o_gui_toys_handle : public ListHandle {
@@ -42,7 +43,7 @@ class o_gui_toys_button : public DialogControl {
     const PanelPainter paint(panel, canvas);
     canvas.clipped(paint.area(window), [&] {
       draw_card(paint);
-      draw_self(canvas);
+      canvas.draw(picture, pos, {.scale = scale, .tint = locked() ? locked_shade : colour::white});
       draw_button_label(game, canvas, pos, label(paint));
       const bool held_back = toy_ == Item::walking_turtle && !record._tutorial_toy;
       if (locked() || held_back)
