@@ -16,7 +16,6 @@ class o_gui_exit : public HudControl {
   explicit o_gui_exit(Game& owner, Point at = back_button_spot, std::function<void()> instead = {});
 
   void update() override;
-  void draw(Canvas& /*canvas*/) override {}
   void draw_gui(Canvas& canvas) override;
 
  private:

@@ -16,6 +16,7 @@ void create_edge_buttons(Game& game);
 void reset_hud(Game& game);
 
 enum class HudButton { pause, map, inventory, kitchen, bathroom, living, bedroom, pool };
+inline constexpr int hud_button_count = 8;
 /// A button's padlock goes up in a puff. The pool's does so by itself, as any `Padlocked` thing.
 void puff_hud_padlock(Game& game, HudButton button);
 /// The same for the padlocks on the two "+" signs.

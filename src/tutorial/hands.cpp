@@ -1,0 +1,75 @@
+#include "tutorial/hands.h"
+
+#include "assets/tutorial/narrator.h"
+#include "characters/pemma/pemma.h"
+#include "core/save.h"
+
+namespace pemma {
+namespace {
+
+// A hand draws back from what it points at, then taps a little past its rest point. Both grow with its scale.
+constexpr double draw_back = 40 * sf;
+constexpr double overshoot = 5 * sf;
+constexpr double bob_speed = 2 * sf;
+
+}  // namespace
+
+o_gui_hand::o_gui_hand(Game& owner, Point at, HandKind kind)
+    : Object(owner, at, s_gui_hand), tutorial_index(kind), start_y(at.y) {
+  on_pause = OnPause::keep;
+  visible = false;
+  scale = 0.6;
+}
+
+void o_gui_hand::update() {
+  const double turning_point = start_y + (rising_ ? -draw_back : overshoot) * scale.y;
+  if (approach(pos.y, turning_point, bob_speed)) rising_ = !rising_;
+  alpha = sc_is_hand_touching_pemma(*this) || sc_is_hand_touching_cat(*this) ? 0.6 : max_alpha;
+}
+
+o_gui_hand* find_hand(const Game& game, HandKind kind) {
+  for (auto& hand : game.each<o_gui_hand>())
+    if (hand.tutorial_index == kind) return &hand;
+  return nullptr;
+}
+
+void remove_hands(Game& game, HandKind kind) {
+  while (auto* hand = find_hand(game, kind)) hand->destroy();
+}
+
+void sc_create_gui_tutorial(Game& game, Point at) {
+  remove_hands(game, hand_tutorial_pointer);
+  game.create<o_gui_hand>(at, hand_tutorial_pointer);
+}
+
+void sc_set_gui_hand(Game& game, Point at, Scale scale, double angle) {
+  game.record.gui_hand = {.pos = at, .start = at, .scale = scale, .angle = angle};
+  sc_show_gui_hand(game);
+}
+
+void sc_create_tutorial_hand(Game& game, Point at, Scale scale, double angle, bool done) {
+  if (!done) sc_set_gui_hand(game, at, scale, angle);
+}
+
+void sc_hide_gui_hand(Game& game) { game.record.show_gui_hand = false; }
+void sc_show_gui_hand(Game& game) { game.record.show_gui_hand = true; }
+
+bool sc_get_tutorial_value(const Game& game, std::string_view key) { return game.save.read("tutorial", key, 0) != 0; }
+void mark_hint_taken(Game& game, std::string_view key) { sc_save_variable_ini(game, "tutorial", key, 1); }
+
+void bob_screen_hand(Game& game) {
+  if (!game.record.show_gui_hand) return;
+  auto& hand = game.record.gui_hand;
+  const Point pointing = turned({0, 1}, hand.angle);
+  const Point turning_point = hand.start + pointing * ((hand.dir < 0 ? -draw_back : overshoot) * hand.scale.y);
+  const bool there_across = game.approach(hand.pos.x, turning_point.x, bob_speed);
+  const bool there_down = game.approach(hand.pos.y, turning_point.y, bob_speed);
+  if (there_across && there_down) hand.dir = -hand.dir;
+}
+
+void draw_screen_hand(Game& game, Canvas& canvas) {
+  const auto& hand = game.record.gui_hand;
+  if (game.record.show_gui_hand) canvas.draw(s_gui_hand, hand.pos, {.scale = hand.scale, .angle = hand.angle});
+}
+
+}  // namespace pemma

@@ -1,0 +1,30 @@
+#include "ui/hud/back_button.h"
+
+#include "assets/ui/hud.h"
+#include "flow/place.h"
+#include "flow/transition.h"
+
+namespace pemma {
+
+o_gui_exit::o_gui_exit(Game& owner, Point at, std::function<void()> instead)
+    : HudControl(owner, at, s_hud_button_frame),
+      press_(*this, {.gate = TapGate::room | TapGate::result_panel | TapGate::old_room_button, .shrinks = true}),
+      instead_(std::move(instead)) {
+  depth = layer::back_button;
+}
+
+void o_gui_exit::update() {
+  if (!press_.released_inside()) return;
+  if (instead_) {
+    instead_();
+  } else if (const auto destination = game.place().back_to) {
+    sc_goto_room(game, *destination);
+  }
+}
+
+void o_gui_exit::draw_gui(Canvas& canvas) {
+  draw_self(canvas);
+  canvas.draw(s_hud_button_back, pos + Point{0, 2 * sf}, {.scale = scale});
+}
+
+}  // namespace pemma
