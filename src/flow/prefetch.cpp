@@ -7,6 +7,7 @@
 #include "assets/economy/items.h"
 #include "assets/effects.h"
 #include "assets/flow.h"
+#include "assets/render/scenery.h"
 #include "assets/sounds.h"
 #include "assets/tutorial/narrator.h"
 #include "assets/ui/dialogs.h"
@@ -23,6 +24,7 @@ std::vector<Folder> folders_for(const Game& game, Room room) {
   const auto add = [&](std::initializer_list<Folder> more) { folders.insert(folders.end(), more); };
 
   add({folder_flow, folder_effects, folder_ui_hud, folder_ui_dialogs, folder_economy_items, folder_tutorial_narrator});
+  add({folder_render_scenery});
   if (is_house(room) || room == Room::park)
     add({folder_characters_pemma, folder_characters_mom, folder_characters_things});
   if (is_house(room)) add({folder_characters_cat});

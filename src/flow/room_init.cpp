@@ -13,6 +13,7 @@ o_room_init::o_room_init(Game& owner) : Object(owner) {
   sc_reward_prop_check_spawn(game);
   prewarm_weather(game);
   if (room != Room::shop) record.room_before_shop.reset();
+  record.mini_game = game_none;
 
   game.place().set_up(game);
   if (is_house(room)) sc_check_cat_found(game);

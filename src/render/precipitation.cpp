@@ -2,14 +2,14 @@
 
 #include <algorithm>
 
-#include "assets/render.h"
+#include "assets/render/scenery.h"
 #include "core/game.h"
 
 namespace pemma {
 namespace {
 
 // A drop has long left the screen when its life ends.
-constexpr ParticleKind raindrop{.picture = s_raindrop,
+constexpr ParticleKind raindrop{.picture = s_weather_raindrop,
                                 .scale = {0.4 * sf, 0.2 * sf},
                                 .size = {0.8, 1},
                                 .speed = {10, 12, 0.005},
@@ -29,8 +29,8 @@ constexpr ParticleKind drifting(Picture picture, Scale scale, Varying size, Vary
           .alpha = {0.7, 0.7, 0.7},
           .life = {1200, 1200}};
 }
-constexpr ParticleKind snowflake = drifting(s_snowflake, sf, {0.02, 0.25, 0.0001}, {1, 2, 0.001});
-constexpr ParticleKind snow_dot = drifting({}, 1, {2, 2.2, 0.0004}, {1, 1.5, 0.002});
+constexpr ParticleKind snowflake = drifting(s_weather_snowflake, sf, {0.02, 0.25, 0.0001}, {1, 2, 0.001});
+constexpr ParticleKind snow_dot = drifting(s_weather_snow_dot, 1, {2, 2.2, 0.0004}, {1, 1.5, 0.002});
 
 /// A level stretch along which drops and flakes start.
 struct Line {
@@ -81,7 +81,8 @@ void Precipitation::sc_weather(Kind kind) {
   // While the curtain closes, the weather may already fall as in the room to come.
   const Room here = game_.room();
   const Room next = game_.record._next_room;
-  const auto* window = std::ranges::find_if(windows, [&](const Window& one) { return one.room == here || one.room == next; });
+  const auto* window =
+      std::ranges::find_if(windows, [&](const Window& one) { return one.room == here || one.room == next; });
 
   if (is_open_country(here) || is_open_country(next)) {
     emit(falling, left_half, 1);

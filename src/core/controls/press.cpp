@@ -18,14 +18,16 @@ Press::Event Press::update(bool may_begin) {
   if (game.input.held && (inside() || !rules_.slide_off_cancels)) return Event::none;
 
   const bool curtain_in_the_way = overlap(rules_.gate, TapGate::curtain) && !game.curtain_idle();
-  const bool acts = inside() && !curtain_in_the_way;
+  const bool acts = !game.input.held && within(rules_.release_margin) && !curtain_in_the_way;
   cancel();
   return acts ? Event::released_inside : Event::missed;
 }
 
-bool Press::inside() const {
+bool Press::inside() const { return within(0); }
+
+bool Press::within(double further) const {
   const Input& input = owner_.game.input;
-  return owner_.is_near(rules_.on_screen ? input.screen_pointer : input.pointer, rules_.reach + lost_width_);
+  return owner_.is_near(rules_.on_screen ? input.screen_pointer : input.pointer, rules_.reach + lost_width_ + further);
 }
 
 void Press::begin() {

@@ -11,6 +11,7 @@ struct PressRules {
   bool on_screen = false;          ///< the object lies in screen space, not in the room
   bool shrinks = false;            ///< to 0.95 while held; the release then reaches as much further as it lost
   bool slide_off_cancels = false;  ///< otherwise the pointer may leave and come back
+  double release_margin = 0;       ///< how much further than the press a release reaches
   Sound sound = sd_click;
 };
 
@@ -39,6 +40,7 @@ class Press {
 
  private:
   void begin();
+  bool within(double further) const;
 
   Object& owner_;
   PressRules rules_;

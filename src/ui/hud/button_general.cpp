@@ -160,7 +160,8 @@ void o_gui_button_general::draw_gui(Canvas& canvas) {
   if (!blank || role != HudButton::pause) draw_self(canvas);
   if (blank) return;
 
-  if (fan_out_ && fan_out_->is_open()) canvas.draw(picture, pos, {.scale = scale, .tint = {0, 255, 0}, .alpha = 0.6 * alpha});
+  if (fan_out_ && fan_out_->is_open())
+    canvas.draw(picture, pos, {.scale = scale, .tint = {0, 255, 0}, .alpha = 0.6 * alpha});
   if (const Shortcut* shortcut = shortcut_of(role)) draw_need(canvas, shortcut->need);
   draw_icon(canvas);
   if (padlocked()) draw_padlock(canvas, padlock().at, scale * (padlock_size / sf), alpha);

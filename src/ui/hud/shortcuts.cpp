@@ -40,7 +40,8 @@ constexpr std::array<Shortcut, 5> shortcuts{{
 }};
 
 void offer_the_pool(Game& game) {
-  sc_flurry(game, is_unlocked(game, Item::swimming_pool) ? "Tried to buy Pool from GUI" : "Tried to unlock Pool from GUI");
+  sc_flurry(game,
+            is_unlocked(game, Item::swimming_pool) ? "Tried to buy Pool from GUI" : "Tried to unlock Pool from GUI");
   offer_unless_owned(game, Item::swimming_pool);
 }
 
