@@ -1,5 +1,4 @@
 #include "assets/render/logo.h"
-#include "assets/flow.h"
 #include "assets/fonts.h"
 #include "assets/sounds/weather.h"
 #include "core/controls/timers.h"
@@ -68,7 +67,6 @@ void add_logo_places(Places& places) {
   places[Room::info].set_up = [](Game& game) {
     // No curtain leads here, behind which it would have been loaded.
     game.canvas.prefetch(folder_render_logo);
-    game.canvas.prefetch(folder_flow);
     game.create<o_logo_screen>();
   };
 }
