@@ -1,33 +1,13 @@
 #include "platform/headless/offscreen_renderer.h"
 
-#include <dlfcn.h>
-#include <link.h>
-
 #include "platform/sdl/sdl_renderer.h"
 
 namespace platform {
-namespace {
-
-/// A graphics driver that is unloaded at the end leaves its memory looking like a leak to the sanitizer.
-void keep_libraries_loaded() {
-  std::vector<std::string> names;
-  dl_iterate_phdr(
-      [](dl_phdr_info* library, std::size_t, void* found) {
-        static_cast<std::vector<std::string>*>(found)->emplace_back(library->dlpi_name);
-        return 0;
-      },
-      &names);
-  for (const std::string& name : names) dlopen(name.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
-}
-
-}  // namespace
 
 struct OffscreenRenderer::Device {
   explicit Device(engine::PixelSize size)
       : window(sdl::own(SDL_CreateWindow("", 0, 0, size.width, size.height, SDL_WINDOW_OPENGL),
-                        "cannot open a window in memory")) {
-    keep_libraries_loaded();
-  }
+                        "cannot open a window in memory")) {}
 
   sdl::Video video{sdl::Video::Kind::offscreen};
   sdl::Owned<SDL_Window> window;

@@ -1,5 +1,10 @@
 #include "platform/sdl/sdl_renderer.h"
 
+#ifdef __SANITIZE_ADDRESS__
+#include <dlfcn.h>
+#include <link.h>
+#endif
+
 #include <future>
 
 #include "engine/numbers.h"
@@ -31,13 +36,38 @@ SDL_BlendMode blend_mode(Blend blend) {
                                     SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
 }
 
+/// A graphics driver that is unloaded at the end leaves its memory looking like a leak to the sanitizer.
+void keep_libraries_loaded() {
+#ifdef __SANITIZE_ADDRESS__
+  std::vector<std::string> names;
+  dl_iterate_phdr(
+      [](dl_phdr_info* library, std::size_t, void* found) {
+        static_cast<std::vector<std::string>*>(found)->emplace_back(library->dlpi_name);
+        return 0;
+      },
+      &names);
+  for (const std::string& name : names) dlopen(name.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+#endif
+}
+
+/// SDL keeps some memory for each thread that calls it, and frees it only for threads of its own making.
+sdl::Owned<SDL_Surface> decode_on_this_thread(const std::string& path, engine::Filter filter) {
+  struct Cleanup {
+    ~Cleanup() { SDL_TLSCleanup(); }
+  };
+  const Cleanup at_the_end;
+  return sdl::decode_image(path, filter);
+}
+
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Window& window, Sync sync)
     : renderer_(sdl::own(SDL_CreateRenderer(&window, -1,
                                             SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE |
                                                 (sync == Sync::with_display ? SDL_RENDERER_PRESENTVSYNC : 0)),
-                         "cannot draw on this display")) {}
+                         "cannot draw on this display")) {
+  keep_libraries_loaded();
+}
 
 PixelSize SdlRenderer::window_size() const {
   PixelSize size;
@@ -49,7 +79,7 @@ std::vector<std::unique_ptr<engine::Texture>> SdlRenderer::load(std::span<const 
                                                                 engine::Filter filter) {
   std::vector<std::future<sdl::Owned<SDL_Surface>>> decodings;
   for (const std::string& path : paths)
-    decodings.push_back(std::async(std::launch::async, sdl::decode_image, path, filter));
+    decodings.push_back(std::async(std::launch::async, decode_on_this_thread, path, filter));
 
   std::vector<std::unique_ptr<engine::Texture>> textures;
   for (auto& decoding : decodings) {
