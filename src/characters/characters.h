@@ -19,6 +19,8 @@ void make_child_sad(Game& game);
 void stop_child_walking(Game& game);
 /// Finishes what an energy potion from a dialog began.
 void wake_child_after_potion(Game& game);
+/// Thunder: a child who is idle and fully visible is afraid.
+void frighten_child(Game& game);
 /// An idle child cheers.
 void sc_pemma_activity_happy_expression(Game& game);
 /// Every few seconds, she follows the player from another room.

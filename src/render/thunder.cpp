@@ -2,7 +2,7 @@
 
 #include "assets/sounds/weather.h"
 #include "characters/cat/cat.h"
-#include "characters/pemma/pemma.h"
+#include "characters/characters.h"
 #include "flow/sound.h"
 
 namespace pemma {
@@ -34,9 +34,7 @@ void Thunder::clap(Game& game) {
   stage_ = Stage::flashing;
   sc_play_sound(game, sd_thunder);
   if (game.random.coin()) sc_cat_shake(game);
-  auto* child = game.first<o_pemma>();
-  if (game.random.coin() && child && child->state == pemma_state_idle && child->fully_visible())
-    child->start(pemma_state_afraid);
+  if (game.random.coin()) frighten_child(game);
 }
 
 void Thunder::flicker(const Game& game) {

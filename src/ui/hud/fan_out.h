@@ -1,8 +1,12 @@
 #pragma once
 
+#include <vector>
+
 #include "core/object.h"
 
 namespace pemma {
+
+class o_gui_inventory;
 
 /// The inventory button's column of quick-use items, and the veil behind it.
 class FanOut {
@@ -17,7 +21,7 @@ class FanOut {
   void put_away();
   /// Closed and empty, for the next room.
   void reset();
-  void item_returned();
+  void item_returned(const o_gui_inventory& item);
 
   void update();
   /// The veil over the room's overlays, and the items over the veil.
@@ -31,7 +35,7 @@ class FanOut {
   Object& button_;
   Game& game_;
   bool open_ = false;
-  int items_spawned_ = 0;
+  std::vector<o_gui_inventory*> items_;  ///< those that are out; the room's end finds the list reset
   int spawn_steps_ = 0;
 };
 
