@@ -13,7 +13,7 @@ constexpr double step_jitter = 0.02;
 
 }  // namespace
 
-Engine::Engine(const Platform& platform, std::string save_file, const Effects::Art& effect_art)
+Engine::Engine(const Platform& platform, const std::string& save_file, const Effects::Art& effect_art)
     : library(platform.library),
       clock(platform.clock),
       display(platform.display),

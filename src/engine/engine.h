@@ -26,7 +26,7 @@ class Engine : public World {
   /// However long a frame takes, it moves the world on by no more than this many sixtieths of a second.
   static constexpr double max_step = 4;
 
-  Engine(const Platform& platform, std::string save_file, const Effects::Art& effect_art);
+  Engine(const Platform& platform, const std::string& save_file, const Effects::Art& effect_art);
   virtual ~Engine();
 
   /// One frame: early update, update, late update, built-in motion, world draw, screen-space draw, store. An

@@ -42,7 +42,7 @@ struct FrameIndex {
 
   constexpr FrameIndex() = default;
   template <class T>
-    requires std::is_arithmetic_v<T> || std::is_enum_v<T>
+  requires std::is_arithmetic_v<T> || std::is_enum_v<T>
   constexpr FrameIndex(T frame) : value(static_cast<double>(frame)) {}  // NOLINT(google-explicit-constructor)
 };
 

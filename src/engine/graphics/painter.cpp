@@ -164,6 +164,7 @@ void Painter::paint(const stroke::Ellipse& ellipse, const Easel& easel) {
   const bool is_sector = ellipse.share < 1;
   const int segments = std::max(1, static_cast<int>(std::ceil(ellipse.segments * ellipse.share)));
   std::vector<Point> outline;
+  outline.reserve(segments + 2);
   for (int i = 0; i < segments + (is_sector ? 1 : 0); ++i)
     outline.push_back(pixels.centre() + polar(1, 90 - 360 * ellipse.share * i / segments) * radii);
   if (is_sector) outline.push_back(pixels.centre());
