@@ -152,7 +152,10 @@ void o_gui_button_general::toggle_inventory() {
 }
 
 void o_gui_button_general::draw_gui(Canvas& canvas) {
-  if (!has_a_place_here()) return;
+  if (has_a_place_here()) sc_draw_button_general(canvas);
+}
+
+void o_gui_button_general::sc_draw_button_general(Canvas& canvas) const {
   const auto* question = game.first<ExitQuestion>();
   const bool blank = question && question->exit_game && !fan_out_;
 

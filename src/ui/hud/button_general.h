@@ -37,6 +37,7 @@ class o_gui_button_general : public HudControl, public Padlocked {
   void go_to_map_or_home();
   void toggle_inventory();
 
+  void sc_draw_button_general(Canvas& canvas) const;
   void draw_need(Canvas& canvas, Need need) const;
   void draw_icon(Canvas& canvas) const;
   bool padlocked() const;

@@ -32,11 +32,12 @@ bool bedroom_waits(const Game& game) {
 }
 
 constexpr std::array<Shortcut, 5> shortcuts{{
-    {HudButton::kitchen, Room::kitchen, need_hunger, "Kitchen", has_needed_the_toilet, dishes_wait},
-    {HudButton::bathroom, Room::bathroom, need_hygiene, "Bathroom", has_needed_the_toilet, toilet_waits},
-    {HudButton::living, Room::living, need_environment, "Living", has_needed_the_toilet, never},
-    {HudButton::bedroom, Room::bedroom, need_tiredness, "Bedroom", has_had_a_bath, bedroom_waits},
-    {HudButton::pool, Room::pool, need_fun, "Pool", owns_the_pool, never},
+    {HudButton::kitchen, Room::kitchen, need_hunger, "Clicked on Kitchen button", has_needed_the_toilet, dishes_wait},
+    {HudButton::bathroom, Room::bathroom, need_hygiene, "Clicked on Bathroom button", has_needed_the_toilet,
+     toilet_waits},
+    {HudButton::living, Room::living, need_environment, "Clicked on Living button", has_needed_the_toilet, never},
+    {HudButton::bedroom, Room::bedroom, need_tiredness, "Clicked on Bedroom button", has_had_a_bath, bedroom_waits},
+    {HudButton::pool, Room::pool, need_fun, "Clicked on Pool button", owns_the_pool, never},
 }};
 
 void offer_the_pool(Game& game) {
@@ -55,7 +56,7 @@ void Shortcut::follow(Game& game) const {
   } else if (!owns_the_pool(game)) {
     return offer_the_pool(game);
   }
-  sc_flurry(game, "Clicked on " + std::string(name) + " button");
+  sc_flurry(game, event);
   sc_goto_room(game, room);
 }
 

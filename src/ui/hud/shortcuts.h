@@ -13,7 +13,7 @@ struct Shortcut {
   HudButton button;
   Room room;
   Need need;
-  std::string_view name;  ///< as analytics know it
+  std::string_view event;
   Rule unlocked;
   Rule tutorial_leads_there;
 

@@ -1,5 +1,7 @@
 #include "ui/hud/top_bar.h"
 
+#include <algorithm>
+
 #include "assets/fonts.h"
 #include "assets/ui/hud.h"
 #include "core/controls/tap_gate.h"
@@ -17,11 +19,12 @@ namespace {
 constexpr Point coin_box{703, 50};
 constexpr Point energy_box{939, 50};
 constexpr Point energy_number{954, 50};
+constexpr double room_for_coins = 80;
 
 constexpr Colour hud_text_color{253, 124, 0};
 
 constexpr ParticleKind heart{.picture = s_level_heart,
-                             .scale = 1.5 * sf,
+                             .scale = 1.7 * sf,
                              .size = {0.1, 0.15, 0.005, 0.005},
                              .speed = {1 * sf, 2 * sf},
                              .direction = {0, 360},
@@ -95,7 +98,9 @@ void o_top_bar::draw_coins(Canvas& canvas) const {
   draw_icon(canvas, s_hud_gui, coin_box);
   draw_cauldron(game, canvas);
   draw_plus_sign(game, canvas, Plus::coins);
-  draw_number(canvas, std::to_string(record._stars), {712, 50}, 0.85, hud_text_color);
+  const std::string coins = std::to_string(record._stars);
+  const double fitting_size = room_for_coins / canvas.measure(coins, {.font = f_main}).x;
+  draw_number(canvas, coins, {712, 50}, std::min(0.85, fitting_size), hud_text_color);
   draw_icon(canvas, s_hud_coin, hud_coin_spot, record.coins_icon_scale);
 }
 
