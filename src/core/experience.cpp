@@ -12,14 +12,7 @@
 namespace pemma {
 namespace {
 
-struct HeartSpot {
-  Room room;
-  Point at;
-  double depth;
-  Character character;
-};
-
-constexpr std::array<HeartSpot, 6> heart_spots{{
+constexpr std::array<RewardSpot, 6> reward_spots{{
     {Room::pool, {555, 723}, -5, character_none},
     {Room::park, {922, 982}, -10, character_pemma},
     {Room::bathroom, {1022, 985}, -10, character_pemma},
@@ -57,13 +50,18 @@ void level_up(Game& game) {
 
 }  // namespace
 
+const RewardSpot* reward_spot(Room room) {
+  const auto* spot = std::ranges::find(reward_spots, room, &RewardSpot::room);
+  return spot == reward_spots.end() ? nullptr : spot;
+}
+
 void pay_activity_experience(Game& game) {
   Record& record = game.record;
   if (record.activity_exp <= 0) return;
   record.activity_exp = std::min(record.activity_exp, 0.19 + 0.01 * record._pemma_level);
 
-  const auto* spot = std::ranges::find(heart_spots, game.room(), &HeartSpot::room);
-  if (spot == heart_spots.end()) return;
+  const RewardSpot* spot = reward_spot(game.room());
+  if (!spot) return;
   sc_spawn_heart(game, {.at = game.at_design(spot->at),
                         .value = record.activity_exp * beginner_bonus(record._pemma_level),
                         .depth = spot->depth,

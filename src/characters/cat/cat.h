@@ -2,6 +2,7 @@
 
 #include "characters/requests.h"
 #include "core/object.h"
+#include "progression/unlock_effect.h"
 
 namespace pemma {
 
@@ -19,7 +20,7 @@ enum CatState {
 class o_cat_bed;
 
 /// The pet cat: one for every visit to a house room. Until she is bought she sits under a lock.
-class o_cat : public Object {
+class o_cat : public Object, public Padlocked {
  public:
   static constexpr double pose_speed = 1.0 / 3;
   /// Her energy, hunger, pee and poop meters run from 0 to this.
@@ -28,13 +29,15 @@ class o_cat : public Object {
   o_cat(Game& owner, Point at, int way_point = -1);
 
   void update() override;
-  void path_ended() override;
   void draw(Canvas& canvas) override;
   void draw_gui(Canvas& canvas) override;
+  std::optional<Padlock> padlock_for(Item item) const override;
 
   /// Sleeping, lying down or getting up.
   bool resting() const;
   bool eating() const { return state == cat_state_eat; }
+  /// Where a tap or a dropped ball reaches her, at a size.
+  Box touch_box(double size) const { return placed({-77, -68, 55, 57}, pos, sf * size, 0); }
   /// Makes her starving and sends her to the room's bowl.
   void send_to_bowl();
   void send_to_bed();
@@ -43,6 +46,8 @@ class o_cat : public Object {
   void shake();
   /// One frame of sleep, in her bed or on the floor.
   void doze();
+  /// Takes up the sleep that she was saved in.
+  void go_on_sleeping();
 
   CatState state = cat_state_idle;
   bool force_eat = false;  ///< she has been sent to the bowl
@@ -55,6 +60,8 @@ class o_cat : public Object {
   void sc_cat_behavior();
   bool enter(Picture pose);
   void sit();
+  void take_state(CatState next, Picture pose);
+  void calm_down();
   void use_bed(o_cat_bed& bed);
   void idle();
   void eat();
@@ -83,6 +90,7 @@ class o_cat : public Object {
   void arrive();
 
   void take_room_depth();
+  bool may_sleep_in_bed() const;
   void sc_draw_cat(Canvas& canvas) const;
 
   Particles heart_particles_;
@@ -110,6 +118,8 @@ void sc_cat_shake(Game& game);
 
 /// The size of the cat, and of what she leaves behind, at a height in the room.
 constexpr double cat_scale_at(double y) { return y / (1445 * factor) + 0.35 * factor; }
+
+constexpr bool cat_wishes_in(Room room) { return is_one_of(room, {Room::living, Room::kitchen, Room::bedroom}); }
 
 /// The cat's bed and ball, for the set-up of the living room and the bedroom.
 void create_cat_things(Game& game);

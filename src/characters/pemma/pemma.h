@@ -61,7 +61,6 @@ class o_pemma : public Object {
   o_pemma(Game& owner, Point at);
 
   void update() override;
-  void path_ended() override;
   void draw(Canvas& canvas) override;
   void draw_gui(Canvas& canvas) override;
 
@@ -73,6 +72,8 @@ class o_pemma : public Object {
   void place_at(Point feet);
   /// Shows her asleep in her bed.
   void lie_in_bed();
+  /// Hides her and ends whatever she was doing, but for sleep.
+  void park();
   /// What an energy potion does to her: if she is sleepy or can be interrupted, she is happy and sparkles.
   void perk_up();
 
@@ -107,7 +108,7 @@ class o_pemma : public Object {
 
   // The rest is her behaviour's own.
 
-  /// Takes a state's pose from its first picture. False when she wears it already, so true once per entry.
+  /// Takes a state's pose from its first picture and starts its counts afresh. False when she wears it already.
   bool enter(Picture pose);
 
   struct Walk {

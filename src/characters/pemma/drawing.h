@@ -1,0 +1,21 @@
+#pragma once
+
+#include "characters/pemma/pemma.h"
+
+namespace pemma {
+
+/// Draws her, and whatever shares her place in the depth order.
+void sc_draw_pemma(const o_pemma& her, Canvas& canvas);
+/// Draws what she is asking for, if anything.
+void draw_bubble(const o_pemma& her, Canvas& canvas);
+
+/// The child's shadow on the floor.
+class o_pemma_shadow : public Object {
+ public:
+  explicit o_pemma_shadow(Game& owner);
+
+  void late_update() override;
+  void draw(Canvas& canvas) override;
+};
+
+}  // namespace pemma
