@@ -53,6 +53,11 @@ void make_child_sad(Game& game) {
   if (auto* child = game.first<o_pemma>()) child->start(pemma_state_sad);
 }
 
+void frighten_child(Game& game) {
+  auto* child = game.first<o_pemma>();
+  if (child && child->state == pemma_state_idle && child->fully_visible()) child->start(pemma_state_afraid);
+}
+
 void stop_child_walking(Game& game) {
   if (auto* child = game.first<o_pemma>()) child->stop_path();
 }
