@@ -42,6 +42,10 @@ void sc_set_refresh_stats(Game& game, Item item) {
   sc_set_gui_refresh_stats(game, info(item).refill, info(item).amount);
 }
 
+void refill_all_needs(Game& game) {
+  for (const NeedRule& rule : need_rules) game.record._mood[rule.need].percentage_remaining = 1;
+}
+
 void change_need(Game& game, Need need, double by) {
   double& level = game.record._mood[need].level;
   level = std::clamp(level + by, 0.0, 1.0);

@@ -8,6 +8,8 @@ namespace pemma {
 void sc_set_gui_refresh_stats(Game& game, Refill kind, double amount);
 /// Queues what one use of an item refills.
 void sc_set_refresh_stats(Game& game, Item item);
+/// Queues a full refill of every need, in place of what was queued.
+void refill_all_needs(Game& game);
 /// Changes a need's level at once, within 0 to 1.
 void change_need(Game& game, Need need, double by);
 

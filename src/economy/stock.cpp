@@ -14,6 +14,14 @@ void change_stock(Game& game, Item item, int by) {
   save_now(game, count);
 }
 
+bool Belongings::*first_ownership_flag(Item item) {
+  if (item == Item::cat_food) return &Belongings::_initial_bowl;
+  if (item == Item::balloons) return &Belongings::_initial_balloon;
+  if (item == Item::lollipop) return &Belongings::_initial_lollipop;
+  if (item == Item::candies) return &Belongings::_initial_candies;
+  return nullptr;
+}
+
 }  // namespace
 
 int owned(const Game& game, Item item) { return game.record.stock(item).owned; }
@@ -27,11 +35,18 @@ void take_item(Game& game, Item item) { change_stock(game, item, -1); }
 void unlock_item(Game& game, Item item) { mark_done(game, game.record.stock(item).unlocked); }
 
 void note_first_ownership(Game& game, Item item) {
-  Record& record = game.record;
-  if (item == Item::cat_food) mark_done(game, record._initial_bowl);
-  if (item == Item::balloons) mark_done(game, record._initial_balloon);
-  if (item == Item::lollipop) mark_done(game, record._initial_lollipop);
-  if (item == Item::candies) mark_done(game, record._initial_candies);
+  if (const auto flag = first_ownership_flag(item)) mark_done(game, game.record.*flag);
+}
+
+bool never_owned(const Game& game, Item item) {
+  const auto flag = first_ownership_flag(item);
+  return flag && !(game.record.*flag);
+}
+
+void use_fish_tank(Game& game, Item item) {
+  if (item != Item::small_fish_tank && item != Item::large_fish_tank) return;
+  game.record._using_fish_tank_type = item == Item::large_fish_tank ? Record::large_tank : Record::small_tank;
+  save_now(game, game.record._using_fish_tank_type);
 }
 
 }  // namespace pemma

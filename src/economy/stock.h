@@ -18,5 +18,10 @@ void unlock_item(Game& game, Item item);
 
 /// Four items show their stock in the rooms from the first time they are owned.
 void note_first_ownership(Game& game, Item item);
+/// True for those four until then.
+bool never_owned(const Game& game, Item item);
+
+/// Puts this fish tank in the living room; does nothing for any other item.
+void use_fish_tank(Game& game, Item item);
 
 }  // namespace pemma

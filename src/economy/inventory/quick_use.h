@@ -31,8 +31,7 @@ class o_gui_inventory : public Object, public Blocker, public Padlocked {
   /// A press while it is withheld.
   virtual void refuse() {}
   virtual void use() = 0;
-  /// False while it wears a padlock in place of its count.
-  virtual bool ever_owned() const { return true; }
+  virtual double opacity() const { return available() ? 1 : 0.5; }
 
  private:
   Press press_;
@@ -41,6 +40,10 @@ class o_gui_inventory : public Object, public Blocker, public Padlocked {
 /// Makes the balloons, the lollipop or one of the two potions, at a scale of 0.1.
 o_gui_inventory& create_quick_use_item(Game& game, Item item, Point at);
 Picture quick_use_picture(Item item);
+
+// Shared with the potion that floats in the top bar.
+PressRules quick_use_press(TapGate also = TapGate::none);
+void draw_with_drop_shadow(const Instance& item, Canvas& canvas);
 
 inline constexpr std::string_view energy_is_full_text = "You are already at the#maximum Energy allowed!";
 

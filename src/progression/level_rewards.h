@@ -1,0 +1,19 @@
+#pragma once
+
+#include <vector>
+
+#include "economy/catalog.h"
+
+namespace pemma {
+
+/// What a new level brings.
+struct LevelRewards {
+  int stars_reward = 0;
+  std::vector<Item> unlocked{};
+  bool got_potion = false;  ///< in place of items, when the level had none left to unlock
+};
+
+/// Fills the needs, unlocks the present level's items, gives its potions and saves. The coins are left to pay.
+LevelRewards grant_level_rewards(Game& game);
+
+}  // namespace pemma
