@@ -73,7 +73,7 @@ void o_gui_shop_external::animate() {
     sc_unpause(game);
   } else if (!hand_over_) {
     motion_.open(game);
-  } else if (motion_.shrink(game) && !blocked(game, TapGate::dialog)) {
+  } else if (motion_.shrink(game) && !blocked(game, TapGate::dialog | TapGate::level_up)) {
     sc_create_gui_dialog_external(game, hand_over_->type, hand_over_->content);
   }
 }
