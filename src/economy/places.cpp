@@ -44,8 +44,7 @@ void draw_backdrop(Game& game, Canvas& canvas) {
 }  // namespace
 
 void add_shop_places(Places& places) {
-  places[Room::shop] = {
-      .folders = {folder_economy_shop_room}, .set_up = sc_initialise_shop, .backdrop = draw_backdrop};
+  places[Room::shop] = {.folders = {folder_economy_shop_room}, .set_up = sc_initialise_shop, .backdrop = draw_backdrop};
 }
 
 }  // namespace pemma

@@ -4,12 +4,12 @@
 #include "assets/characters/mom.h"
 #include "assets/characters/pemma.h"
 #include "assets/characters/things.h"
-#include "assets/economy/items.h"
-#include "assets/progression.h"
-#include "assets/economy/shop.h"
 #include "assets/economy/inventory.h"
+#include "assets/economy/items.h"
+#include "assets/economy/shop.h"
 #include "assets/effects.h"
 #include "assets/flow.h"
+#include "assets/progression.h"
 #include "assets/render/scenery.h"
 #include "assets/sounds.h"
 #include "assets/tutorial/narrator.h"
@@ -26,7 +26,8 @@ std::vector<Folder> folders_for(const Game& game, Room room) {
   std::vector<Folder> folders = game.places[room].folders;
   const auto add = [&](std::initializer_list<Folder> more) { folders.insert(folders.end(), more); };
 
-  add({folder_flow, folder_effects, folder_ui_hud, folder_ui_dialogs, folder_economy_items, folder_progression, folder_economy_shop, folder_economy_inventory, folder_tutorial_narrator});
+  add({folder_flow, folder_effects, folder_ui_hud, folder_ui_dialogs, folder_economy_items, folder_progression,
+       folder_economy_shop, folder_economy_inventory, folder_tutorial_narrator});
   add({folder_render_scenery});
   if (is_house(room) || room == Room::park)
     add({folder_characters_pemma, folder_characters_mom, folder_characters_things});

@@ -43,8 +43,9 @@ class o_exp_text : public Object {
   void draw_text(Canvas& canvas) const {
     constexpr Colour pink{236, 89, 166};
     const auto write = [&](double drop, Colour colour, double opacity, Blend blend) {
-      canvas.text(text_, pos + Point{0, drop},
-                  {.font = f_main, .scale = 2.2 * 0.7 * sf, .colour = colour, .alpha = opacity * alpha, .blend = blend});
+      canvas.text(
+          text_, pos + Point{0, drop},
+          {.font = f_main, .scale = 2.2 * 0.7 * sf, .colour = colour, .alpha = opacity * alpha, .blend = blend});
     };
     write(2 * factor, colour::black, 0.7, Blend::normal);
     write(0, pink, 1, Blend::normal);

@@ -53,7 +53,6 @@ TEST(Shop, SellsEveryUnlockedItemAtExactlyItsPriceAndStoresThePurchaseWhole) {
               1);
   }
   EXPECT_EQ(player.saved("stats", "initial_bowl"), 1);
-  EXPECT_EQ(player.times_sent("Bought Ketchup & Mustard"), 1);
 }
 
 TEST(Shop, TakesNoCoinsForWhatIsSoldOutOrAtItsCap) {

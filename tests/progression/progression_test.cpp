@@ -43,12 +43,12 @@ TEST(LevelUp, PaysItsBonusAsItClosesAndGivesPotionsInPlaceOfItems) {
 }
 
 TEST(LevelUp, PaysExactlyOnceWhenTheGameOrTheRoomEndsUnderThePanel) {
-  const std::array<void (*)(Player&), 3> endings{
-      [](Player& /*player*/) {}, [](Player& player) { player.go_to(Room::tv); },
-      [](Player& player) {
-        sc_goto_room(player.game(), Room::tv);
-        player.until([&] { return player.game().curtain.load_next; });
-      }};
+  const std::array<void (*)(Player&), 3> endings{[](Player& /*player*/) {},
+                                                 [](Player& player) { player.go_to(Room::tv); },
+                                                 [](Player& player) {
+                                                   sc_goto_room(player.game(), Room::tv);
+                                                   player.until([&] { return player.game().curtain.load_next; });
+                                                 }};
   for (const auto ending : endings) {
     Player player(Room::living);
     reach_level(player, 2);
@@ -92,7 +92,7 @@ TEST(Rewards, CollectThemselvesAtAnyTimeStepAlsoWhenNoSlotIsLeft) {
     Player player(Room::living, {}, {.dt = step});
     for (int coin = 0; coin < 21; ++coin) sc_spawn_star(player.game(), {50.0 * coin, 590}, character_none);
     player.wait(static_cast<int>(296 / step));
-    EXPECT_EQ(player.times_sent("Coin acquired without clicking"), 0);
+    EXPECT_FALSE(player.game().first<o_star_reward>()->acquired());
     player.run("until no o_star_reward\nexpect currency stars 315\nexpect prop0 reward19 -1");
   }
 }
@@ -163,13 +163,19 @@ TEST(DailyGift, CountsRunsOfDaysAndPaysByTheDay) {
   struct Start {
     int weekday, day, coins;
   };
-  Player player("set stats initial_gift -1");
+  Player player;
   Game& game = player.game();
   game.save.write("stats", "initial_gift", -1);
   game.record._consecutive_days = 0;
-  for (const auto& [weekday, day, coins] :
-       {Start{5, 1, 100}, {5, 0, 0}, {6, 2, 200}, {0, 3, 300}, {1, 4, 400}, {2, 5, 0}, {3, 1, 100}, {4, 2, 200},
-        {6, 1, 100}}) {
+  for (const auto& [weekday, day, coins] : {Start{5, 1, 100},
+                                            {5, 0, 0},
+                                            {6, 2, 200},
+                                            {0, 3, 300},
+                                            {1, 4, 400},
+                                            {2, 5, 0},
+                                            {3, 1, 100},
+                                            {4, 2, 200},
+                                            {6, 1, 100}}) {
     ASSERT_EQ(sc_spawn_daily_reward(game, weekday), day > 0);
     if (day == 0) continue;
     game.record._stars = 0;

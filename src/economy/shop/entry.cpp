@@ -19,7 +19,7 @@ o_gui_shop_button::o_gui_shop_button(Game& owner, o_gui_shop_external& parent, P
       item(sold) {}
 
 // The narrator fades out of the way while she waits for this very tap.
-bool o_gui_shop_button::enabled() const { return !narrator_can_be_seen(game); }
+bool o_gui_shop_button::enabled() const { return !narrator_is_visible(game); }
 
 void o_gui_shop_button::tapped() {
   if (!game.tutorial_finished()) {

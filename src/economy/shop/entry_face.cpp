@@ -70,7 +70,9 @@ void o_gui_shop_button::draw_face(Canvas& canvas) const {
 
 void o_gui_shop_button::draw_item(Canvas& canvas, Item sold) const {
   draw_label(game, canvas, refill_label(info(sold)), on_card(0, -288), shop.scale.x);
-  canvas.draw(info(sold).picture, on_card(0, is_unlocked(game, sold) ? -144 : -176), {.scale = shop.scale * sf});
+  // A locked item makes room for its level.
+  const bool locked = !is_unlocked(game, sold);
+  canvas.draw(info(sold).picture, on_card(0, locked ? -176 : -144), {.scale = shop.scale * (locked ? 0.85 * sf : sf)});
   sc_draw_shop_inventory_amount(canvas, owned(game, sold));
   draw_self(canvas);
   sc_draw_shop_button_text(canvas, sold);
