@@ -1,0 +1,9 @@
+#pragma once
+
+#include "flow/place.h"
+
+namespace pemma {
+
+void add_living_room(Places& places);
+
+}  // namespace pemma
