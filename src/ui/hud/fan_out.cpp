@@ -33,7 +33,7 @@ void resize(Object& object, double target, double rate) {
 
 void FanOut::close() {
   open_ = false;
-  for (auto* item : items_) item->flying_back = true;
+  for (auto& item : game_.each<o_gui_inventory>()) item.flying_back = true;
 }
 
 void FanOut::put_away() {
@@ -43,13 +43,12 @@ void FanOut::put_away() {
 
 void FanOut::reset() {
   open_ = false;
-  items_.clear();
-  spawn_steps_ = 0;
+  items_spawned_ = spawn_steps_ = 0;
   game_.record.inventory_alpha_value = 0;
 }
 
-void FanOut::item_returned(const o_gui_inventory& item) {
-  std::erase(items_, &item);
+void FanOut::item_returned() {
+  items_spawned_ = std::max(0, items_spawned_ - 1);
   button_.scale = swollen;
 }
 
@@ -62,18 +61,19 @@ void FanOut::update() {
 // The drops and the fall go by frames, however long those take.
 void FanOut::sc_spawn_inventory() {
   // The tutorial may open it again before the last column is back in.
-  if (std::ranges::any_of(items_, &o_gui_inventory::flying_back)) return;
+  for (const auto& item : game_.each<o_gui_inventory>())
+    if (item.flying_back) return;
 
-  if (items_.size() < column.size() && spawn_steps_-- <= 0) sc_create_inventory_item();
-  for (auto* item : items_) {
-    const double line = stop_line(item->item);
-    if (step_towards(item->pos.y, line, item_speed)) item->destination_y = line;
+  if (items_spawned_ < std::ssize(column) && spawn_steps_-- <= 0) sc_create_inventory_item();
+  for (auto& item : game_.each<o_gui_inventory>()) {
+    const double line = stop_line(item.item);
+    if (step_towards(item.pos.y, line, item_speed)) item.destination_y = line;
   }
 }
 
 void FanOut::sc_create_inventory_item() {
-  items_.push_back(&create_quick_use_item(game_, column.at(column.size() - 1 - items_.size()), button_.pos));
-  items_.back()->visible = false;
+  ++items_spawned_;
+  create_quick_use_item(game_, column.at(column.size() - items_spawned_), button_.pos).visible = false;
   spawn_steps_ = frames_between_drops;
   button_.scale = swollen;
 }
@@ -92,7 +92,7 @@ void FanOut::draw(Canvas& canvas) const {
     sc_draw_gui_general_2(game_, canvas);
     canvas.fill(game_.room_box(), {colour::black, game_.record.inventory_alpha_value});
   }
-  for (auto* item : items_) item->draw_gui(canvas);
+  for (auto& item : game_.each<o_gui_inventory>()) item.draw_gui(canvas);
 }
 
 bool inventory_veil_is_up(const Game& game) { return game.record.inventory_alpha_value > 0; }
@@ -117,7 +117,7 @@ void sc_gui_inventory_behavior(o_gui_inventory& item) {
   if (!home) return;
   sc_play_sound(game, sd_gui_woosh);
   item.destroy();
-  if (FanOut* fan_out = fan_out_of(game)) fan_out->item_returned(item);
+  if (FanOut* fan_out = fan_out_of(game)) fan_out->item_returned();
 }
 
 }  // namespace pemma

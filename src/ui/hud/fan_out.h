@@ -1,12 +1,8 @@
 #pragma once
 
-#include <vector>
-
 #include "core/object.h"
 
 namespace pemma {
-
-class o_gui_inventory;
 
 /// The inventory button's column of quick-use items, and the veil behind it.
 class FanOut {
@@ -21,7 +17,7 @@ class FanOut {
   void put_away();
   /// Closed and empty, for the next room.
   void reset();
-  void item_returned(const o_gui_inventory& item);
+  void item_returned();
 
   void update();
   /// The veil over the room's overlays, and the items over the veil.
@@ -35,7 +31,7 @@ class FanOut {
   Object& button_;
   Game& game_;
   bool open_ = false;
-  std::vector<o_gui_inventory*> items_;  ///< those that are out; the room's end finds the list reset
+  int items_spawned_ = 0;
   int spawn_steps_ = 0;
 };
 
