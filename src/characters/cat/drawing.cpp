@@ -21,7 +21,8 @@ Box centred_box(const Instance& thing) {
 /// From her origin to the floor beneath her, in design units.
 Point shadow_offset(Picture pose) {
   if (pose == s_cat_eat || pose == s_cat_eat_kitchen) return {-16, 62};
-  if (pose == s_cat_walk || pose == s_cat_sleeping) return {0, 50};
+  if (pose == s_cat_walk) return {0, 50};
+  if (pose == s_cat_sleeping) return {0, 44};
   return {pose == s_cat_tap ? -10.0 : -11.0, 52};
 }
 

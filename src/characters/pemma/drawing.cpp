@@ -44,7 +44,7 @@ void draw_cross_fades(const o_pemma& her, Canvas& canvas) {
     draw_toilet_shade(her, canvas, 1 - her.alpha);
     draw_coming(s_pemma_toilet_idle, spot::on_toilet, 10 * her.alpha, spot::toilet_scale);
   } else if (her.state == pemma_state_idle && her.goto_bed && her.game.room() == Room::bedroom) {
-    draw_coming(s_pemma_waking, spot::in_bed, 10 * her.alpha, spot::bed_scale);
+    draw_coming(s_pemma_waking, spot::sitting_up, 10 * her.alpha, spot::bed_scale);
   }
 }
 
