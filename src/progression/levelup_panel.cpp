@@ -162,7 +162,8 @@ void o_levelup_panel::update() {
   } else if (motion_.shrink(game)) {
     game.destroy_all<LevelUpButton>();
     destroy();
-    sc_unpause(game);
+    // A share that failed has left a dialog, which resumes the game itself.
+    if (!blocked(game, TapGate::dialog)) sc_unpause(game);
   } else {
     confetti_.kind.alpha.fill(motion_.scale());
   }

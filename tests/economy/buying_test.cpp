@@ -1,6 +1,7 @@
 #include "economy/buying.h"
 
 #include "characters/pemma/pemma.h"
+#include "economy/inventory/balloons.h"
 #include "economy/inventory/quick_use.h"
 #include "economy/stock.h"
 #include "support/player.h"
@@ -132,6 +133,17 @@ TEST(QuickUse, TheLollipopIsGivenOnlyToAChildWhoIsFree) {
       EXPECT_THAT(open_dialog(player)->content.text, testing::HasSubstr(refusal));
     }
   }
+}
+
+TEST(QuickUse, ATappedBalloonSwellsPopsOnceAndAddsFun) {
+  Player player(Room::living, "set stats_pemma pemma_room 10\nset stats_pemma mood4 0.5");
+  release_balloons(player.game());
+  const Handle<Object> balloon = *player.game().nearest<Object>({500, 5000});
+  balloon->pos = {500, 400};
+  for (int taps = 0; taps < 4; ++taps) player.tap(balloon->pos);
+  player.wait(6);
+  EXPECT_FALSE(balloon);
+  EXPECT_NEAR(player.record()._mood[need_fun].level, 0.56, 0.011);
 }
 
 }  // namespace
