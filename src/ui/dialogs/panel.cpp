@@ -77,7 +77,7 @@ int o_gui_panel_external::star_cost() const {
 }
 
 void o_gui_panel_external::finish_closing() {
-  tear_down();
+  sc_destroy_external_panel();
   follow_up();
   kind_of(dialog_type).closed(*this);
   sc_force_save(game);
@@ -85,11 +85,11 @@ void o_gui_panel_external::finish_closing() {
 
 void o_gui_panel_external::finish_hand_over() {
   const HandOver next = *hand_over_;
-  tear_down();
+  sc_destroy_external_panel();
   sc_create_gui_dialog_external(game, next.type, next.content);
 }
 
-void o_gui_panel_external::tear_down() {
+void o_gui_panel_external::sc_destroy_external_panel() {
   for (auto& other : game.each<o_gui_panel_external>()) other.hand_over_.reset();
   for (DialogControl& control : game.each<DialogControl>())
     if (control.ends_with_any_dialog) control.destroy();

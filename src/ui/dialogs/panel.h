@@ -47,7 +47,7 @@ class o_gui_panel_external : public Object, public Blocker {
 
   void finish_closing();
   void finish_hand_over();
-  void tear_down();
+  void sc_destroy_external_panel();
   void follow_up();
 
   PanelMotion motion_;
