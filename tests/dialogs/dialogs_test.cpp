@@ -2,9 +2,9 @@
 
 #include <gmock/gmock.h>
 
-#include "drive/driver.h"
 #include "drive/screen.h"
 #include "economy/stock.h"
+#include "support/player.h"
 #include "ui/dialogs/hooks.h"
 #include "ui/dialogs/panel.h"
 
@@ -34,14 +34,11 @@ class Dialogs : public testing::Test {
  protected:
   static constexpr int frames_to_close = 11;
 
-  Dialogs() { driver.run("include start.inc\nuntil room 2\ngoto 10"); }
-
   Game& game() { return driver.game(); }
   Record& record() { return game().record; }
   o_gui_panel_external* panel() { return game().first<o_gui_panel_external>(); }
   DialogType showing() { return panel() != nullptr ? panel()->dialog_type : dlg_none; }
   bool reads(std::string_view text) { return drive::find_text(game(), text).has_value(); }
-  double stored(std::string_view section, std::string_view key) { return driver.stored_save().read(section, key, -1); }
 
   void settle() {
     driver.until([&] { return panel()->settled(); });
@@ -56,7 +53,7 @@ class Dialogs : public testing::Test {
     driver.wait(frames_to_close);
   }
 
-  Driver driver{{.pixels = false}};
+  Player driver{Room::living};
 };
 
 TEST_F(Dialogs, EveryOneWithAnXClosesByItAndByTheBackKeyAndThenSavesAndResumes) {
@@ -75,7 +72,7 @@ TEST_F(Dialogs, EveryOneWithAnXClosesByItAndByTheBackKeyAndThenSavesAndResumes) 
       ASSERT_EQ(showing(), dlg_none);
       EXPECT_FALSE(game().exists<DialogControl>());
       EXPECT_FALSE(record().paused);
-      EXPECT_EQ(stored("currency", "stars"), record()._stars);
+      EXPECT_EQ(driver.saved("currency", "stars"), record()._stars);
     }
   }
 }
@@ -116,7 +113,7 @@ TEST_F(Dialogs, TheVideoRewardIsPaidOnceHoweverItsDialogIsClosed) {
     record()._stars = 0;
     open(dlg_bonus_earned);
     answer(closer);
-    EXPECT_EQ(stored("currency", "stars"), 30) << closer;
+    EXPECT_EQ(driver.saved("currency", "stars"), 30) << closer;
   }
 }
 
@@ -202,7 +199,7 @@ TEST_F(Dialogs, TheDailyGiftIsAnnouncedAndPaidAtTheClose) {
   EXPECT_TRUE(reads("You have earned +300 Coins!"));
   EXPECT_EQ(record()._stars, 0);
   answer("key backspace");
-  EXPECT_EQ(stored("currency", "stars"), 300);
+  EXPECT_EQ(driver.saved("currency", "stars"), 300);
 }
 
 TEST_F(Dialogs, TheTermsCanOnlyBeAccepted) {
@@ -210,7 +207,7 @@ TEST_F(Dialogs, TheTermsCanOnlyBeAccepted) {
   driver.run("key backspace\ntap \"Privacy Policy\"");
   EXPECT_FALSE(panel()->closing());
   answer("tap \"Accept\"");
-  EXPECT_EQ(stored("tos", "status"), 1);
+  EXPECT_EQ(driver.saved("tos", "status"), 1);
 }
 
 TEST_F(Dialogs, TheLastChallengeCanBeScrolledIntoViewAndTheListStaysThere) {

@@ -105,7 +105,7 @@ void draw_credits(const PanelPainter& paint) {
   name("owner", {column, -112});
   paint.caption("Game Producer", 0.7, {-column, -10});
   name("producer", {-column, 53});
-  // LOGO
+  paint.picture(s_logo_corvane, {column, 45}, {.scale = sf});
 
   TextStyle small_print = paint.paragraph(0.38, 2750, Align::centre, {225, 225, 225});
   small_print.line_distance = 77;
