@@ -19,7 +19,7 @@ std::string common_characters() {
 
 FontSource read_font(const Entry& entry) {
   const toml::table& table = entry.table;
-  allow_only(table, {"file", "licence", "size", "line_height", "density", "characters"});
+  allow_only(table, {"file", "licence", "size", "line_height", "density", "characters", "zero"});
   return {entry.name,
           entry.where,
           required_value<std::string>(table, "file"),
@@ -27,7 +27,8 @@ FontSource read_font(const Entry& entry) {
           required_value<double>(table, "size"),
           required_value<double>(table, "line_height"),
           optional_value<double>(table, "density").value_or(1),
-          optional_value<std::string>(table, "characters").value_or(common_characters())};
+          optional_value<std::string>(table, "characters").value_or(common_characters()),
+          optional_value<std::string>(table, "zero").value_or("0")};
 }
 
 class Typeface {
@@ -75,7 +76,7 @@ std::vector<RenderedGlyph> render_glyphs(const FontSource& font) {
   std::vector<RenderedGlyph> glyphs;
   for (const char* next = font.characters.c_str(); *next; next = g_utf8_next_char(next)) {
     const char32_t code = g_utf8_get_char(next);
-    const FT_GlyphSlotRec& glyph = face.render(code);
+    const FT_GlyphSlotRec& glyph = face.render(code == '0' ? g_utf8_get_char(font.zero.c_str()) : code);
     const Bitmap bitmap = in_white(glyph.bitmap);
     const double left = glyph.bitmap_left;
     const double top = baseline - glyph.bitmap_top;

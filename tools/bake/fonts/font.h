@@ -18,6 +18,7 @@ struct FontSource {
   double line_height = 0;
   double density = 1;
   std::string characters;
+  std::string zero;  ///< the character that is drawn for 0
 };
 
 struct RenderedGlyph {
