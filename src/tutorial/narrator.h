@@ -45,6 +45,8 @@ bool narrator_is_visible(const Game& game);
 bool narrator_has_voice_line(const Game& game);
 void remove_narrator(Game& game);
 
+/// Puts up the "Skip Tutorial" button, unless it is there or the tutorial is finished. It lasts from room to room.
+void create_skip_button(Game& game);
 /// Counts the whole tutorial as finished.
 void sc_skip_tutorial(Game& game);
 
