@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/basics.h"
+#include "core/record/record.h"
 
 namespace pemma {
 
@@ -8,5 +8,9 @@ namespace pemma {
 bool leaderboards_reachable(const Game& game);
 /// Opens the service's leaderboards or, on Android while the player is signed out, its sign-in.
 void show_leaderboards(Game& game);
+
+// Both are sent without a test of sign-in or network, and no answer is read.
+void post_achievement(Game& game, MiniGame won_in);
+void post_score(Game& game, MiniGame played, int score);
 
 }  // namespace pemma
