@@ -8,6 +8,11 @@ namespace pemma {
 bool leaderboards_reachable(const Game& game);
 /// Opens the service's leaderboards or, on Android while the player is signed out, its sign-in.
 void show_leaderboards(Game& game);
+/// The same for its achievements.
+void show_achievements(Game& game);
+
+bool signed_in_to_game_service(const Game& game);
+void sign_in_to_game_service(Game& game);
 
 // Both are sent without a test of sign-in or network, and no answer is read.
 void post_achievement(Game& game, MiniGame won_in);
