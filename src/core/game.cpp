@@ -8,7 +8,7 @@
 #include "core/start_up.h"
 #include "flow/place.h"
 #include "flow/room_init.h"
-#include "services/notifications.h"
+#include "services/answers.h"
 
 namespace pemma {
 namespace {

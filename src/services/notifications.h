@@ -8,7 +8,8 @@ namespace pemma {
 void sc_create_notification(Game& game, const Notification& notification);
 void sc_cancel_notification(Game& game, std::string_view tag);
 
-/// Hands the game whatever the outside services have answered since the last frame.
-void deliver_service_answers(Game& game);
+/// Puts two reminders for tomorrow in the place of the last launch's.
+void replace_daily_reminders(Game& game);
+void answer_arrived_notifications(Game& game);
 
 }  // namespace pemma

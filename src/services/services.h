@@ -1,10 +1,15 @@
 #pragma once
 
+#include <functional>
+#include <map>
+#include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/clock.h"
+#include "engine/geometry.h"
 
 namespace pemma {
 
@@ -13,6 +18,7 @@ namespace pemma {
 class Analytics {
  public:
   virtual ~Analytics() = default;
+  virtual void start(std::string_view web_tracking_id, std::string_view event_key) = 0;
   virtual void send_event(std::string_view name) = 0;
   virtual void send_web_event(std::string_view category, std::string_view action) = 0;
 };
@@ -41,12 +47,133 @@ class Web {
   virtual bool open(std::string_view address) = 0;
 };
 
+// The four ad services. As they stand here they never have an ad, which serves a platform that lacks one of them.
+
+class VideoNetwork {
+ public:
+  static constexpr std::string_view plain = "video";
+  static constexpr std::string_view rewarded = "rewardedVideo";
+
+  virtual ~VideoNetwork() = default;
+  virtual void start(std::string_view /*game_id*/) {}
+  virtual bool ready(std::string_view /*placement*/) const { return false; }
+  virtual void show(std::string_view /*placement*/) {}
+};
+
+class RewardedNetwork {
+ public:
+  virtual ~RewardedNetwork() = default;
+  virtual void start(std::string_view /*app_id*/, std::string_view /*zone*/, std::string_view /*rewarded_zone*/) {}
+  virtual bool has_video() const { return false; }
+  virtual void show_video(std::string_view /*zone*/) {}
+  virtual bool has_rewarded_video() const { return false; }
+  virtual void show_rewarded_video(std::string_view /*zone*/) {}
+};
+
+class InterstitialNetwork {
+ public:
+  virtual ~InterstitialNetwork() = default;
+  virtual void start(std::string_view /*app_id*/, std::string_view /*signature*/) {}
+  /// True once, when the start has succeeded.
+  virtual bool take_started() { return false; }
+  virtual void cache_automatically() {}
+  virtual void cache(int /*location*/) {}
+  virtual bool cached(int /*location*/) const { return false; }
+  virtual void show(int /*location*/) {}
+};
+
+class BannerService {
+ public:
+  enum class Size { standard, large };
+
+  virtual ~BannerService() = default;
+  virtual void start(std::string_view /*interstitial_unit*/) {}
+  virtual void load_interstitial() {}
+  virtual bool interstitial_ready() const { return false; }
+  virtual void show_interstitial() {}
+  /// Answers the banner's width and height. These and its position are in the display's pixels.
+  virtual engine::Point add_banner(std::string_view /*unit*/, Size /*size*/) { return {}; }
+  virtual void move_banner(engine::Point /*top_left*/) {}
+  virtual void remove_banner() {}
+  /// True once for each banner that did not load.
+  virtual bool take_banner_failure() { return false; }
+};
+
+struct AdServices {
+  VideoNetwork& video;
+  RewardedNetwork& rewarded;
+  InterstitialNetwork& interstitial;
+  BannerService& banner;
+};
+
+enum ShareTarget { btn_share_facebook, btn_share_twitter };
+
+struct Share {
+  std::string image_path;
+  std::string text;
+  ShareTarget target = btn_share_facebook;
+};
+
+class ShareSheet {
+ public:
+  virtual ~ShareSheet() = default;
+  /// Whether the share went out.
+  virtual bool launch(const Share& share) = 0;
+};
+
+class GameService {
+ public:
+  virtual ~GameService() = default;
+  virtual bool available() const = 0;
+  virtual bool signed_in() const = 0;
+  virtual void sign_in() = 0;
+  /// Posts it as wholly achieved.
+  virtual void post_achievement(std::string_view achievement) = 0;
+  virtual void post_score(std::string_view leaderboard, int score) = 0;
+  virtual void show_leaderboards() = 0;
+  virtual void show_achievements() = 0;
+};
+
+/// What a game service holds, by identifier.
+struct Standings {
+  std::map<std::string, int, std::less<>> best_scores;
+  std::set<std::string, std::less<>> achievements;
+};
+
+/// Services that have no screens of their own ask the game to show one for them.
+struct ScreenRequest {
+  enum Kind { ad_card, reward_clip, leaderboards, achievements };
+
+  Kind kind = ad_card;
+  Standings standings{};
+};
+
+enum class Device {
+  other,
+  android_phone,
+  android_tablet,
+  iphone,
+  iphone_retina,
+  ipad,
+  ipad_retina,
+  iphone_5,
+  iphone_6,
+  iphone_6_plus,
+  unknown_ios,
+};
+
 class Services {
  public:
   virtual ~Services() = default;
   virtual Analytics& analytics() = 0;
   virtual Notifications& notifications() = 0;
   virtual Web& web() = 0;
+  virtual AdServices ads() = 0;
+  virtual ShareSheet& share_sheet() = 0;
+  virtual GameService& game_service() = 0;
+  virtual Device device() const = 0;
+  /// The screen asked for since the last call.
+  virtual std::optional<ScreenRequest> take_screen_request() = 0;
 };
 
 }  // namespace pemma

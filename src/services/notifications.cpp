@@ -1,0 +1,55 @@
+#include "services/notifications.h"
+
+#include <array>
+
+#include "core/energy.h"
+#include "core/game.h"
+#include "core/save.h"
+
+namespace pemma {
+namespace {
+
+constexpr std::array<std::string_view, 5> reminder_texts{
+    "Hey, let's play together!",     "Can you take me to the park?",         "This ice cream looks really nice!",
+    "Let's watch some TV together!", "The weather is perfect for swimming!",
+};
+
+/// Reminds tomorrow at `hour`. Who plays in the two hours before it is reminded at her own time instead.
+void remind_tomorrow(Game& game, std::string_view tag, int hour, std::string_view text) {
+  const int hours_to_go = hour - game.clock.local().hour;
+  const int delay = hours_to_go >= 0 && hours_to_go <= 2 ? 0 : hours_to_go;
+  sc_cancel_notification(game, tag);
+  sc_create_notification(game, {.time = game.clock.now() + seconds_per_day + delay * seconds_per_hour,
+                                .title = "It has been a while since you played with Pemma!",
+                                .message = std::string(text),
+                                .tag = std::string(tag)});
+}
+
+}  // namespace
+
+void sc_create_notification(Game& game, const Notification& notification) {
+  game.services.notifications().schedule(notification);
+}
+
+void sc_cancel_notification(Game& game, std::string_view tag) { game.services.notifications().cancel(tag); }
+
+void replace_daily_reminders(Game& game) {
+  const std::string_view first = game.random.pick(reminder_texts);
+  std::string_view second = first;
+  while (second == first) second = game.random.pick(reminder_texts);
+  remind_tomorrow(game, "daily_reminder", 15, first);
+  remind_tomorrow(game, "daily_reminder2", 21, second);
+}
+
+void answer_arrived_notifications(Game& game) {
+  for (const Notification& arrived : game.services.notifications().take_arrived(game.clock.now())) {
+    if (arrived.tag == "weekly_reward") {
+      sc_save_variable_ini(game, "notification", "times", game.save.read("notification", "times", 0) + 1);
+    } else if (arrived.tag == "woke_up" && game.tutorial_finished()) {
+      // The tutorial needs her asleep until she is given the potion.
+      wake_up_rested(game);
+    }
+  }
+}
+
+}  // namespace pemma
