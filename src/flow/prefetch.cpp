@@ -12,6 +12,7 @@
 #include "assets/progression.h"
 #include "assets/render/scenery.h"
 #include "assets/sounds.h"
+#include "assets/tutorial/lines.h"
 #include "assets/tutorial/narrator.h"
 #include "assets/ui/dialogs.h"
 #include "assets/ui/dialogs/previews.h"
@@ -33,6 +34,10 @@ std::vector<Folder> folders_for(const Game& game, Room room) {
     add({folder_characters_pemma, folder_characters_mom, folder_characters_things});
   if (is_house(room)) add({folder_characters_cat});
   if (room == Room::worldmap || room == Room::living) add({folder_ui_dialogs_previews});
+  if (!game.tutorial_finished() && !is_front_end(room)) {
+    add({folder_tutorial_lines});
+    if (room == Room::worldmap || room == Room::shop) add({folder_characters_pemma});  // she narrates there
+  }
   return folders;
 }
 

@@ -1,0 +1,90 @@
+#include "tutorial/figures.h"
+
+#include "assets/characters/pemma.h"
+#include "assets/tutorial/narrator.h"
+
+namespace pemma {
+namespace {
+
+constexpr double frame_rate = 0.2;
+
+void draw_piece(Canvas& canvas, Picture piece, Point at, Look look, bool dimmed) {
+  canvas.draw(piece, at, look);
+  if (!dimmed) return;
+  look.tint = colour::black;
+  look.alpha = 0.5;
+  canvas.draw(piece, at, look);
+}
+
+}  // namespace
+
+void Slide::come() {
+  if (hidden()) state_ = State::coming;
+}
+
+void Slide::leave() {
+  if (!hidden()) state_ = State::leaving;
+}
+
+bool Slide::update(const Game& game) {
+  if (state_ == State::leaving && game.approach(y_, hidden_y_, speed_)) state_ = State::hidden;
+  if (state_ != State::coming || !game.approach(y_, shown_y_, speed_)) return false;
+  state_ = State::in_place;
+  return true;
+}
+
+void MomFigure::talk(const Game& game) {
+  until_blink_.start(10);
+  blink_.stop();
+  mouth_ = wrapped(mouth_ + frame_rate * game.step(), 7);
+  if (!arms_held_.due(game) || !game.approach(arms_, arms_rising_ ? 8 : 5, frame_rate)) return;
+  arms_held_.start(arms_rising_ ? 60 : 30);
+  arms_rising_ = !arms_rising_;
+}
+
+void MomFigure::listen(const Game& game) {
+  mouth_ = 0;
+  arms_rising_ = true;
+  arms_held_.stop();
+  if (!game.approach(arms_, 0, frame_rate)) return;
+  blink_.ran_out(game);
+  if (!until_blink_.ran_out(game)) return;
+  until_blink_.start(90);
+  blink_.start(11);
+}
+
+void MomFigure::draw(Canvas& canvas, Point at, bool dimmed) const {
+  const auto piece = [&](Picture picture, Point offset, double frame = 0, double angle = 0) {
+    draw_piece(canvas, picture, at + offset * sf, {.frame = frame, .scale = {-1, 1}, .angle = angle}, dimmed);
+  };
+  const bool blinking = blink_.running();
+  piece(s_tutorial_hair, {}, 0, blinking ? 2 * sf : 0);
+  piece(s_tutorial_legs, {-3, 170});
+  piece(s_tutorial_torso, {0, 193}, arms_);
+  if (blinking) {
+    piece(s_tutorial_head_blink, {-3, -1});
+  } else {
+    piece(s_tutorial_head, {}, mouth_);
+  }
+}
+
+void ChildFigure::talk(const Game& game) {
+  if (!hands_up_) frame_ = 0;
+  hands_up_ = true;
+  if (game.approach(frame_, rising_ ? 8.8 : 3, frame_rate)) rising_ = !rising_;
+}
+
+void ChildFigure::listen(const Game& game) {
+  rising_ = true;
+  if (hands_up_) {
+    hands_up_ = !game.approach(frame_, 0, frame_rate);
+  } else {
+    frame_ = wrapped(frame_ + frame_rate * game.step(), game.library.frames(s_pemma_stand_idle));
+  }
+}
+
+void ChildFigure::draw(Canvas& canvas, Point at, bool dimmed) const {
+  draw_piece(canvas, hands_up_ ? s_tutorial_pemma_talk : s_pemma_stand_idle, at, {.frame = frame_}, dimmed);
+}
+
+}  // namespace pemma

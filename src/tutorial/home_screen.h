@@ -1,0 +1,10 @@
+#pragma once
+
+#include "flow/place.h"
+
+namespace pemma {
+
+/// The title room, with its three cards and its row of round buttons.
+Place home_screen();
+
+}  // namespace pemma

@@ -1,0 +1,107 @@
+#include "tutorial/speech_box.h"
+
+#include <algorithm>
+
+#include "assets/fonts.h"
+#include "assets/tutorial/narrator.h"
+#include "ui/text.h"
+
+namespace pemma {
+namespace {
+
+enum Tile { top_edge, bottom_edge, bottom_corner, top_corner, side_edge = 5 };
+
+constexpr Colour paper{255, 244, 220};
+constexpr Colour ink{104, 41, 3};
+constexpr Colour orange{255, 145, 3};
+constexpr double text_width = 800 * sf;
+
+Point tile_size(const Game& game) { return game.library.box(s_gui_bubble_parts).size(); }
+
+Box box_area(const Game& game) {
+  const Point top_left = game.at_design(487, 810);
+  return Box::between(top_left, top_left + Point{text_width + 5 * tile_size(game).x, 250 * sf});
+}
+
+bool ends_a_phrase(char letter) { return letter == '.' || letter == ',' || letter == '!'; }
+
+}  // namespace
+
+void draw_speech_bubble(const Game& game, Canvas& canvas, const Box& area, double alpha, double corner_scale) {
+  const Point tile = tile_size(game);
+  const Box inside = Box::between(area.top_left() + tile, Point{area.right, area.bottom} - tile);
+  const double across = inside.width() / tile.x;
+  const double down = inside.height() / tile.y;
+  const auto piece = [&](Tile which, Point at, Scale scale) {
+    canvas.draw(s_gui_bubble_parts, at, {.frame = which, .scale = scale, .alpha = alpha});
+  };
+
+  // The paper reaches under the frame, so that no seam shows at any render size.
+  canvas.fill(Box::around(inside.centre(), inside.width() / 2 + 4, inside.height() / 2 + 4), {paper, alpha});
+  piece(top_edge, {inside.left, area.top}, {across, 1});
+  piece(bottom_edge, {inside.left, inside.bottom}, {across, 1});
+  piece(side_edge, {area.left, inside.top}, {1, down});
+  piece(side_edge, {area.right, inside.top}, {-1, down});
+  piece(bottom_corner, {area.left, inside.bottom}, 1);
+  piece(bottom_corner, {area.right, inside.bottom}, {-1, 1});
+  piece(top_corner, {area.right, area.top}, {-1, 1});
+  piece(top_corner, area.top_left(), corner_scale);
+}
+
+SpeechBox::SpeechBox(std::string_view caption) {
+  bool in_key_word = false;
+  for (const char letter : caption) {
+    if (letter != '*') {
+      text_ += letter;
+      if (in_key_word) ++key_words_.back().length;
+      continue;
+    }
+    in_key_word = !in_key_word;
+    if (in_key_word) key_words_.push_back({text_.size(), 0});
+  }
+}
+
+void SpeechBox::update(const Game& game) {
+  game.approach(text_alpha_, 1, 0.05);
+  if (completed()) {
+    hand_scale_.update(game);
+  } else if (until_letter_.ran_out(game)) {
+    until_letter_.start(ends_a_phrase(text_[typed_++]) ? 11 : 2);
+  }
+}
+
+void SpeechBox::draw(const Game& game, Canvas& canvas, double corner_scale) const {
+  const Box area = box_area(game);
+  const Point origin = area.top_left() + tile_size(game);
+  const TextStyle style{
+      .font = f_main, .scale = 0.9 * sf, .colour = ink, .alpha = text_alpha_, .align = Align::top_left};
+  draw_speech_bubble(game, canvas, area, 1, corner_scale);
+  canvas.text(std::string_view(text_).substr(0, typed_), origin, style);
+  draw_highlighted_words(game, canvas, origin, style);
+}
+
+void SpeechBox::draw_highlighted_words(const Game& game, Canvas& canvas, Point origin, const TextStyle& style) const {
+  const std::string_view typed = std::string_view(text_).substr(0, typed_);
+  TextStyle highlight = style;
+  highlight.colour = orange;
+  for (const auto& [start, length] : key_words_) {
+    if (start >= typed.size()) break;
+    const std::string_view before = typed.substr(0, start);
+    const std::string_view row = before.substr(before.rfind('#') + 1);
+    const double row_top = canvas.measure(typed.substr(0, start + 1), style).y - canvas.measure("A", style).y;
+    const Point at = origin + Point{canvas.measure(row, style).x, row_top};
+    if (game.low_quality()) {
+      canvas.text(typed.substr(start, length), at, highlight);
+    } else {
+      sc_draw_text_with_shadow_color(canvas, typed.substr(start, length), at, highlight);
+    }
+  }
+}
+
+void SpeechBox::draw_go_on_hand(const Game& game, Canvas& canvas) const {
+  const double across = text_width + tile_size(game).x + game.library.width(s_gui_hand) / 2 - 16 * sf;
+  canvas.draw(s_gui_hand, box_area(game).top_left() + Point{across - 30 * sf, 14 * sf},
+              {.scale = hand_scale_.value, .angle = -81});
+}
+
+}  // namespace pemma

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/controls/timers.h"
+
+namespace pemma {
+
+/// Draws the paper and the frame of a speech bubble of any size. Its top left corner can pop out.
+void draw_speech_bubble(const Game& game, Canvas& canvas, const Box& area, double alpha = 1, double corner_scale = 1);
+
+/// One caption of the narrator's, typed letter by letter with its key words in orange.
+class SpeechBox {
+ public:
+  /// `#` starts the second row, and key words stand between stars.
+  explicit SpeechBox(std::string_view caption = {});
+
+  void update(const Game& game);
+  void complete() { typed_ = text_.size(); }
+  bool completed() const { return typed_ == text_.size(); }
+
+  void draw(const Game& game, Canvas& canvas, double corner_scale) const;
+  /// The pulsing hand that asks for a tap.
+  void draw_go_on_hand(const Game& game, Canvas& canvas) const;
+
+ private:
+  struct KeyWord {
+    std::size_t start;
+    std::size_t length;
+  };
+
+  void draw_highlighted_words(const Game& game, Canvas& canvas, Point origin, const TextStyle& style) const;
+
+  std::string text_;
+  std::vector<KeyWord> key_words_;
+  std::size_t typed_ = 0;
+  Countdown until_letter_{8};
+  double text_alpha_ = 0;
+  Pulse hand_scale_{.low = 0.45, .high = 0.55, .rate = 0.01, .value = 0.55, .rising = false};
+};
+
+}  // namespace pemma
