@@ -5,23 +5,12 @@
 #include "core/controls/drag.h"
 #include "core/controls/glow.h"
 #include "core/controls/press.h"
-#include "economy/stock.h"
-#include "ui/badges.h"
+#include "progression/padlock.h"
 
 namespace pemma {
 
 /// How the cat's bed and ball look in a room, and where they are.
 struct CatCorner;
-
-/// Draws the padlock on the cat or one of her things while it is for sale, and the puff that takes it away.
-template <class Thing>
-void draw_padlock_of(const Thing& thing, Item item, Canvas& canvas) {
-  if (!owns(thing.game, item)) {
-    const Padlock lock = *thing.padlock_for(item);
-    draw_padlock(canvas, lock.at, lock.scale, thing.alpha);
-  }
-  sc_draw_unlock_effect(thing.game, canvas, thing);
-}
 
 /// The cat's bed: a tap sends her to sleep in it until she is rested.
 class o_cat_bed : public Object, public Padlocked {
