@@ -62,7 +62,7 @@ void sc_draw_gui_general_2(Game& game, Canvas& canvas) {
 }
 
 bool sc_is_touching_gui_buttons(const Game& game) {
-  const Point pointer = game.input.pointer;
+  const Point pointer = game.input.screen_pointer;
   for (const auto& control : game.each<HudControl>())
     if (control.alpha > 0 && control.is_near(pointer)) return true;
   const auto* bar = game.first<o_top_bar>();

@@ -6,6 +6,7 @@
 #include "characters/pemma/pemma.h"
 #include "characters/surroundings.h"
 #include "core/controls/glow.h"
+#include "core/controls/tap_gate.h"
 #include "core/controls/taps.h"
 #include "core/needs.h"
 #include "flow/sound.h"

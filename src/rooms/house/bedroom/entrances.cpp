@@ -8,6 +8,7 @@
 #include "rooms/house/layers.h"
 #include "rooms/house/rest.h"
 #include "tutorial/hands.h"
+#include "tutorial/locked_prop.h"
 #include "ui/dialogs/dialogs.h"
 
 namespace pemma {
@@ -55,7 +56,7 @@ class o_bedroom_books : public Entrance, public Padlocked {
 };
 
 /// The wardrobe's doors, which lead to dressing up. The tutorial opens them for its one visit.
-class o_bedroom_wardrobe : public Entrance {
+class o_bedroom_wardrobe : public Entrance, public UnlockedByTutorial {
  public:
   explicit o_bedroom_wardrobe(Game& owner)
       : Entrance(owner, owner.at_factor(1867, 510), s_bedroom_wardrobe, owner.record._tutorial_wardrobe,
@@ -67,12 +68,18 @@ class o_bedroom_wardrobe : public Entrance {
 
   void draw(Canvas& canvas) override {
     Entrance::draw(canvas);
-    if (!record._tutorial_request_wardrobe) draw_padlock(canvas, pos, 0.9);
+    if (!record._tutorial_request_wardrobe) draw_padlock(canvas, pos, padlock_size);
     sc_draw_unlock_effect(game, canvas, *this);
     if (record._energy_amount <= 0) sc_draw_energy_icon_unavailable(game, canvas, pos);
   }
 
+  std::optional<Padlock> padlock_opened_by(Tutorial tutorial) const override {
+    return padlock_if(tutorial == tut_bedroom4, {pos, padlock_size});
+  }
+
  private:
+  static constexpr double padlock_size = 0.9;
+
   bool takes_taps() const override { return !room_is_dark(game); }
 
   void tapped() override {

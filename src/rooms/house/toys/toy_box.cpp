@@ -11,6 +11,7 @@
 #include "rooms/house/toys/play_toys.h"
 #include "services/analytics.h"
 #include "tutorial/hands.h"
+#include "tutorial/locked_prop.h"
 #include "ui/dialogs/hooks.h"
 #include "ui/dialogs/panel.h"
 
@@ -23,7 +24,7 @@ bool sc_is_touching_cat_ball(const Game& game) {
 }
 
 /// The toy box, which opens the list of toys. It is dim, and shut, while she plays.
-class o_bedroom_toys : public TapProp, public ToyBox {
+class o_bedroom_toys : public TapProp, public ToyBox, public UnlockedByTutorial {
  public:
   explicit o_bedroom_toys(Game& owner)
       : TapProp(owner, owner.at_factor(773, 1213), s_bedroom_toys, owner.record._tutorial_toys,
@@ -41,7 +42,7 @@ class o_bedroom_toys : public TapProp, public ToyBox {
   void draw(Canvas& canvas) override {
     TapProp::draw(canvas);
     if (record._energy_amount <= 0) sc_draw_energy_icon_unavailable(game, canvas, pos);
-    if (!record._tutorial_request_toy) draw_padlock(canvas, pos, 0.85);
+    if (!record._tutorial_request_toy) draw_padlock(canvas, pos, padlock_size);
     sc_draw_unlock_effect(game, canvas, *this);
   }
 
@@ -60,7 +61,13 @@ class o_bedroom_toys : public TapProp, public ToyBox {
     if (auto* her = game.first<o_pemma>()) sc_spawn_bedroom_toy(*her, toy);
   }
 
+  std::optional<Padlock> padlock_opened_by(Tutorial tutorial) const override {
+    return padlock_if(tutorial == tut_bedroom1, {pos, padlock_size});
+  }
+
  private:
+  static constexpr double padlock_size = 0.85;
+
   bool takes_taps() const override {
     return alpha == 1 && !room_is_dark(game) && !sc_is_touching_cat_ball(game) && !is_touching_seat(game);
   }
