@@ -1,0 +1,160 @@
+#include "rooms/house/wardrobe/hangers.h"
+
+#include "assets/rooms/house/wardrobe.h"
+#include "characters/requests.h"
+#include "core/controls/press.h"
+#include "core/needs.h"
+#include "core/save.h"
+#include "economy/stock.h"
+#include "flow/sound.h"
+#include "progression/unlock_effect.h"
+#include "rooms/house/wardrobe/pemma_wardrobe.h"
+#include "rooms/house/wardrobe/screenshot.h"
+#include "tutorial/hands.h"
+#include "tutorial/narrator.h"
+#include "ui/badges.h"
+#include "ui/dialogs/dialogs.h"
+#include "ui/hud/hud.h"
+
+namespace pemma {
+namespace {
+
+struct Cloth {
+  Item item;
+  Picture hanger;  ///< frame 0 unlocked, 1 locked
+  Point spot;      ///< in factor units
+};
+
+constexpr std::array<Cloth, 8> hairstyles{{
+    {Item::indian_hairstyle, s_indian_hairstyle, {1227, 283}},
+    {Item::princess_hairstyle, s_princess_hairstyle, {1407, 283}},
+    {Item::african_hairstyle, s_african_hairstyle, {1587, 283}},
+    {Item::american_hairstyle, s_american_hairstyle, {1769, 283}},
+    {Item::formal_hairstyle, s_formal_hairstyle, {1227, 477}},
+    {Item::summer_hairstyle, s_summer_hairstyle, {1407, 477}},
+    {Item::sporty_hairstyle, s_sporty_hairstyle, {1587, 477}},
+    {Item::everyday_hairstyle, s_everyday_hairstyle, {1769, 477}},
+}};
+
+constexpr std::array<Cloth, 8> dresses{{
+    {Item::indian_dress, s_indian_dress, {1258, 773}},
+    {Item::american_dress, s_american_dress, {1404, 747}},
+    {Item::everyday_dress, s_everyday_dress, {1560, 789}},
+    {Item::princess_dress, s_princess_dress, {1716, 795}},
+    {Item::summer_dress, s_summer_dress, {1258, 1184}},
+    {Item::sporty_dress, s_sporty_dress, {1404, 1172}},
+    {Item::formal_dress, s_glamorous_dress, {1560, 1185}},
+    {Item::african_dress, s_african_dress, {1716, 1180}},
+}};
+
+/// The swirl of stars over a change of clothes.
+class o_wardrobe_effect : public Object {
+ public:
+  o_wardrobe_effect(Game& owner, Point at) : Object(owner, at, s_wardrobe_effect) {}
+
+  void update() override {
+    if (approach(frame, frames(), 0.25)) destroy();
+  }
+};
+
+/// One piece of the wardrobe, which a tap puts on the doll or, until it is owned, offers.
+class Hanger : public Object, public Padlocked, public StaysInView {
+ public:
+  void update() override {
+    if (press_.released_inside()) act();
+    alpha = worn() ? 0.7 : 1;
+  }
+
+  void draw(Canvas& canvas) override {
+    canvas.draw(picture, pos, {.frame = !is_unlocked(game, item_), .alpha = alpha});
+    if (press_.down()) draw_highlight(canvas, 0.4 * alpha);
+    if (!owns(game, item_)) draw_padlock(canvas, pos, padlock_size);
+    sc_draw_unlock_effect(game, canvas, *this);
+  }
+
+  std::optional<Padlock> padlock_for(Item item) const override {
+    return item == item_ ? std::optional(Padlock{pos, padlock_size}) : std::nullopt;
+  }
+
+ protected:
+  /// What sets the hairstyles apart from the dresses.
+  struct Kind {
+    Fashion o_pemma_wardrobe::*slot;
+    double effect_height;  ///< above her feet, in factor units
+    TapGate also_blocked_by;
+  };
+
+  Hanger(Game& owner, const Cloth& cloth, o_pemma_wardrobe& doll, const Kind& kind)
+      : Object(owner, owner.at_factor(cloth.spot), cloth.hanger),
+        item_(cloth.item),
+        doll_(doll),
+        kind_(kind),
+        press_(*this, {.gate = gate | kind.also_blocked_by, .reach = 2 * factor, .slide_off_cancels = true}) {
+    frame = owns(game, item_) ? 0 : 1;
+  }
+
+ private:
+  static constexpr double padlock_size = 0.8;
+  static constexpr TapGate gate = TapGate::curtain | TapGate::dialog | TapGate::shop | TapGate::level_up |
+                                  TapGate::old_room_button | TapGate::narrator | TapGate::screenshot;
+
+  bool worn() const { return doll_.*kind_.slot == fashion_of(item_); }
+
+  void act() {
+    if (worn()) {
+      sc_play_sound(game, sd_wardrobe_worn);
+    } else if (owns(game, item_)) {
+      put_on();
+    } else if (is_unlocked(game, item_) && !game.tutorial_finished()) {
+      sc_play_sound(game, sd_click);
+    } else if (!refuse_during_tutorial(game)) {
+      offer_unless_owned(game, item_);
+    }
+  }
+
+  void put_on() {
+    doll_.*kind_.slot = fashion_of(item_);
+    sc_set_refresh_stats(game, item_);
+    sc_set_request_reward(game, request_dress_up);
+    sc_stop_sound(game, sd_wardrobe_change);
+    sc_play_sound(game, sd_wardrobe_change);
+    if (item_ == Item::everyday_dress && !record._tutorial_initial_dress) send_her_shopping();
+    game.create<o_wardrobe_effect>(doll_.pos - Point{0, kind_.effect_height * factor});
+    doll_.sc_change_happy_wear();
+  }
+
+  void send_her_shopping() {
+    sc_create_tutorial(game, tut_wardrobe2);
+    mark_done(game, record._tutorial_initial_dress);
+    sc_hide_gui_hand(game);
+    puff_hud_padlock(game, HudButton::map);
+  }
+
+  Item item_;
+  o_pemma_wardrobe& doll_;
+  Kind kind_;
+  Press press_;
+};
+
+/// A hairstyle on its stand. The top shelf lies close under the HUD.
+class o_wardrobe_hair : public Hanger {
+ public:
+  o_wardrobe_hair(Game& owner, const Cloth& cloth, o_pemma_wardrobe& doll)
+      : Hanger(owner, cloth, doll, {&o_pemma_wardrobe::hairstyle, 625, TapGate::hud}) {}
+};
+
+/// A dress on its hanger.
+class o_wardrobe_dress : public Hanger {
+ public:
+  o_wardrobe_dress(Game& owner, const Cloth& cloth, o_pemma_wardrobe& doll)
+      : Hanger(owner, cloth, doll, {&o_pemma_wardrobe::dress, 152, TapGate::none}) {}
+};
+
+}  // namespace
+
+void create_hangers(Game& game, o_pemma_wardrobe& doll) {
+  for (const Cloth& cloth : hairstyles) game.create<o_wardrobe_hair>(cloth, doll);
+  for (const Cloth& cloth : dresses) game.create<o_wardrobe_dress>(cloth, doll);
+}
+
+}  // namespace pemma
