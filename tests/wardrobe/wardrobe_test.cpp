@@ -56,14 +56,20 @@ TEST(Wardrobe, DuringTheTutorialOnlyTheEverydayDressLeadsOn) {
   Player player("set stats status_clothes1 1");
   Record& record = player.record();
   record._tutorial_gave_energy = record._tutorial_initial_dress = record._tutorial_initial_shop = false;
-  sc_force_save(player.game());
+  record._tutorial_request_dress = false;
+  save_now(player.game(), record._tutorial_initial_dress, record._tutorial_request_dress);
   player.go_to(Room::wardrobe);
+  player.run("expect o_tutorial_pemma\nexpect tutorial request_dress 1\ngoto 10\ngoto 18\nexpect no o_tutorial_pemma");
+  EXPECT_TRUE(record.show_gui_hand);
+
   player.run("expect no o_gui_exit\ntap o_wardrobe_screenshot\nexpect no o_screenshot");
   player.run("tap o_wardrobe_dress 7\nexpect no o_gui_panel_external");
   player.run("tap o_wardrobe_dress 1\nuntil \"ATTENTION!\"\nwait 45\nkey backspace\nuntil no o_gui_panel_external");
   player.run("tap o_wardrobe_hair 8");
   EXPECT_EQ(player.saved("tutorial", "initial_dress"), 0);
-  player.run("tap o_wardrobe_dress 3\nexpect tutorial initial_dress 1\nexpect o_unlock_effect");
+  player.run(
+      "tap o_wardrobe_dress 3\nexpect tutorial initial_dress 1\nexpect o_unlock_effect\nexpect o_tutorial_pemma");
+  EXPECT_FALSE(record.show_gui_hand);
 }
 
 TEST(PictureView, PutsTheHudAsideUntilItEndsInAnyWay) {

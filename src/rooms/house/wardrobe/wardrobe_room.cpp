@@ -15,6 +15,7 @@
 namespace pemma {
 namespace {
 
+/// The window lies outside the 4:3 layout.
 constexpr Point window_spot{1790, 400};
 
 void point_at_first_dress(Game& game) {
@@ -41,7 +42,9 @@ void draw_view(Game& game, Canvas& canvas) {
   draw_weather(game, canvas);
 }
 
-void draw_window(Game& game, Canvas& canvas) { canvas.draw(s_wardrobe_window, game.at_design(window_spot)); }
+void draw_window(Game& game, Canvas& canvas) {
+  if (!game.narrow()) canvas.draw(s_wardrobe_window, game.at_design(window_spot));
+}
 
 }  // namespace
 
