@@ -119,7 +119,7 @@ class Hanger : public Object, public Padlocked, public StaysInView {
     sc_stop_sound(game, sd_wardrobe_change);
     sc_play_sound(game, sd_wardrobe_change);
     if (item_ == Item::everyday_dress && !record._tutorial_initial_dress) send_her_shopping();
-    game.create<o_wardrobe_effect>(doll_.pos - Point{0, kind_.effect_height * factor});
+    game.create<o_wardrobe_effect>(doll_.pos - Point{0, kind_.effect_height * factor}).depth = doll_.depth;
     doll_.sc_change_happy_wear();
   }
 

@@ -18,6 +18,7 @@ constexpr double eyes_shut = 2;
 }  // namespace
 
 o_pemma_wardrobe::o_pemma_wardrobe(Game& owner, Point at) : Object(owner, at), until_blink_(frames_between_blinks) {
+  depth = -1;  // her wish bubble reaches over the hangers
   sc_flurry(game, "Entered 'Wardrobe' room");
 }
 
