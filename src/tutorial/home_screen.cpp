@@ -210,7 +210,6 @@ void set_up(Game& game) {
 
 Place home_screen() {
   return {.folders = {folder_tutorial_home},
-          .voices = {sd_home_welcome, sd_home_welcome_back1, sd_home_welcome_back2, sd_home_welcome_back3},
           .set_up = set_up,
           .backdrop = whole_picture<b_play>};
 }

@@ -15,6 +15,7 @@ constexpr Colour paper{255, 244, 220};
 constexpr Colour ink{104, 41, 3};
 constexpr Colour orange{255, 145, 3};
 constexpr double text_width = 800 * sf;
+constexpr double row_distance = 72;
 
 Point tile_size(const Game& game) { return game.library.box(s_gui_bubble_parts).size(); }
 
@@ -72,9 +73,8 @@ void SpeechBox::update(const Game& game) {
 
 void SpeechBox::draw(const Game& game, Canvas& canvas, double corner_scale) const {
   const Box area = box_area(game);
-  const Point origin = area.top_left() + tile_size(game);
-  const TextStyle style{
-      .font = f_main, .scale = 0.9 * sf, .colour = ink, .alpha = text_alpha_, .align = Align::top_left};
+  const Point origin = area.top_left() + Point{36, 62} * sf;
+  const TextStyle style{.font = f_main, .scale = sf, .colour = ink, .alpha = text_alpha_, .align = Align::top_left, .line_distance = row_distance};
   draw_speech_bubble(game, canvas, area, 1, corner_scale);
   canvas.text(std::string_view(text_).substr(0, typed_), origin, style);
   draw_highlighted_words(game, canvas, origin, style);
@@ -88,19 +88,19 @@ void SpeechBox::draw_highlighted_words(const Game& game, Canvas& canvas, Point o
     if (start >= typed.size()) break;
     const std::string_view before = typed.substr(0, start);
     const std::string_view row = before.substr(before.rfind('#') + 1);
-    const double row_top = canvas.measure(typed.substr(0, start + 1), style).y - canvas.measure("A", style).y;
+    const double row_top = row.size() < before.size() ? row_distance * sf : 0;
     const Point at = origin + Point{canvas.measure(row, style).x, row_top};
     if (game.low_quality()) {
       canvas.text(typed.substr(start, length), at, highlight);
     } else {
-      sc_draw_text_with_shadow_color(canvas, typed.substr(start, length), at, highlight);
+      sc_draw_text_with_shadow_color(canvas, typed.substr(start, length), at, highlight, ink, 2 * sf);
     }
   }
 }
 
 void SpeechBox::draw_go_on_hand(const Game& game, Canvas& canvas) const {
-  const double across = text_width + tile_size(game).x + game.library.width(s_gui_hand) / 2 - 16 * sf;
-  canvas.draw(s_gui_hand, box_area(game).top_left() + Point{across - 30 * sf, 14 * sf},
+  const double across = text_width + tile_size(game).x + game.library.width(s_gui_hand) / 2 - 46 * sf;
+  canvas.draw(s_gui_hand, box_area(game).top_left() + Point{across, 14 * sf},
               {.scale = hand_scale_.value, .angle = -81});
 }
 
