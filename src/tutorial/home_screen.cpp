@@ -208,10 +208,6 @@ void set_up(Game& game) {
 
 }  // namespace
 
-Place home_screen() {
-  return {.folders = {folder_tutorial_home},
-          .set_up = set_up,
-          .backdrop = whole_picture<b_play>};
-}
+Place home_screen() { return {.folders = {folder_tutorial_home}, .set_up = set_up, .backdrop = whole_picture<b_play>}; }
 
 }  // namespace pemma

@@ -74,7 +74,12 @@ void SpeechBox::update(const Game& game) {
 void SpeechBox::draw(const Game& game, Canvas& canvas, double corner_scale) const {
   const Box area = box_area(game);
   const Point origin = area.top_left() + Point{36, 62} * sf;
-  const TextStyle style{.font = f_main, .scale = sf, .colour = ink, .alpha = text_alpha_, .align = Align::top_left, .line_distance = row_distance};
+  const TextStyle style{.font = f_main,
+                        .scale = sf,
+                        .colour = ink,
+                        .alpha = text_alpha_,
+                        .align = Align::top_left,
+                        .line_distance = row_distance};
   draw_speech_bubble(game, canvas, area, 1, corner_scale);
   canvas.text(std::string_view(text_).substr(0, typed_), origin, style);
   draw_highlighted_words(game, canvas, origin, style);

@@ -22,7 +22,9 @@ class Pupil : public Player {
     record()._tutorial_gave_energy = false;
   }
 
-  void open(Tutorial tutorial) { sc_create_tutorial(game(), tutorial, static_cast<int>(steps_of(tutorial).size()) - 1); }
+  void open(Tutorial tutorial) {
+    sc_create_tutorial(game(), tutorial, static_cast<int>(steps_of(tutorial).size()) - 1);
+  }
   bool narrated() { return blocked(game(), TapGate::narrator); }
   /// The level-up that follows the last tutorial holds the narrator on her way out.
   bool dismissed() { return !narrated() || blocked(game(), TapGate::level_up); }
@@ -108,16 +110,33 @@ TEST(Tutorials, EachIsSpokenInFullFitsItsBoxAndLeavesItsHand) {
     Point at{};
   };
   const Case cases[]{
-      {tut_worldmap, 5, pointer, {516, 553}}, {tut_living, 1, pointer, {637, 582}}, {tut_living2, 2},
-      {tut_living3, 1, pointer, {525, 303}}, {tut_kitchen, 1, pointer, {767, 376}}, {tut_kitchen2, 1},
-      {tut_kitchen3, 1, screen_hand, {1213, 139}}, {tut_bathroom, 1}, {tut_bathroom2, 1, pointer, {351, 628}},
-      {tut_bathroom3, 1, screen_hand, {1459, 632}}, {tut_bathtub, 1, screen_hand, {1432, 139}},
-      {tut_bedroom1, 2, pointer, {548, 760}}, {tut_bedroom2, 1}, {tut_happiness, 2, screen_hand, {597, 210}},
-      {tut_bedroom4, 3, pointer, {1313, 384}}, {tut_wardrobe, 1, pointer, {1095, 547}},
-      {tut_wardrobe2, 1, screen_hand, {408, 103}}, {tut_shop1, 1}, {tut_shop2, 3},
-      {tut_park1, 1, pointer, {670, 292}}, {tut_icecream, 1}, {tut_park2, 2, screen_hand, {1432, 139}},
-      {tut_bed_sleep, 1, pointer, {775, 470}}, {tut_bed_sleep2, 2, screen_hand, {1103, 139}}, {tut_request_park, 1},
-      {tut_request_bedroom2, 1, screen_hand, {1432, 139}}, {tut_energy_potion, 2, screen_hand, {597, 353}},
+      {tut_worldmap, 5, pointer, {516, 553}},
+      {tut_living, 1, pointer, {637, 582}},
+      {tut_living2, 2},
+      {tut_living3, 1, pointer, {525, 303}},
+      {tut_kitchen, 1, pointer, {767, 376}},
+      {tut_kitchen2, 1},
+      {tut_kitchen3, 1, screen_hand, {1213, 139}},
+      {tut_bathroom, 1},
+      {tut_bathroom2, 1, pointer, {351, 628}},
+      {tut_bathroom3, 1, screen_hand, {1459, 632}},
+      {tut_bathtub, 1, screen_hand, {1432, 139}},
+      {tut_bedroom1, 2, pointer, {548, 760}},
+      {tut_bedroom2, 1},
+      {tut_happiness, 2, screen_hand, {597, 210}},
+      {tut_bedroom4, 3, pointer, {1313, 384}},
+      {tut_wardrobe, 1, pointer, {1095, 547}},
+      {tut_wardrobe2, 1, screen_hand, {408, 103}},
+      {tut_shop1, 1},
+      {tut_shop2, 3},
+      {tut_park1, 1, pointer, {670, 292}},
+      {tut_icecream, 1},
+      {tut_park2, 2, screen_hand, {1432, 139}},
+      {tut_bed_sleep, 1, pointer, {775, 470}},
+      {tut_bed_sleep2, 2, screen_hand, {1103, 139}},
+      {tut_request_park, 1},
+      {tut_request_bedroom2, 1, screen_hand, {1432, 139}},
+      {tut_energy_potion, 2, screen_hand, {597, 353}},
       {tut_gave_energy_potion, 2},
   };
   for (const auto& [tutorial, steps, leaves, at] : cases) {
