@@ -26,6 +26,8 @@ class TapProp : public Object {
   bool pressed() const { return press_.down(); }
   /// The glow, or the highlight of a press.
   void draw_glow(Canvas& canvas) const { glow_.draw(canvas, pressed(), rules_.highlight); }
+  /// The strength of that, for a prop that is drawn in several parts.
+  double added_light() const { return pressed() ? rules_.highlight : glow_.strength(); }
 
  protected:
   /// While false, a press does not begin.
