@@ -5,6 +5,7 @@
 #include "outdoors/map/layers.h"
 #include "progression/unlock_effect.h"
 #include "tutorial/hands.h"
+#include "tutorial/locked_prop.h"
 #include "ui/badges.h"
 #include "ui/text.h"
 
@@ -42,9 +43,14 @@ class o_worldmap_label : public Object {
 };
 
 /// The plate of her home, which is locked only until the narrator has shown the way there.
-class o_worldmap_home_label : public o_worldmap_label {
+class o_worldmap_home_label : public o_worldmap_label, public UnlockedByTutorial {
  public:
   explicit o_worldmap_home_label(Game& owner) : o_worldmap_label(owner, {"Home", {822, 1229}}, false) { alpha = 1; }
+
+  std::optional<Padlock> padlock_opened_by(Tutorial tutorial) const override {
+    if (tutorial != tut_worldmap) return std::nullopt;
+    return Padlock{padlock_spot()};
+  }
 
  private:
   bool locked() const override { return !record._tutorial_living && !game.exists<o_gui_hand>(); }

@@ -16,6 +16,7 @@ constexpr double small = 0.55 * sf;
 
 constexpr ParticleKind coin{
     .picture = s_reward_coin,
+    .scale = 0.5,
     .size = {0.2 * small, 0.3 * small, 0.01 * small, 0.005 * small},
     .speed = {1.5 * small, 2 * small, 0.05 * small, 0.02 * small},
     .direction = {0, 359, 0, 5.5},
@@ -30,7 +31,8 @@ constexpr ParticleKind coin{
 o_worldmap_promotion::o_worldmap_promotion(Game& owner, double park_y)
     : Object(owner, plate_spot(owner, park_plate)),
       coins_(owner, coin),
-      text_y_{.low = pos.y - 244 * small, .high = pos.y - 182 * small, .rate = 0.5 * sf, .value = park_y, .rising = false} {
+      text_y_{
+          .low = pos.y - 244 * small, .high = pos.y - 182 * small, .rate = 0.5 * sf, .value = park_y, .rising = false} {
   depth = map_layer::places - 1;
   alpha = 0;
 }

@@ -1,5 +1,6 @@
 #include "outdoors/map/world_map.h"
 
+#include "assets/characters/pemma.h"
 #include "assets/characters/things.h"
 #include "assets/outdoors/map.h"
 #include "core/save.h"
@@ -45,6 +46,7 @@ void sc_initialise_worldmap(Game& game) {
   }
   record.worldmap_request_steps = 0;
   if (card_game_is_due(record)) point_at_park(game);
+  create_skip_button(game);
 }
 
 // Until she has been home, the town is a little see-through, over a dim sky.
@@ -62,7 +64,7 @@ void draw_town(Game& game, Canvas& canvas) {
 
 void add_world_map(Places& places) {
   places[Room::worldmap] = {
-      .folders = {folder_outdoors_map, folder_characters_things},
+      .folders = {folder_outdoors_map, folder_characters_pemma, folder_characters_things},
       .set_up = sc_initialise_worldmap,
       .update = count_down_to_wish,
       .behind_backdrop = draw_horizon,

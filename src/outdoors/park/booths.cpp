@@ -7,6 +7,7 @@
 #include "outdoors/booth.h"
 #include "outdoors/park/scenery.h"
 #include "progression/unlock_effect.h"
+#include "tutorial/locked_prop.h"
 #include "ui/badges.h"
 #include "ui/dialogs/dialogs.h"
 
@@ -48,6 +49,7 @@ class ParkBooth : public Booth {
   void puff_padlock() { sc_create_unlock_effect(game, padlock_.at, padlock_.scale, *this); }
 
  protected:
+  const Padlock& padlock() const { return padlock_; }
   virtual void animate() {}
   /// Over the booth and under its padlock.
   virtual void draw_trimmings(Canvas& canvas) const = 0;
@@ -118,11 +120,16 @@ class o_park_balloon : public ParkBooth {
 };
 
 /// The ice-cream stall, whose game is the tutorial's first.
-class o_park_icecream : public ParkBooth {
+class o_park_icecream : public ParkBooth, public UnlockedByTutorial {
  public:
   explicit o_park_icecream(Game& owner)
       : ParkBooth(owner, {{309, 266}, s_park_icecream, {{484, 284}, 0.85}}, owner.record._tutorial_icecream,
                   owner.record._tutorial_request_icecream) {}
+
+  std::optional<Padlock> padlock_opened_by(Tutorial tutorial) const override {
+    if (tutorial != tut_park1) return std::nullopt;
+    return padlock();
+  }
 
  private:
   void tapped() override {

@@ -2,6 +2,7 @@
 
 #include "core/controls/glow.h"
 #include "core/controls/press.h"
+#include "core/object.h"
 #include "progression/unlock_effect.h"
 
 namespace pemma {

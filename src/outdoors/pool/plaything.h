@@ -3,6 +3,7 @@
 #include "core/controls/glow.h"
 #include "core/controls/tap_gate.h"
 #include "core/controls/taps.h"
+#include "core/object.h"
 
 namespace pemma {
 
