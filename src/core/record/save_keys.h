@@ -54,7 +54,7 @@ inline constexpr SaveRange floor_slot = or_default(0, 5);
 
 void kitchen(auto& keys, auto& r) {
   for (int spot = 0; spot < 3; ++spot) {
-    keys("stats", {"kitchen_glass", spot}, r.kitchen_glass[spot], fruit_or_food);
+    keys("stats", {"kitchen_glass", spot}, r.kitchen_glass[spot], or_default(0, 4));
     keys("stats", {"kitchen_glass_index", spot}, r.kitchen_glass_index[spot], fruit_or_food);
   }
   for (int dish = 0; dish < Record::max_dishes; ++dish)

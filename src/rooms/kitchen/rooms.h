@@ -1,0 +1,29 @@
+#pragma once
+
+#include "core/controls/tap_gate.h"
+#include "core/game.h"
+#include "flow/place.h"
+#include "render/scenery.h"
+
+// The kitchen and its four close-ups. What is made in a close-up reaches the table only through the record.
+
+namespace pemma {
+
+Place kitchen_place();
+Place oven_place();
+Place juice_place();
+Place fridge_place();
+Place sink_place();
+
+/// What the things in a close-up give way to.
+inline constexpr TapGate close_up_gate = TapGate::curtain | TapGate::dialog | TapGate::shop;
+
+/// The sky and the weather behind a window, whose opening is given in the design space.
+template <int Left, int Top, int Right, int Bottom>
+void window_view(Game& game, Canvas& canvas) {
+  const Box opening = game.at_design(Box{Left, Top, Right, Bottom});
+  sc_draw_sky(game, canvas, opening);
+  canvas.clipped(opening, [&] { draw_weather(game, canvas); });
+}
+
+}  // namespace pemma
