@@ -37,7 +37,7 @@ class o_button_trash : public Object {
 
   void draw(Canvas& canvas) override {
     draw_self(canvas);
-    canvas.draw(s_gui_bin, pos, {.frame = 2, .scale = scale.x / frame_size});
+    canvas.draw(s_gui_bin, pos, {.scale = scale.x / frame_size});
   }
 
  private:
