@@ -18,6 +18,7 @@ constexpr double before_word = 80;
 constexpr double before_leaving = 240;
 
 constexpr Colour text_shadow{74, 35, 80};
+constexpr Colour spoken_red{255, 72, 72};  // light enough to read on the dark stage
 
 }  // namespace
 
@@ -143,7 +144,7 @@ void o_living_tv::draw_caption(Canvas& canvas) const {
 
   // What is being said is red: one letter, and at last the whole word.
   const std::size_t first = has_read_ ? 0 : reader_index_ - 1;
-  style.colour = colour::red;
+  style.colour = spoken_red;
   canvas.text(text.substr(first, reader_index_ - first),
               start + Point{canvas.measure(text.substr(0, first), style).x, 0}, style);
 }
