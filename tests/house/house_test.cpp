@@ -34,7 +34,7 @@ DialogType dialog_of(Player& player) {
 }
 
 void close_dialog(Player& player) {
-  player.wait(40);
+  player.until([&] { return player.game().first<o_gui_panel_external>()->takes_taps(); });
   player.run("key backspace\nuntil no o_gui_panel_external");
 }
 
@@ -69,6 +69,8 @@ TEST_P(HouseAtTimeStep, ABoutOnASofaIsFourJumpsThatRefillAndTire) {
 TEST_P(HouseAtTimeStep, TheTvSpellsAWordThenSpeaksItAndLeavingCostsOneEnergy) {
   Player player(Room::tv, furnished, options());
   const auto& tv = *player.game().first<o_living_tv>();
+  player.until([&, first = &tv.word()] { return &tv.word() != first; });
+  player.take_output();
   const TvWord& word = tv.word();
   std::string heard;
   std::string whole;
@@ -252,6 +254,7 @@ TEST_P(HouseAtTimeStep, EveryToyPlaysToItsEndAndKeepsHerOutOfBed) {
     SCOPED_TRACE(info(toy).name);
     o_pemma& her = stand_aside(player);
     player.record()._mood[need_fun].level = 0.5;
+    sc_spawn_bedroom_toy(her, toy);
     const bool put_out = toy_is_out(game);
     player.wait(40 / GetParam());
     ASSERT_TRUE(toy_is_playing(game));
