@@ -51,6 +51,11 @@ void sc_create_tutorial_hand(Game& game, Point at, Scale scale, double angle, bo
   if (!done) sc_set_gui_hand(game, at, scale, angle);
 }
 
+void point_at_hud(Game& game, HudTarget button) {
+  constexpr std::array<Point, 4> spots{{{408, 103}, {1103, 139}, {1213, 139}, {1432, 139}}};
+  sc_set_gui_hand(game, game.at_design(spots.at(static_cast<std::size_t>(button))), 0.8, pointing_up);
+}
+
 void sc_hide_gui_hand(Game& game) { game.record.show_gui_hand = false; }
 void sc_show_gui_hand(Game& game) { game.record.show_gui_hand = true; }
 

@@ -51,6 +51,10 @@ inline constexpr double pointing_right = 90;
 void sc_set_gui_hand(Game& game, Point at, Scale scale, double angle);
 /// The same, unless the hint has been taken: `done` is the value of its key.
 void sc_create_tutorial_hand(Game& game, Point at, Scale scale, double angle, bool done);
+/// A button of the top bar that the tutorial sends the player to.
+enum class HudTarget { map, kitchen, bathroom, bedroom };
+/// Points at it from below.
+void point_at_hud(Game& game, HudTarget button);
 void sc_hide_gui_hand(Game& game);
 void sc_show_gui_hand(Game& game);
 

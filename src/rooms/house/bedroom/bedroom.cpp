@@ -23,13 +23,12 @@ namespace {
 /// During the tutorial, the screen hand shows the way on.
 void point_onwards(Game& game) {
   const Record& done = game.record;
-  const auto point_at_hud = [&](double x, double y) { sc_set_gui_hand(game, game.at_design(x, y), 0.8, pointing_up); };
   if (done._tutorial_initial_dress && !done._tutorial_initial_shop) {
-    point_at_hud(408, 103);
+    point_at_hud(game, HudTarget::map);
   } else if (done._tutorial_part2_sleep && !done._tutorial_sink_sleep) {
-    point_at_hud(1103, 139);
+    point_at_hud(game, HudTarget::kitchen);
   } else if (done._tutorial_sink_sleep && !done._tutorial_played_balloon) {
-    point_at_hud(408, 103);
+    point_at_hud(game, HudTarget::map);
   }
 }
 

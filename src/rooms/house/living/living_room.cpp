@@ -49,16 +49,15 @@ class o_living_pet_bowl : public CatBowl {
 /// During the tutorial, the screen hand shows the way on.
 void point_onwards(Game& game) {
   const Record& done = game.record;
-  const auto point_at_hud = [&](double x, double y) { sc_set_gui_hand(game, game.at_design(x, y), 0.8, pointing_up); };
   if (done._tutorial_initial_dress && !done._tutorial_initial_shop) {
-    point_at_hud(408, 103);
+    point_at_hud(game, HudTarget::map);
   } else if ((done._tutorial_part2_park && !done._tutorial_sleep_bed) ||
              (done._tutorial_played_balloon && !game.tutorial_finished())) {
-    point_at_hud(1432, 139);
+    point_at_hud(game, HudTarget::bedroom);
   } else if (done._tutorial_part2_sleep && !done._tutorial_sink_sleep) {
-    point_at_hud(1103, 139);
+    point_at_hud(game, HudTarget::kitchen);
   } else if (done._tutorial_sink_sleep && !done._tutorial_played_balloon) {
-    point_at_hud(408, 103);
+    point_at_hud(game, HudTarget::map);
   } else if (done._tutorial_request_kitchen && !done._tutorial_feed) {
     sc_set_gui_hand(game, game.at_design(kitchen_sign), 0.6, pointing_down);
   }

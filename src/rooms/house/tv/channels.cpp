@@ -51,7 +51,9 @@ constexpr std::array<TvChannel, tv_channel_count> channels{{
     {"Vegetables", 1.2, vegetables},
 }};
 
-constexpr std::array alphabet{sd_tv_a, sd_tv_b, sd_tv_c, sd_tv_d, sd_tv_e, sd_tv_f, sd_tv_g, sd_tv_h, sd_tv_i, sd_tv_j, sd_tv_k, sd_tv_l, sd_tv_m, sd_tv_n, sd_tv_o, sd_tv_p, sd_tv_q, sd_tv_r, sd_tv_s, sd_tv_t, sd_tv_u, sd_tv_v, sd_tv_w, sd_tv_x, sd_tv_y, sd_tv_z};
+constexpr std::array alphabet{sd_tv_a, sd_tv_b, sd_tv_c, sd_tv_d, sd_tv_e, sd_tv_f, sd_tv_g, sd_tv_h, sd_tv_i,
+                              sd_tv_j, sd_tv_k, sd_tv_l, sd_tv_m, sd_tv_n, sd_tv_o, sd_tv_p, sd_tv_q, sd_tv_r,
+                              sd_tv_s, sd_tv_t, sd_tv_u, sd_tv_v, sd_tv_w, sd_tv_x, sd_tv_y, sd_tv_z};
 
 }  // namespace
 

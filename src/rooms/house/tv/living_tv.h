@@ -43,8 +43,8 @@ class o_living_tv : public Object {
   int channel_ = tv_channel_animals;
   std::size_t tv_index_ = 0;
   Stage stage_ = Stage::arriving;
-  int product_dir_ = 1;    ///< 1 while the pictures travel to the right
-  double travelled_ = 0;   ///< from the middle of the screen along that way, so negative while arriving
+  int product_dir_ = 1;   ///< 1 while the pictures travel to the right
+  double travelled_ = 0;  ///< from the middle of the screen along that way, so negative while arriving
   double reader_alpha_ = 0;
   std::size_t reader_index_ = 0;  ///< letters spelled so far
   double reader_steps_ = 0;
