@@ -54,7 +54,7 @@ class o_tutorial_pemma : public Object, public Blocker {
 
   void created() override {
     sc_play_sound(game, sd_gui_woosh);
-    start_step();
+    sc_set_next_tutorial();
   }
 
   void update() override {
@@ -67,7 +67,7 @@ class o_tutorial_pemma : public Object, public Blocker {
     gesture();
     if (!speaker_in_place()) return;
     approach(bubble_scale_, 1, 0.01);
-    if (Usc_clicked(game) || (!has_box() && !game.audio.is_playing(voice_))) go_on();
+    if (Usc_clicked(game) || (!sc_must_show_tutorial_box() && !game.audio.is_playing(voice_))) go_on();
   }
 
   void destroyed() override { game.audio.stop(voice_); }
@@ -77,7 +77,7 @@ class o_tutorial_pemma : public Object, public Blocker {
     // In the other rooms she is there in person.
     if (!child_slide_.hidden() && is_one_of(game.room(), {Room::worldmap, Room::shop}))
       child_.draw(canvas, {at_design(365, 0).x, child_slide_.y()}, !speaks(Speaker::child));
-    if (!has_box() || !speaker_in_place()) return;
+    if (!sc_must_show_tutorial_box() || !speaker_in_place()) return;
     box_.draw(game, canvas, bubble_scale_);
     if (box_.completed() && voice_left() <= go_on_hand_shows && step().tutorial != tut_wardrobe)
       box_.draw_go_on_hand(game, canvas);
@@ -87,7 +87,7 @@ class o_tutorial_pemma : public Object, public Blocker {
 
  private:
   const TutorialStep& step() const { return steps_.front(); }
-  bool has_box() const { return !step().caption.empty(); }
+  bool sc_must_show_tutorial_box() const { return !step().caption.empty(); }
   bool speaks(Speaker who) const { return step().speaker == who; }
   bool speaker_in_place() const { return (speaks(Speaker::mom) ? mom_slide_ : child_slide_).in_place(); }
   double below_edge(Picture figure) const { return game.room_size.y + game.library.height(figure); }
@@ -97,7 +97,7 @@ class o_tutorial_pemma : public Object, public Blocker {
     return game.audio.is_playing(voice_) ? game.library.seconds(step().voice) - game.audio.position(voice_) : 0;
   }
 
-  void start_step() {
+  void sc_set_next_tutorial() {
     box_ = SpeechBox(step().caption);
     voice_started_ = false;
     (speaks(Speaker::mom) ? mom_slide_ : child_slide_).come();
@@ -132,7 +132,7 @@ class o_tutorial_pemma : public Object, public Blocker {
     game.audio.stop(voice_);
     if (steps_.size() == 1) return end();
     steps_ = steps_.subspan(1);
-    start_step();
+    sc_set_next_tutorial();
   }
 
   void end() {

@@ -82,10 +82,11 @@ void SpeechBox::draw(const Game& game, Canvas& canvas, double corner_scale) cons
                         .line_distance = row_distance};
   draw_speech_bubble(game, canvas, area, 1, corner_scale);
   canvas.text(std::string_view(text_).substr(0, typed_), origin, style);
-  draw_highlighted_words(game, canvas, origin, style);
+  sc_draw_highlighted_words(game, canvas, origin, style);
 }
 
-void SpeechBox::draw_highlighted_words(const Game& game, Canvas& canvas, Point origin, const TextStyle& style) const {
+void SpeechBox::sc_draw_highlighted_words(const Game& game, Canvas& canvas, Point origin,
+                                          const TextStyle& style) const {
   const std::string_view typed = std::string_view(text_).substr(0, typed_);
   TextStyle highlight = style;
   highlight.colour = orange;

@@ -31,7 +31,7 @@ class SpeechBox {
     std::size_t length;
   };
 
-  void draw_highlighted_words(const Game& game, Canvas& canvas, Point origin, const TextStyle& style) const;
+  void sc_draw_highlighted_words(const Game& game, Canvas& canvas, Point origin, const TextStyle& style) const;
 
   std::string text_;
   std::vector<KeyWord> key_words_;
