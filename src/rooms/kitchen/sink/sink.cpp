@@ -1,7 +1,6 @@
 #include "assets/rooms/kitchen/sink.h"
 
 #include "core/save.h"
-#include "rooms/kitchen/dishes.h"
 #include "rooms/kitchen/rooms.h"
 #include "rooms/kitchen/sink/plates.h"
 #include "rooms/kitchen/sink/tap.h"
@@ -29,9 +28,6 @@ class o_empty_pile_notice : public Object {
 void sc_initialise_sink(Game& game) {
   const Record& record = game.record;
   sc_flurry(game, "Entered 'Sink' room");
-  // The tutorial goes on only after a plate is washed, and a first meal that was cut short has left none.
-  if (record._tutorial_part2_sleep && !record._tutorial_sink_sleep && record.dish_number == 0)
-    add_dirty_plates(game, 1);
   if (record.dish_number == 0 && !record._tutorial_sink_popup) game.create<o_empty_pile_notice>();
 
   game.create<o_sink_crane>();
