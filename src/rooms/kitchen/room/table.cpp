@@ -89,7 +89,7 @@ class o_kitchen_food : public TableItem, public TableMeal {
   // The last serving has faded long before she has eaten it, and its plates are still to come.
   bool done_with() const override {
     const auto* her = game.first<o_pemma>();
-    return !her || !her->eat_table_food;
+    return !her || !her->eat_table_food || !is_one_of(her->state, {pemma_state_eat, pemma_state_eat_big});
   }
 
   void draw_carried(Canvas& canvas, Point at, double opacity) const override {
