@@ -266,6 +266,20 @@ TEST_P(HouseAtTimeStep, EveryToyPlaysToItsEndAndKeepsHerOutOfBed) {
   }
 }
 
+TEST(Bedroom, TheToyListOffersWhatIsNotOwnedButInTheTutorialGivesOnlyTheDoll) {
+  Player player(Room::bedroom, "set currency stars 1000");
+  const o_pemma& her = stand_aside(player);
+  player.run("tap o_bedroom_toys\nwait 60\ntap o_gui_toys_button 2\nwait 60");
+  EXPECT_EQ(dialog_of(player), dlg_buy_item);
+  close_dialog(player);
+
+  player.record()._tutorial_gave_energy = player.record()._tutorial_toy = false;
+  player.run("tap o_bedroom_toys\nwait 60\ntap o_gui_toys_button 2\nwait 60");
+  EXPECT_EQ(dialog_of(player), dlg_toys);
+  player.run("tap o_gui_toys_button 1\nuntil no o_gui_panel_external");
+  EXPECT_EQ(her.state, pemma_state_sad);
+}
+
 TEST(Bedroom, TheTutorialsBedtimeIsNarratedOnceAndKeepsHerAsleep) {
   Player player(Room::bedroom);
   Record& record = player.record();
