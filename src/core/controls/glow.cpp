@@ -18,7 +18,8 @@ void Glow::update() {
 void Glow::mark_used() { mark_done(owner_.game, used_); }
 
 void Glow::draw(Canvas& canvas, bool pressed, double highlight) const {
-  const double added = pressed ? highlight : strength();
+  // Our props are pale: at its full strength the glow would wash them out.
+  const double added = pressed ? highlight : strength() / 2;
   if (added > 0) owner_.draw_highlight(canvas, added);
 }
 
