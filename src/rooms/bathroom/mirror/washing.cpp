@@ -84,7 +84,7 @@ class o_mirror_soap : public Tool {
       : Tool(owner, at,
              {.picture = s_mirror_soap,
               .shadow = {s_mirror_soap_shadow, {590, 908}},
-              .stock = {{Item::face_soap, {805, 1295}}}}),
+              .stock = {{Item::face_soap, {770, 1350}}}}),
         child_(her) {}
 
   void late_update() override {
