@@ -31,6 +31,8 @@ class BathTool : public Tool {
   /// One frame in the hand.
   virtual void apply() = 0;
   virtual double share_done() const = 0;
+  /// Its step is done.
+  virtual void put_away() { put_back(); }
 
   bool is_due() const override { return child.step() == step_; }
 
@@ -47,7 +49,7 @@ class BathTool : public Tool {
     child.eyes.mind_tool(is_near(child.eye_area, 2));
     apply();
     if (share_done() < 1) return;
-    put_back();
+    put_away();
     child.finish_step();
   }
 
@@ -155,6 +157,11 @@ class o_bathtub_towel : public BathTool {
 
   void apply() override {
     if (work(rubbing() && is_near(child, 2))) approach(child.water_spot_alpha, 0, rub);
+  }
+
+  void put_away() override {
+    put_back_silently();
+    alpha = 1;
   }
 
   double share_done() const override { return 1 - child.water_spot_alpha; }

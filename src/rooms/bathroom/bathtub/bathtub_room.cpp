@@ -44,6 +44,7 @@ Place bathtub_place() {
   return {.folders = {folder_rooms_bathroom_bathtub, folder_rooms_bathroom_tools},
           .back_to = Room::bathroom,
           .voices = {sd_bathtub_mmm, sd_bathtub_singing, sd_bathtub_giggle},
+          .lasting_sounds = {sd_hand_shower},
           .set_up = sc_initialise_bathtub,
           .leave = refund_shampoo,
           .quit = refund_shampoo,

@@ -111,7 +111,7 @@ class o_toothbrush : public Tool {
     sc_set_refresh_stats(game, Item::toothpaste);
     sc_flurry(game, "Used toothbrush");
     game.destroy_all<o_mirror_toothpaste>();
-    put_back();
+    put_back_silently();
   }
 
   o_mirror_pemma& child_;

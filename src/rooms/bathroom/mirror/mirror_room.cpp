@@ -36,7 +36,7 @@ void draw_washstand(Game& game, Canvas& canvas) {
 Place mirror_place() {
   return {.folders = {folder_rooms_bathroom_mirror, folder_rooms_bathroom_tools},
           .back_to = Room::bathroom,
-          .lasting_sounds = {sd_mirror_spit},
+          .lasting_sounds = {sd_mirror_spit, sd_hand_shower},
           .set_up = sc_initialise_mirror,
           .leave = refund_toothpaste,
           .quit = refund_toothpaste,

@@ -116,7 +116,7 @@ class o_mirror_soap : public Tool {
     child_.face = Face::foamed;
     sc_set_refresh_stats(game, Item::face_soap);
     take_item(game, Item::face_soap);
-    put_back();
+    put_back_silently();
   }
 
   void leaves_hand() override {

@@ -38,6 +38,11 @@ void Tool::pick_up() {
 }
 
 void Tool::put_back() {
+  put_back_silently();
+  sc_play_sound(game, kind_.handling_sound);
+}
+
+void Tool::put_back_silently() {
   leaves_hand();
   ghost_at = pos;
   ghost_ = look();
@@ -47,7 +52,6 @@ void Tool::put_back() {
   alpha = 0;
   glow_ = inviting_glow;
   work(false);
-  sc_play_sound(game, kind_.handling_sound);
 }
 
 bool Tool::work(bool working) {

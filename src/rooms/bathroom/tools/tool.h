@@ -66,6 +66,7 @@ class Tool : public Object, public WashingOverlay {
 
   void pick_up();
   void put_back();
+  void put_back_silently();
   /// Makes its working sound for as long as this is true, and passes that on.
   bool work(bool working);
   /// Unless there is one in stock: offers it for sale, once the tutorial is over, and is true.
