@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string_view>
+
+#include "core/basics.h"
+
+namespace pemma {
+
+/// The side of the screen by which a balloon has left, and from which its penalty slides in.
+enum class Edge { none, left, right, top };
+
+void sc_balloon_create_plus_text(Game& game, Point at, int coins);
+void sc_balloon_create_minus_text(Game& game, Point at, int seconds, Edge from);
+
+/// Draws cream text on a dark plate whose bottom edge is centred on `foot`.
+void draw_invitation(Canvas& canvas, std::string_view text, Point foot, double size);
+
+}  // namespace pemma
