@@ -1,8 +1,15 @@
 #include "minigames/places.h"
 
+#include "minigames/balloons/balloons.h"
+#include "minigames/cards/cards.h"
+#include "minigames/swing/swing.h"
+
 namespace pemma {
 
-// Each game's folder makes its own Place, with mini_game_place().
-void add_minigame_places([[maybe_unused]] Places& places) {}
+void add_minigame_places(Places& places) {
+  places[Room::balloons] = balloons_place();
+  places[Room::cards] = cards_place();
+  places[Room::swing] = swing_place();
+}
 
 }  // namespace pemma

@@ -60,9 +60,8 @@ void BalloonRelease::release(int stage) {
   if (varied && !black) shape = random.pick({Shape::single, Shape::single, Shape::single, Shape::trio, Shape::blossom});
   if (shape == Shape::blossom && (stage < first_blossom_stage || blossom_cooldown_.running())) shape = Shape::single;
 
-  const Flight flight{
-      .heading = varied ? draw_heading(random) : Flight::upwards,
-      .speed = random.whole(9, 12) * factor * (1 + stage / 20.0) * (shape == Shape::blossom ? 0.9 : 1)};
+  const Flight flight{.heading = varied ? draw_heading(random) : Flight::upwards,
+                      .speed = random.whole(9, 12) * factor * (1 + stage / 20.0) * (shape == Shape::blossom ? 0.9 : 1)};
   auto& leader = game_.create<o_balloon>(start_for(flight.heading), referee_, flight);
   if (black) leader.tint = colour::black;
   if (shape == Shape::trio) gather(trio, leader, referee_);

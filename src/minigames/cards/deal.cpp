@@ -58,7 +58,8 @@ std::vector<o_tile*> lay_out_cards(Game& game, int stage) {
   const std::vector<Point> spots = spots_of(game, layouts.at(std::min<std::size_t>(stage, layouts.size()) - 1));
   const std::vector<int> faces = shuffled_pairs(game, spots.size() / 2);
   std::vector<o_tile*> cards;
-  for (std::size_t card = 0; card < spots.size(); ++card) cards.push_back(&game.create<o_tile>(spots[card], faces[card]));
+  for (std::size_t card = 0; card < spots.size(); ++card)
+    cards.push_back(&game.create<o_tile>(spots[card], faces[card]));
   return cards;
 }
 

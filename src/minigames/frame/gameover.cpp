@@ -24,6 +24,7 @@ namespace {
 constexpr double veil_alpha = 0.8;
 constexpr double fun_per_counting_frame = 0.005;
 constexpr double frames_between_flashes = 120;
+constexpr double widest_time = 224;  ///< design units between the clock and the end of its well
 
 constexpr Colour heading_red{214, 60, 60};
 constexpr Colour stage_blue{1, 130, 201};
@@ -122,8 +123,9 @@ void o_gameover::draw_figures(Canvas& canvas) const {
 
   show(s_gui_gameover_frame, {-264, lower_row});
   show(s_gui_gameover_clock, {-421, lower_row});
-  write(fmt::format("{} min. {} sec.", play_.seconds_played / 60, play_.seconds_played % 60), {-237, lower_row}, 0.6,
-        colour::yellow);
+  const std::string time = fmt::format("{} min. {} sec.", play_.seconds_played / 60, play_.seconds_played % 60);
+  const double fitting = widest_time / canvas.measure(time, {.font = f_panel_gameover}).x;
+  write(time, {-237, lower_row}, std::min(0.6, fitting), colour::yellow);
   write("Top Score:", {227, lower_row}, 1, label_green, Align::right);
   write(record._high_score.at(play_.rules.id), {262, lower_row}, 0.8, colour::yellow, Align::left);
 }

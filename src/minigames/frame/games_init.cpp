@@ -110,8 +110,12 @@ void say_one_of(Game& game, std::span<const Sound> lines) {
 }
 
 Place mini_game_place(Folder own_folder, Room back_to, Place::Step set_up) {
+  std::vector voices{sd_praise_amazing, sd_praise_basketball, sd_praise_crane};
+  voices.insert(voices.end(), short_praises.begin(), short_praises.end());
+  voices.insert(voices.end(), slip_lines.begin(), slip_lines.end());
   return {.folders = {folder_minigames_frame, own_folder},
           .back_to = back_to,
+          .voices = voices,
           .set_up = set_up,
           .leave = settle_mini_game,
           .panel = draw_result_panel};

@@ -14,8 +14,8 @@ constexpr double lifetime = 130;
 Point draw_spot(Game& game, o_swing_star::Where where) {
   using enum o_swing_star::Where;
   const double middle = game.room_size.x / 2;
-  const double x =
-      game.random.whole(where == right_half ? middle : 277 * sf, where == left_half ? middle : game.room_size.x - 447 * sf);
+  const double x = game.random.whole(where == right_half ? middle : 277 * sf,
+                                     where == left_half ? middle : game.room_size.x - 447 * sf);
   return {x, (650 + game.random.whole(0, 150)) * sf};
 }
 
