@@ -1,4 +1,5 @@
 #include "minigames/contestant.h"
+#include "services/leaderboards.h"
 #include "ui/dialogs/panel.h"
 
 namespace pemma {
@@ -50,6 +51,7 @@ TEST(MiniGameFrame, OnlyAScoreEarnsExperience) {
     player.run("tap o_gui_exit");
     player.until([&] { return player.game().curtain.load_next; });
     EXPECT_NEAR(player.record().activity_exp, score > 0 ? 0.55 : 0, 1e-9);
+    player.play().sc_gameover();
     EXPECT_EQ(player.record()._high_score[game_cards], 0) << "a game that is given up keeps no best score";
   }
 }
@@ -73,6 +75,9 @@ TEST(MiniGameFrame, AwardsATrophyOnceAndFromItsStageOn) {
     finish(player, c.stage, 100, 0);
     player.wait(60);
     EXPECT_EQ(player.times_sent("Earned achievement for Cards"), c.awarded) << c.stage;
+    const auto& posted = player.services().standings;
+    EXPECT_EQ(posted.achievements.contains(achievement_id(player.game(), game_cards)), c.awarded);
+    EXPECT_EQ(posted.best_scores.at(leaderboard_id(player.game(), game_cards)), 100);
     ASSERT_EQ(player.game().exists<o_gui_panel_external>(), c.awarded);
     EXPECT_EQ(player.game().first<o_gameover>()->motion().settled(), !c.awarded);
     if (!c.awarded) continue;

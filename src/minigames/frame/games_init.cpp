@@ -96,7 +96,8 @@ void o_games_init::sc_games_reset_continuous_goals() {
 }
 
 void o_games_init::sc_gameover() {
-  if (game.exists<o_gameover>()) return;
+  // A game that was given up has been paid already, and must not end again while the next room loads.
+  if (game.exists<o_gameover>() || game.curtain.load_next) return;
   if (int& best = record._high_score.at(rules.id); game_score > best) {
     best = game_score;
     save_now(game, best);
