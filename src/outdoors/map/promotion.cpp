@@ -3,9 +3,9 @@
 #include "assets/fonts.h"
 #include "assets/outdoors/map.h"
 #include "assets/progression.h"
+#include "outdoors/caption.h"
 #include "outdoors/map/label.h"
 #include "outdoors/map/layers.h"
-#include "ui/text.h"
 
 namespace pemma {
 namespace {
@@ -53,14 +53,15 @@ void o_worldmap_promotion::throw_coins() {
   coins_.emit(pos + Point{random.whole(-58, 58) * small, random.whole(-40, 40) * sf});
   coins_.emit(pos + Point{116 * sf - random.whole(0, 48) * small, 0});
 
+  // The sparks keep to the plate's edges, where they do not hide its name.
   const Point half = game.library.box(s_worldmap_label_external).size() / 2;
-  game.effects.show(Effect::spark, pos + Point{random.real(-half.x, half.x), random.real(-half.y, half.y)});
+  game.effects.show(Effect::spark, pos + Point{random.real(-half.x, half.x), random.pick({-half.y, half.y})});
 }
 
 void o_worldmap_promotion::draw(Canvas& canvas) {
   if (alpha > 0)
-    sc_draw_text_with_shadow_color(canvas, "Earn Coins!", {pos.x, text_y_.value + 22 * sf},
-                                   {.font = f_main, .scale = 0.95 * sf, .alpha = alpha});
+    draw_rimmed_caption(canvas, "Earn Coins!", {pos.x, text_y_.value + 22 * sf},
+                        {.font = f_main, .scale = 0.95 * sf, .alpha = alpha});
   coins_.draw(canvas);
 }
 

@@ -5,6 +5,7 @@
 #include "assets/fonts.h"
 #include "assets/outdoors/park.h"
 #include "flow/sound.h"
+#include "outdoors/caption.h"
 #include "outdoors/park/scenery.h"
 #include "services/ads.h"
 #include "ui/dialogs/dialogs.h"
@@ -65,21 +66,21 @@ void o_park_gift_box::draw_coin(Canvas& canvas) const {
   const double size = coin_scale_ * sf;
   const double strength = alpha * coin_alpha_;
   canvas.draw(s_park_coin_gift, at, {.scale = size, .alpha = strength});
-  sc_draw_text_with_shadow(canvas, fmt::format("+{} Coins!", video_reward), at + Point{0, 26 * size},
-                           {.font = f_main, .scale = 0.6 * size, .alpha = strength, .align = Align::top});
+  draw_rimmed_caption(canvas, fmt::format("+{} Coins!", video_reward), at + Point{0, 26 * size},
+                      {.font = f_main, .scale = 0.6 * size, .colour = cream, .alpha = strength, .align = Align::top});
 }
 
 void o_park_gift_box::draw_sign(Canvas& canvas) const {
   constexpr std::string_view caption = "FREE Coins!";
   constexpr double icon_scale = 0.5 * sf;
-  const TextStyle style{.font = f_main, .scale = 0.8 * sf, .alpha = alpha};
+  const TextStyle style{.font = f_main, .scale = 0.8 * sf, .colour = cream, .alpha = alpha};
   const Point at = pos - Point{0, sign_lift_.value};
   const double half_icon = game.library.width(s_park_popcorn) * icon_scale / 2;
   const Point icon = at - Point{18 * sf + half_icon + canvas.measure(caption, style).x / 2, 0};
 
   canvas.draw(s_park_popcorn, icon + Point{0, 4 * sf}, {.scale = icon_scale, .tint = colour::black, .alpha = alpha});
   canvas.draw(s_park_popcorn, icon, {.scale = icon_scale, .alpha = alpha});
-  sc_draw_text_with_shadow(canvas, caption, at + Point{half_icon - 25 * sf, 0}, style);
+  draw_rimmed_caption(canvas, caption, at + Point{half_icon - 25 * sf, 0}, style);
 }
 
 }  // namespace pemma
