@@ -88,6 +88,19 @@ TEST(WorldMap, TheTutorialDecidesWhichPlacesOpen) {
   }
 }
 
+TEST(WorldMap, ABlownAwayCloudTakesNoTapUntilItIsBack) {
+  Player player(Room::worldmap);
+  const auto taps_taken_after = [&](int frames) {
+    player.wait(frames);
+    player.run("tap 136 165");
+    return player.times_sent("Clicked on Worldmap clouds");
+  };
+  EXPECT_EQ(taps_taken_after(30), 1);
+  EXPECT_EQ(taps_taken_after(10), 1) << "vanishing";
+  EXPECT_EQ(taps_taken_after(220), 1) << "fading in";
+  EXPECT_EQ(taps_taken_after(25), 2);
+}
+
 TEST(WorldMap, SheWishesOnlyWhileSheCanPlayAndTheWishOutlastsHerVisit) {
   Player player(Room::worldmap);
   Record& record = player.record();

@@ -49,10 +49,14 @@ void sc_initialise_worldmap(Game& game) {
   create_skip_button(game);
 }
 
-// Until she has been home, the town is a little see-through, over a dim sky.
+// Until she has been home, the town is a little see-through, as if in a morning haze.
 void draw_horizon(Game& game, Canvas& canvas) {
   draw_sky_band(game, canvas, horizon);
-  if (!game.record._tutorial_living) sc_draw_sky(game, canvas, Box::between({0, horizon * sf}, game.room_size), 0.3);
+  if (!game.record._tutorial_living) {
+    const Box ground = Box::between({0, horizon * sf}, game.room_size);
+    canvas.fill(ground, {.colour = {176, 228, 248}});
+    sc_draw_sky(game, canvas, ground, 0.3);
+  }
   for (auto& farm : game.each<o_worldmap_farm>()) farm.draw(canvas);
 }
 
