@@ -6,9 +6,9 @@
 
 #include "app/places.h"
 #include "core/game.h"
+#include "platform/desktop/desktop_services.h"
 #include "platform/file_storage.h"
 #include "platform/frame_pacer.h"
-#include "platform/headless/scripted_services.h"
 #include "platform/sdl/folders.h"
 #include "platform/sdl/sdl_mixer.h"
 #include "platform/sdl/sdl_window.h"
@@ -41,7 +41,8 @@ void play() {
   platform::SdlWindow window(title);
   platform::SdlMixer mixer(library);
   const platform::SystemClock clock;
-  pemma::ScriptedServices services;
+  platform::InstalledPrograms programs;
+  platform::DesktopServices services(storage, clock, programs);
 
   pemma::Game game({.library = library,
                     .renderer = window.renderer(),

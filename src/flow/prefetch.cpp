@@ -11,6 +11,7 @@
 #include "assets/flow.h"
 #include "assets/progression.h"
 #include "assets/render/scenery.h"
+#include "assets/services.h"
 #include "assets/sounds.h"
 #include "assets/tutorial/lines.h"
 #include "assets/tutorial/narrator.h"
@@ -29,7 +30,7 @@ std::vector<Folder> folders_for(const Game& game, Room room) {
 
   add({folder_flow, folder_effects, folder_ui_hud, folder_ui_dialogs, folder_economy_items, folder_progression,
        folder_economy_shop, folder_economy_inventory, folder_tutorial_narrator});
-  add({folder_render_scenery});
+  add({folder_services, folder_render_scenery});
   if (is_house(room) || room == Room::park)
     add({folder_characters_pemma, folder_characters_mom, folder_characters_things});
   if (is_house(room)) add({folder_characters_cat});

@@ -8,6 +8,7 @@
 #include "assets/sounds/weather.h"
 #include "engine/assets/manifest.h"
 #include "flow/place.h"
+#include "services/screens/screen.h"
 #include "tutorial/narrator.h"
 #include "ui/dialogs/dialogs.h"
 
@@ -94,7 +95,7 @@ void sc_sound_behavior(Game& game) {
   const double pause_panel = pause_dialog_scale(game);
   if (game.record._music) {
     keep_room_music_playing(game);
-    const double level = level_against_speech(game) * std::max(0.0, 1 - pause_panel);
+    const double level = reward_clip_is_playing(game) ? 0 : level_against_speech(game) * std::max(0.0, 1 - pause_panel);
     game.audio.set_gain(holder->current_music, level);
     game.audio.set_gain(holder->current_weather_sound, level);
   }

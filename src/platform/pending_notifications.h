@@ -15,8 +15,9 @@ inline std::vector<Notification> take_due(std::vector<Notification>& pending, en
   return due;
 }
 
-inline void erase_tagged(std::vector<Notification>& pending, std::string_view tag) {
-  std::erase_if(pending, [tag](const Notification& waiting) { return waiting.tag == tag; });
+/// True when there was one.
+inline bool erase_tagged(std::vector<Notification>& pending, std::string_view tag) {
+  return std::erase_if(pending, [tag](const Notification& waiting) { return waiting.tag == tag; }) > 0;
 }
 
 }  // namespace pemma

@@ -11,6 +11,7 @@ namespace pemma {
 namespace {
 
 constexpr double frames_between_ads = 7200;
+constexpr double full_screen_ad_wait = 60;
 constexpr double banner_wait = 322;
 constexpr int interstitial_location = 117;
 

@@ -4,9 +4,6 @@
 
 namespace pemma {
 
-/// The frames that the curtain waits for a video or an interstitial.
-inline constexpr double full_screen_ad_wait = 60;
-
 void create_ad_controllers(Game& game);
 /// Shows an ad behind the closed curtain if one is due, and says how many frames the curtain must wait for it.
 double sc_check_show_ads(Game& game);

@@ -1,5 +1,7 @@
 #include "services/answers.h"
 
+#include "services/screens/screen.h"
+
 namespace pemma {
 
 ServiceController::ServiceController(Game& owner) : Object(owner) {
@@ -10,6 +12,7 @@ ServiceController::ServiceController(Game& owner) : Object(owner) {
 
 void deliver_service_answers(Game& game) {
   for (ServiceController& controller : game.each<ServiceController>()) controller.take_answers();
+  serve_screen_requests(game);
 }
 
 }  // namespace pemma

@@ -136,6 +136,14 @@ class GameService {
 
 /// What a game service holds, by identifier.
 struct Standings {
+  /// Keeps a score if it is its leaderboard's first or best, and says whether it is.
+  bool raise(std::string_view leaderboard, int score) {
+    const auto [entry, first] = best_scores.emplace(leaderboard, score);
+    if (!first && score <= entry->second) return false;
+    entry->second = score;
+    return true;
+  }
+
   std::map<std::string, int, std::less<>> best_scores;
   std::set<std::string, std::less<>> achievements;
 };
@@ -143,6 +151,10 @@ struct Standings {
 /// Services that have no screens of their own ask the game to show one for them.
 struct ScreenRequest {
   enum Kind { ad_card, reward_clip, leaderboards, achievements };
+
+  static ScreenRequest for_video(std::string_view placement) {
+    return {placement == VideoNetwork::rewarded ? reward_clip : ad_card};
+  }
 
   Kind kind = ad_card;
   Standings standings{};

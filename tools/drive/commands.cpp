@@ -43,7 +43,7 @@ class Command {
         {"goto", &Command::go_to},      {"list", &Command::list},       {"texts", &Command::texts},
         {"expect", &Command::expect},   {"set", &Command::set},         {"include", &Command::include},
         {"shot", &Command::shot},       {"monkey", &Command::monkey},   {"time", &Command::time},
-        {"quit", &Command::quit},
+        {"screens", &Command::screens}, {"quit", &Command::quit},
     };
     const std::string name = words_.word();
     const auto command = commands.find(name);
@@ -131,6 +131,7 @@ class Command {
   void focus() { driver_.set_focus(words_.either("on", "off")); }
   void network() { driver_.services().network_on = words_.either("on", "off"); }
   void ads() { driver_.services().ads_ready = words_.either("ready", "none"); }
+  void screens() { driver_.services().screens_on = words_.either("on", "off"); }
   void go_to() { driver_.go_to(room()); }
 
   void list() {

@@ -108,9 +108,7 @@ class ScriptedServices : public Services, Analytics, Notifications, Web, VideoNe
 
   void start(std::string_view /*game_id*/) override {}
   bool ready(std::string_view /*placement*/) const override { return ads_ready; }
-  void show(std::string_view placement) override {
-    put_on_screen(placement, placement == rewarded ? ScreenRequest::reward_clip : ScreenRequest::ad_card);
-  }
+  void show(std::string_view placement) override { put_on_screen(placement, ScreenRequest::for_video(placement).kind); }
 
   bool launch(const Share& share) override {
     shares.push_back(share);
@@ -121,10 +119,7 @@ class ScriptedServices : public Services, Analytics, Notifications, Web, VideoNe
   bool signed_in() const override { return player_signed_in; }
   void sign_in() override { player_signed_in = true; }
   void post_achievement(std::string_view achievement) override { standings.achievements.emplace(achievement); }
-  void post_score(std::string_view leaderboard, int score) override {
-    int& best = standings.best_scores[std::string(leaderboard)];
-    best = std::max(best, score);
-  }
+  void post_score(std::string_view leaderboard, int score) override { standings.raise(leaderboard, score); }
   void show_leaderboards() override { put_on_screen("leaderboards", ScreenRequest::leaderboards); }
   void show_achievements() override { put_on_screen("achievements", ScreenRequest::achievements); }
 

@@ -1,0 +1,74 @@
+#include "platform/desktop/desktop_notifications.h"
+
+#include <fmt/format.h>
+
+#include <cmath>
+#include <iomanip>
+
+#include "platform/desktop/own_files.h"
+#include "platform/pending_notifications.h"
+
+namespace platform {
+namespace {
+
+constexpr std::string_view file_name = "notifications.txt";
+constexpr std::string_view timer_name = "pemma-zindle-notification";
+
+std::vector<std::string> timer_command(const pemma::Notification& notification, int number) {
+  const engine::Date at = engine::utc_date(notification.time);
+  return {"systemd-run",
+          "--user",
+          "--collect",
+          fmt::format("--unit={}-{}", timer_name, number),
+          fmt::format("--on-calendar={}-{:02}-{:02} {:02}:{:02}:{:02} UTC", at.year, at.month, at.day, at.hour,
+                      at.minute, at.second),
+          "notify-send",
+          "--app-name=Pemma Zindle",
+          "--",
+          notification.title,
+          notification.message};
+}
+
+}  // namespace
+
+DesktopNotifications::DesktopNotifications(engine::Storage& storage, const engine::Clock& clock, Programs& programs)
+    : storage_(storage), programs_(programs) {
+  std::istringstream file = read_or_empty(storage, file_name);
+  unsigned seconds = 0;
+  for (pemma::Notification next;
+       file >> seconds >> std::quoted(next.tag) >> std::quoted(next.title) >> std::quoted(next.message);) {
+    next.time = seconds;
+    if (next.time > clock.now()) pending_.push_back(next);
+  }
+  programs_.start({"systemctl", "--user", "stop", fmt::format("{}-*.timer", timer_name)});
+}
+
+DesktopNotifications::~DesktopNotifications() {
+  int number = 0;
+  for (const pemma::Notification& notification : pending_) programs_.start(timer_command(notification, ++number));
+}
+
+void DesktopNotifications::schedule(const pemma::Notification& notification) {
+  pending_.push_back(notification);
+  store();
+}
+
+void DesktopNotifications::cancel(std::string_view tag) {
+  if (pemma::erase_tagged(pending_, tag)) store();
+}
+
+std::vector<pemma::Notification> DesktopNotifications::take_arrived(engine::Instant now) {
+  std::vector<pemma::Notification> arrived = pemma::take_due(pending_, now);
+  if (!arrived.empty()) store();
+  return arrived;
+}
+
+void DesktopNotifications::store() const {
+  std::ostringstream file;
+  for (const auto& [time, title, message, tag] : pending_)
+    file << std::llround(time) << ' ' << std::quoted(tag) << ' ' << std::quoted(title) << ' ' << std::quoted(message)
+         << '\n';
+  storage_.write(file_name, file.str());
+}
+
+}  // namespace platform

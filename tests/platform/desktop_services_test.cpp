@@ -1,0 +1,107 @@
+#include "platform/desktop/desktop_services.h"
+
+#include <gmock/gmock.h>
+
+#include <chrono>
+#include <thread>
+
+#include "platform/headless/devices.h"
+#include "support/temporary_folder.h"
+
+namespace platform {
+namespace {
+
+using namespace testing;
+using pemma::ScreenRequest;
+
+struct NotedPrograms : Programs {
+  bool start(std::vector<std::string> words) override {
+    started.push_back(std::move(words));
+    return installed;
+  }
+
+  std::vector<std::vector<std::string>> started;
+  bool installed = true;
+};
+
+struct Desktop : Test {
+  /// A launch of the game; only what is started after it is noted.
+  std::unique_ptr<DesktopServices> launch() {
+    auto services = std::make_unique<DesktopServices>(storage, clock, programs);
+    EXPECT_THAT(programs.started.back(),
+                ElementsAre("systemctl", "--user", "stop", "pemma-zindle-notification-*.timer"));
+    programs.started.clear();
+    return services;
+  }
+
+  MemoryStorage storage;
+  SimulatedClock clock{engine::utc_instant({.year = 2026, .month = 3, .day = 4, .hour = 12})};
+  NotedPrograms programs;
+};
+
+TEST_F(Desktop, PendingNotificationsGoToTheDesktopAndComeBackUnlessItHasShownThem) {
+  auto services = launch();
+  services->notifications().schedule({clock.now() + 1200, "Awake!", "Let's play", "woke_up"});
+  services->notifications().schedule({clock.now() + 5000, "Hello", "Say \"hi\"; #1", "later"});
+  services->notifications().schedule({clock.now() + 5000, "No", "Never", "cancelled"});
+  services->notifications().cancel("cancelled");
+  EXPECT_THAT(programs.started, IsEmpty());
+
+  services.reset();
+  ASSERT_THAT(programs.started, SizeIs(2));
+  EXPECT_THAT(programs.started[0],
+              ElementsAre("systemd-run", "--user", _, "--unit=pemma-zindle-notification-1",
+                          "--on-calendar=2026-03-04 12:20:00 UTC", "notify-send", _, "--", "Awake!", "Let's play"));
+
+  clock.advance_seconds(2000);
+  services = launch();
+  EXPECT_THAT(services->notifications().take_arrived(clock.now()), IsEmpty());
+  EXPECT_THAT(services->notifications().take_arrived(clock.now() + 3000),
+              ElementsAre(FieldsAre(clock.now() + 3000, "Hello", "Say \"hi\"; #1", "later")));
+  services.reset();
+  EXPECT_THAT(programs.started, IsEmpty());
+}
+
+TEST_F(Desktop, KeepsTheBestScoresAndTheTrophiesBetweenLaunches) {
+  storage.files["standings.txt"] = "score \"broken\" x\n\xff";
+  auto services = launch();
+  for (const int score : {40, 90, 70}) services->game_service().post_score("scr_cards", score);
+  services->game_service().post_achievement("ach_crane");
+
+  services = launch();
+  services->game_service().show_leaderboards();
+  const std::optional<ScreenRequest> request = services->take_screen_request();
+  ASSERT_TRUE(request);
+  EXPECT_THAT(request->standings.best_scores, ElementsAre(Pair("scr_cards", 90)));
+  EXPECT_THAT(request->standings.achievements, ElementsAre("ach_crane"));
+  EXPECT_FALSE(services->take_screen_request());
+}
+
+TEST_F(Desktop, OpensOnlySafeAddressesAndFailsWithoutAnOpener) {
+  const auto services = launch();
+  for (const char* address : {"", "http://a.example", "file:///etc/passwd", "--help", "a.example/https://"})
+    EXPECT_FALSE(services->web().open(address)) << address;
+  EXPECT_TRUE(services->web().open("https://a.example"));
+  EXPECT_TRUE(services->web().open("mailto:me@a.example"));
+  EXPECT_TRUE(services->share_sheet().launch({"/home/a picture.png", "Look!"}));
+  EXPECT_THAT(programs.started,
+              ElementsAre(ElementsAre("xdg-open", "https://a.example"), ElementsAre("xdg-open", "mailto:me@a.example"),
+                          ElementsAre("xdg-open", "/home/a picture.png")));
+
+  programs.installed = false;
+  EXPECT_FALSE(services->share_sheet().launch({"/home/a picture.png", "Look!"}));
+}
+
+TEST(InstalledPrograms, StartsAProgramWithoutAShellAndKnowsAMissingOne) {
+  const TemporaryFolder folder;
+  const std::string file = folder.path() + "/a b; $HOME";
+  InstalledPrograms programs;
+  EXPECT_FALSE(programs.start({"pemma-no-such-program"}));
+  ASSERT_TRUE(programs.start({"touch", file}));
+  for (int tries = 0; tries < 1000 && !std::filesystem::exists(file); ++tries)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  EXPECT_TRUE(std::filesystem::exists(file));
+}
+
+}  // namespace
+}  // namespace platform
