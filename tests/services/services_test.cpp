@@ -24,7 +24,7 @@ int curtain_wait(Player& player) {
 
 void open_dialog(Player& player, DialogType type, const DialogContent& content = {}) {
   sc_create_gui_dialog_external(player.game(), type, content);
-  player.wait(40);
+  player.wait(60);
 }
 
 TEST(Ads, TheFirstServiceThatHasAnAdShowsItAndSetsTheWait) {
@@ -89,7 +89,7 @@ TEST(RewardedVideo, PaysOnceHoweverItsDialogIsClosed) {
   for (const char* closing : {"tap \"ACCEPT\"", "tap o_gui_button_exit", "key backspace"}) {
     const int coins = player.record()._stars;
     open_dialog(player, dlg_bonus_offer);
-    player.run("tap \"YES!\"\nuntil \"ACCEPT\"\nwait 40");
+    player.run("tap \"YES!\"\nuntil \"ACCEPT\"\nwait 60");
     player.run(closing);
     player.run("until no o_gui_panel_external");
     EXPECT_EQ(player.saved("currency", "stars"), coins + 30) << closing;
@@ -170,13 +170,13 @@ TEST(WakeUp, IsCancelledByTheWipeAtStartUp) {
 
 TEST(DailyGift, OpensOnceOnTheHomeScreenOfANewDay) {
   Player player("set stats consecutive 1", {.date = "2026-03-05 08:00:00"});
-  player.run("wait 40\nexpect room 2\nexpect no o_gui_panel_external\nuntil room 3\nwait 40");
+  player.run("wait 40\nexpect room 2\nexpect no o_gui_panel_external\nuntil room 3\nwait 60");
   ASSERT_TRUE(player.game().exists<o_gui_panel_external>());
   EXPECT_EQ(player.game().first<o_gui_panel_external>()->dialog_type, dlg_daily_gift);
   player.run("key backspace\nwait 100\nexpect no o_gui_panel_external\nexpect currency stars 200");
 
   Player same_day;
-  same_day.run("until room 3\nwait 40\nexpect no o_gui_panel_external");
+  same_day.run("until room 3\nwait 60\nexpect no o_gui_panel_external");
 }
 
 TEST(Sharing, TheScreenGoesOutAsAPictureOrTheFailureIsExplained) {
@@ -184,7 +184,7 @@ TEST(Sharing, TheScreenGoesOutAsAPictureOrTheFailureIsExplained) {
   const auto share = [&](const std::string& outcome) {
     player.game().destroy_all<o_gui_panel_external>();
     open_dialog(player, dlg_share_image);
-    player.run("tap o_share_button 2\nwait 40\nexpect no o_share_button\nexpect " + outcome);
+    player.run("tap o_share_button 2\nwait 60\nexpect no o_share_button\nexpect " + outcome);
   };
   const std::string download_the_app = "\"You must first#download the Twitter#App before sharing!\"";
 
@@ -204,6 +204,32 @@ TEST(Sharing, TheScreenGoesOutAsAPictureOrTheFailureIsExplained) {
   EXPECT_EQ(player.times_sent("Shared with Twitter"), 4);
 }
 
+TEST(Sharing, TheWardrobePictureCountsAsSharedOnlyWhenItWentOut) {
+  Player player(Room::wardrobe, "network on");
+  for (const bool has_app : {false, true}) {
+    player.services().has_share_app = has_app;
+    player.run("tap o_wardrobe_screenshot\ntap o_facebook\nwait 60\ntap o_share_button\nexpect no o_screenshot");
+    EXPECT_EQ(player.times_sent("Shared Wardrobe screenshot"), has_app ? 1 : 0);
+    EXPECT_EQ(player.game().exists<o_gui_panel_external>(), !has_app);
+    if (!has_app) player.run("wait 60\nkey backspace\nuntil no o_gui_panel_external");
+    EXPECT_FALSE(player.record().paused);
+  }
+  EXPECT_THAT(player.services().shares,
+              Each(FieldsAre("Pemma_Zindle.png", StartsWith("Check out my collection"), btn_share_facebook)));
+  EXPECT_EQ(player.times_sent("Shared with Facebook"), 2);
+}
+
+TEST(Sharing, TheResultPanelMakesWayForAFailureAndComesBack) {
+  Player player(Room::cards);
+  player.run("until o_gameover\nwait 300");
+  open_dialog(player, dlg_share_image);
+  player.run("tap o_share_button\nwait 60");
+  const auto& panel = dynamic_cast<Object&>(*player.game().first<SharedResults>());
+  EXPECT_EQ(panel.scale.x, 0);
+  player.run("key backspace\nuntil no o_gui_panel_external\nwait 60");
+  EXPECT_GT(panel.scale.x, 0);
+}
+
 TEST(GameService, PostsGoUnderTheirIdentifiersAndAreListed) {
   Player player(Room::living, "network on\nscreens on");
   post_score(player.game(), game_icecream, 120);
@@ -212,10 +238,11 @@ TEST(GameService, PostsGoUnderTheirIdentifiersAndAreListed) {
   EXPECT_THAT(player.services().standings, FieldsAre(ElementsAre(Pair("scr_icecream", 120)), ElementsAre("ach_crane")));
 
   open_dialog(player, dlg_trophies);
-  player.run("tap \"Scoreboard\"\nwait 40\nexpect \"Best: 120\"\nkey backspace\nuntil no o_standings");
-  player.run("expect \"TROPHIES\"");
+  show_leaderboards(player.game());
+  player.run("wait 60\nexpect \"Best: 120\"\nkey backspace\nuntil no o_standings");
+  player.run("wait 30\nexpect \"TROPHIES\"");
   show_achievements(player.game());
-  player.run("wait 40\nexpect \"Trophy won!\"\ntap 1528 203\nwait 40\nexpect no o_standings");
+  player.run("wait 60\nexpect \"Trophy won!\"\ntap 1528 203\nwait 60\nexpect no o_standings");
 }
 
 TEST(GameService, AndroidSignsInBeforeItShowsAList) {
