@@ -69,7 +69,7 @@ class o_reward_clip : public ServiceScreen {
     for (int note = 0; note < 3; ++note) {
       const double risen = std::fmod(bars() / 2 + note / 3.0, 1);
       const double sway = polar(1, 360 * risen + 120 * note).y;
-      canvas.draw(s_clip_note, at(330 + 45 * sway, 110 - 230 * risen),
+      canvas.draw(s_clip_note, at(330 + 45 * sway, 110 - 160 * risen),
                   {.frame = note, .angle = 15 * sway, .alpha = 4 * std::min(risen, 1 - risen)});
     }
   }
