@@ -1,4 +1,5 @@
 #include "flow/transition.h"
+#include "minigames/frame/games_init.h"
 #include "services/ads.h"
 #include "services/analytics.h"
 #include "services/leaderboards.h"
@@ -21,6 +22,17 @@ int curtain_wait(Player& player) {
   for (; !game.curtain.load_next; ++frames) player.wait(1);
   return frames;
 }
+
+/// A mini game that is over as soon as it begins.
+class ShortGame : public o_games_init {
+ public:
+  explicit ShortGame(Game& owner)
+      : o_games_init(owner, {.id = game_cards, .request = {}, .full_time = 60, .experience = 1}) {}
+
+ private:
+  void set_up() override {}
+  void run_rules() override { sc_gameover(); }
+};
 
 void open_dialog(Player& player, DialogType type, const DialogContent& content = {}) {
   sc_create_gui_dialog_external(player.game(), type, content);
@@ -220,7 +232,8 @@ TEST(Sharing, TheWardrobePictureCountsAsSharedOnlyWhenItWentOut) {
 }
 
 TEST(Sharing, TheResultPanelMakesWayForAFailureAndComesBack) {
-  Player player(Room::cards);
+  Player player(Room::worldmap);
+  player.game().create<ShortGame>();
   player.run("until o_gameover\nwait 300");
   open_dialog(player, dlg_share_image);
   player.run("tap o_share_button\nwait 60");
