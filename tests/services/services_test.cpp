@@ -1,10 +1,10 @@
 #include "flow/transition.h"
+#include "minigames/frame/gameover.h"
 #include "minigames/frame/games_init.h"
 #include "services/ads.h"
 #include "services/analytics.h"
 #include "services/leaderboards.h"
 #include "services/notifications.h"
-#include "services/sharing.h"
 #include "support/player.h"
 #include "ui/dialogs/panel.h"
 
@@ -237,10 +237,10 @@ TEST(Sharing, TheResultPanelMakesWayForAFailureAndComesBack) {
   player.run("until o_gameover\nwait 300");
   open_dialog(player, dlg_share_image);
   player.run("tap o_share_button\nwait 60");
-  const auto& panel = dynamic_cast<Object&>(*player.game().first<SharedResults>());
-  EXPECT_EQ(panel.scale.x, 0);
+  const auto& panel = *player.game().first<o_gameover>();
+  EXPECT_EQ(panel.motion().scale(), 0);
   player.run("key backspace\nuntil no o_gui_panel_external\nwait 60");
-  EXPECT_GT(panel.scale.x, 0);
+  EXPECT_GT(panel.motion().scale(), 0);
 }
 
 TEST(GameService, PostsGoUnderTheirIdentifiersAndAreListed) {
