@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <iterator>
 
 #include "engine/engine.h"
 
@@ -13,6 +15,9 @@ constexpr double size_rate = 1.0 / 32;
 constexpr double speed_rate = 1.0 / 40;
 constexpr double direction_rate = 1.0 / 48;
 constexpr double orientation_rate = 1.0 / 56;
+
+/// With more particles than this, nobody can tell in which order they lie.
+constexpr std::size_t crowd = 150;
 
 double alpha_at(const std::array<double, 3>& stops, double share) {
   return share < 0.5 ? stops[0] + (stops[1] - stops[0]) * share * 2
@@ -90,7 +95,15 @@ void Particles::advance(double frames) {
 
 void Particles::draw(Canvas& canvas) const {
   const int frames = kind.random_frame ? engine_.library.frames(kind.picture) : 0;
-  for (const Particle& particle : particles_) {
+  std::vector<std::reference_wrapper<const Particle>> shown;
+  std::ranges::copy_if(particles_, std::back_inserter(shown),
+                       [&](const Particle& particle) { return particle.size + std::abs(kind.size.wiggle) > 0; });
+  // Small pictures are drawn from halved copies, which lie on other textures. In order of size, a crowd takes a few
+  // batches instead of hundreds.
+  if (shown.size() > crowd)
+    std::ranges::stable_sort(shown, std::greater{}, [](const Particle& particle) { return particle.size; });
+
+  for (const Particle& particle : shown) {
     const double size = particle.size + kind.size.wiggle * swing(particle, size_rate);
     if (size <= 0) continue;
     const Scale scale = kind.scale * size;
