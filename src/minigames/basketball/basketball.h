@@ -1,0 +1,9 @@
+#pragma once
+
+#include "flow/place.h"
+
+namespace pemma {
+
+Place basketball_place();
+
+}  // namespace pemma

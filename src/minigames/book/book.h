@@ -1,0 +1,9 @@
+#pragma once
+
+#include "flow/place.h"
+
+namespace pemma {
+
+Place book_place();
+
+}  // namespace pemma

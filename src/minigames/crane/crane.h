@@ -1,0 +1,9 @@
+#pragma once
+
+#include "flow/place.h"
+
+namespace pemma {
+
+Place crane_place();
+
+}  // namespace pemma
