@@ -7,20 +7,14 @@
 
 namespace pemma {
 
-enum class Shortcut { kitchen = 1103, bathroom = 1213, bedroom = 1432 };  ///< by its x in the design space
-
-inline void point_at(Game& game, Shortcut shortcut) {
-  sc_set_gui_hand(game, game.at_design(static_cast<int>(shortcut), 139), 0.8, pointing_up);
-}
-
 /// After each of her two games in the park she is put to bed, and between them there are dishes to wash.
 inline void point_home_after_games(Game& game) {
   const Record& record = game.record;
   if ((record._tutorial_part2_park && !record._tutorial_sleep_bed) ||
       (record._tutorial_played_balloon && !game.tutorial_finished())) {
-    point_at(game, Shortcut::bedroom);
+    point_at_hud(game, HudTarget::bedroom);
   } else if (record._tutorial_part2_sleep && !record._tutorial_sink_sleep) {
-    point_at(game, Shortcut::kitchen);
+    point_at_hud(game, HudTarget::kitchen);
   }
 }
 

@@ -22,10 +22,9 @@ void point_at(Game& game) {
   sc_create_gui_tutorial(game, game.at_design(X, Y));
 }
 
-/// From below, at a room shortcut.
-template <int X>
+template <HudTarget Button>
 void point_at_button(Game& game) {
-  sc_set_gui_hand(game, game.at_design(X, 139), 0.8, pointing_up);
+  point_at_hud(game, Button);
 }
 
 template <int Y>
@@ -38,7 +37,7 @@ void point_at_shower(Game& game) { sc_set_gui_hand(game, game.at_design(1459, 63
 
 void point_at_map(Game& game) {
   game.destroy_all<o_gui_hand>();
-  sc_set_gui_hand(game, game.at_design(408, 103), 0.8, pointing_up);
+  point_at_hud(game, HudTarget::map);
 }
 
 void point_at_child(Game& game) {
@@ -126,12 +125,12 @@ constexpr TutorialStep all_steps[]{
     {tut_kitchen2, mom, sd_tutorial_yummy, "She loves it! Later on,#don't forget to wash the *dishes*.", nullptr,
      need_toilet_after_meal},
     {tut_kitchen3, mom, sd_tutorial_needs_toilet, "Oh! Pemma needs the *bathroom*.#Tap on the blue drop of water!",
-     nullptr, point_at_button<1213>},
+     nullptr, point_at_button<HudTarget::bathroom>},
     {tut_bathroom, mom, sd_tutorial_hurry, voice_only},
     {tut_bathroom2, mom, sd_tutorial_bath_time, "Well done! Now it is *bath time*.#Tap the bathtub!", open_the_bathtub},
     {tut_bathroom3, mom, sd_tutorial_rinse, voice_only, nullptr, point_at_shower},
     {tut_bathtub, mom, sd_tutorial_all_clean, "All clean! Let's get her dressed.#Tap on the yellow moon!", nullptr,
-     point_at_button<1432>},
+     point_at_button<HudTarget::bedroom>},
     {tut_bedroom1, mom, sd_tutorial_bedroom, "This is Pemma's *bedroom*.#Her *toys* and *books* live here."},
     {tut_bedroom1, mom, sd_tutorial_toy, "Pemma wants a *toy* to play with.#Tap on the toy box!", wish_for_toy,
      point_at<548, 760>},
@@ -157,16 +156,16 @@ constexpr TutorialStep all_steps[]{
      wish_for_ice_cream},
     {tut_icecream, child, sd_tutorial_flavours, voice_only},
     {tut_park2, mom, sd_tutorial_favourite, voice_only},
-    {tut_park2, mom, sd_tutorial_tired, voice_only, nullptr, point_at_button<1432>},
+    {tut_park2, mom, sd_tutorial_tired, voice_only, nullptr, point_at_button<HudTarget::bedroom>},
     {tut_bed_sleep, mom, sd_tutorial_bed, "What a sleepy girl!#Tap the *bed* to tuck her in.", point_at<775, 470>},
     {tut_bed_sleep2, mom, sd_tutorial_let_her_sleep,
      "Hush now, let her *sleep*.#You can still *explore* while she dreams."},
     {tut_bed_sleep2, mom, sd_tutorial_dishes, "Let's wash the *dishes*!#Tap on the red apple.", nullptr,
-     point_at_button<1103>},
+     point_at_button<HudTarget::kitchen>},
     {tut_request_park, mom, sd_tutorial_back_to_park,
      "Thank you, my little helper!#Now let's have some fun at the *park*.", nullptr, go_to<Room::park>},
     {tut_request_bedroom2, mom, sd_tutorial_back_to_pemma,
-     "That was fun! Let's go back to *Pemma*.#Tap on the yellow moon!", nullptr, point_at_button<1432>},
+     "That was fun! Let's go back to *Pemma*.#Tap on the yellow moon!", nullptr, point_at_button<HudTarget::bedroom>},
     {tut_energy_potion, mom, sd_tutorial_still_asleep, voice_only},
     {tut_energy_potion, mom, sd_tutorial_energy, "Let's give her some *Energy Potion*.#Tap the blue bottle!",
      open_inventory, point_at_potion<353>},

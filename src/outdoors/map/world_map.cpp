@@ -22,9 +22,9 @@ constexpr double horizon = 304;
 void point_the_way_home(Game& game) {
   const Record& record = game.record;
   if (record._tutorial_request_toilet && !record._tutorial_toilet) {
-    if (!sc_get_tutorial_value(game, "b_toilet")) point_at(game, Shortcut::bathroom);
+    if (!sc_get_tutorial_value(game, "b_toilet")) point_at_hud(game, HudTarget::bathroom);
   } else if (record._tutorial_bath_completed && !record._tutorial_bedroom) {
-    point_at(game, Shortcut::bedroom);
+    point_at_hud(game, HudTarget::bedroom);
   } else {
     point_home_after_games(game);
   }

@@ -21,21 +21,20 @@ namespace {
 struct NextStep {
   bool Record::*done;
   bool Record::*waiting;
-  double button_x, hand_y;
+  HudTarget button;
 };
 
 constexpr NextStep next_steps[] = {
-    {&Record::_tutorial_bath_completed, &Record::_tutorial_bedroom, 1432, 139},
-    {&Record::_tutorial_initial_dress, &Record::_tutorial_initial_shop, 408, 103},
-    {&Record::_tutorial_part2_park, &Record::_tutorial_sleep_bed, 1432, 139},
-    {&Record::_tutorial_part2_sleep, &Record::_tutorial_sink_sleep, 1103, 139},
-    {&Record::_tutorial_sink_sleep, &Record::_tutorial_played_balloon, 408, 103},
+    {&Record::_tutorial_bath_completed, &Record::_tutorial_bedroom, HudTarget::bedroom},
+    {&Record::_tutorial_initial_dress, &Record::_tutorial_initial_shop, HudTarget::map},
+    {&Record::_tutorial_part2_park, &Record::_tutorial_sleep_bed, HudTarget::bedroom},
+    {&Record::_tutorial_part2_sleep, &Record::_tutorial_sink_sleep, HudTarget::kitchen},
+    {&Record::_tutorial_sink_sleep, &Record::_tutorial_played_balloon, HudTarget::map},
 };
 
 void point_to_next_step(Game& game) {
   for (const NextStep& step : next_steps)
-    if (game.record.*step.done && !(game.record.*step.waiting))
-      return sc_set_gui_hand(game, game.at_design(step.button_x, step.hand_y), 0.8, pointing_up);
+    if (game.record.*step.done && !(game.record.*step.waiting)) return point_at_hud(game, step.button);
 }
 
 void introduce_toilet(Game& game, const o_bathroom_toilet_shadow& toilet) {

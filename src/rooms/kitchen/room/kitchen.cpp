@@ -40,21 +40,16 @@ class o_kitchen_pet_bowl : public CatBowl {
 
 /// Points at the button of the top bar by which the tutorial goes on.
 void point_the_way(Game& game) {
-  constexpr Point bathroom{1213, 139};
-  constexpr Point bedroom{1432, 139};
-  constexpr Point map{408, 103};
   const Record& r = game.record;
-  const auto point_at = [&](Point button) { sc_set_gui_hand(game, game.at_design(button), 0.8, pointing_up); };
-
   if (r._tutorial_request_toilet && !r._tutorial_toilet) {
-    if (!sc_get_tutorial_value(game, "b_toilet")) point_at(bathroom);
+    if (!sc_get_tutorial_value(game, "b_toilet")) point_at_hud(game, HudTarget::bathroom);
   } else if ((r._tutorial_bath_completed && !r._tutorial_bedroom) ||
              (r._tutorial_played_balloon && !r._tutorial_gave_energy)) {
-    point_at(bedroom);
+    point_at_hud(game, HudTarget::bedroom);
   } else if (r._tutorial_initial_dress && !r._tutorial_initial_shop) {
-    point_at(map);
+    point_at_hud(game, HudTarget::map);
   } else if (r._tutorial_part2_park && !r._tutorial_sleep_bed) {
-    point_at(bedroom);
+    point_at_hud(game, HudTarget::bedroom);
   }
 }
 
