@@ -12,7 +12,6 @@ namespace {
 enum Tile { top_edge, bottom_edge, bottom_corner, top_corner, side_edge = 5 };
 
 constexpr Colour paper{255, 244, 220};
-constexpr Colour ink{104, 41, 3};
 constexpr Colour orange{255, 145, 3};
 constexpr double text_width = 800 * sf;
 constexpr double row_distance = 72;
@@ -76,7 +75,7 @@ void SpeechBox::draw(const Game& game, Canvas& canvas, double corner_scale) cons
   const Point origin = area.top_left() + Point{36, 62} * sf;
   const TextStyle style{.font = f_main,
                         .scale = sf,
-                        .colour = ink,
+                        .colour = speech_ink,
                         .alpha = text_alpha_,
                         .align = Align::top_left,
                         .line_distance = row_distance};
@@ -99,7 +98,7 @@ void SpeechBox::sc_draw_highlighted_words(const Game& game, Canvas& canvas, Poin
     if (game.low_quality()) {
       canvas.text(typed.substr(start, length), at, highlight);
     } else {
-      sc_draw_text_with_shadow_color(canvas, typed.substr(start, length), at, highlight, ink, 2 * sf);
+      sc_draw_text_with_shadow_color(canvas, typed.substr(start, length), at, highlight, speech_ink, 2 * sf);
     }
   }
 }

@@ -8,6 +8,8 @@
 
 namespace pemma {
 
+inline constexpr Colour speech_ink{104, 41, 3};
+
 /// Draws the paper and the frame of a speech bubble of any size. Its top left corner can pop out.
 void draw_speech_bubble(const Game& game, Canvas& canvas, const Box& area, double alpha = 1, double corner_scale = 1);
 
