@@ -20,7 +20,7 @@ namespace {
 constexpr Point centre{1375, 636};
 constexpr Point window_corner = centre + Point{-199, -303};
 constexpr Point handle_top = centre + Point{160, -248};
-constexpr Point first_button = centre + Point{-59, 32};
+constexpr Point first_button = centre + Point{-59, -32};
 constexpr double window_width = 255;
 constexpr double lowest_button_edge = window_corner.y + 679 + 15;
 constexpr double handle_travel = 576;
