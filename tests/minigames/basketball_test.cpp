@@ -2,6 +2,7 @@
 #include "minigames/basketball/bird.h"
 #include "minigames/basketball/shooter.h"
 #include "minigames/contestant.h"
+#include "ui/hud/back_button.h"
 
 namespace pemma {
 namespace {
@@ -61,6 +62,13 @@ TEST(Basketball, WaitsForTheFirstThrowAndPaysNothingForLowOnes) {
   EXPECT_EQ(player.play().seconds_played, 13);
   EXPECT_EQ(player.play().game_score, 0);
   EXPECT_EQ(player.play().stars, 0);
+}
+
+TEST(Basketball, TheBackButtonUnderHerFeetCostsNoThrowAndNoEnergy) {
+  Contestant player(Room::basketball, "set stats_pemma energy 20", narrow_display);
+  player.tap(back_button_spot + Point{40, 0});
+  player.until([&] { return player.game().room() == Room::park; });
+  EXPECT_EQ(player.record()._energy_amount, 20);
 }
 
 TEST(Basketball, HittingABirdEndsTheGame) {

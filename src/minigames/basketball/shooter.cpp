@@ -13,6 +13,7 @@
 #include "flow/sound.h"
 #include "minigames/basketball/ball.h"
 #include "minigames/frame/games_init.h"
+#include "ui/hud/back_button.h"
 #include "ui/text.h"
 
 namespace pemma {
@@ -42,9 +43,11 @@ void o_basketball_pemma::update() {
   if (playing) aim();
 }
 
-/// The strips with the back button and the top bar are left out.
+/// Not on the top bar or behind her, nor on the back button, which in the 4:3 layout reaches under her feet.
 bool o_basketball_pemma::tapped() const {
   const Point pointer = game.input.pointer;
+  const auto* back = game.first<o_gui_exit>();
+  if (back && back->is_near(pointer)) return false;
   return Usc_clicked(game) && pointer.x >= pos.x - 213 * sf && pointer.y >= 150 * sf &&
          !blocked(game, TapGate::curtain | TapGate::dialog);
 }
