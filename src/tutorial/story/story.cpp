@@ -73,7 +73,8 @@ class o_story_page : public Object {
   void sc_story_draw_background(Canvas& canvas, Picture backdrop, double travelled) const {
     constexpr double width = 1920;
     const auto draw_copy = [&](double left, bool mirrored) {
-      canvas.draw(backdrop, at_design(mirrored ? left + width : left, 0), {.scale = {mirrored ? -sf : sf, sf}});
+      canvas.draw(backdrop, at_design(mirrored ? left + width : left, 0),
+                  {.scale = {mirrored ? -sf : sf, sf}, .blend = Blend::copy});
     };
     const double passed = std::fmod(std::floor(travelled), width);
     const bool mirrored = std::fmod(travelled, 2 * width) >= width;
