@@ -166,7 +166,7 @@ class o_gui_pause_balloon : public Treat {
 Picture quick_use_picture(Item item) {
   if (item == Item::balloons) return s_gui_pause_balloon;
   if (item == Item::lollipop) return s_gui_pause_lollipop;
-  return item == Item::energy_potion ? s_gui_pause_energy : s_gui_pause_happiness;
+  return item == Item::energy_potion ? s_gui_pause_energy : s_gui_happiness_potion;
 }
 
 o_gui_inventory& create_quick_use_item(Game& game, Item item, Point at) {

@@ -62,10 +62,7 @@ class EdgeButton : public Object {
 
   bool shown() const { return alpha > 0 && design_.shows_in(game.room()); }
 
-  virtual void draw_in_top_bar(Canvas& canvas) const {
-    canvas.draw(picture, pos, {.scale = scale * 1.05, .angle = angle, .tint = colour::black, .alpha = alpha});
-    draw_self(canvas);
-  }
+  virtual void draw_in_top_bar(Canvas& canvas) const { draw_self(canvas); }
 
  private:
   virtual void act() = 0;
@@ -127,19 +124,14 @@ class o_gui_notepad : public EdgeButton {
   }
 
   void draw_in_top_bar(Canvas& canvas) const override {
-    EdgeButton::draw_in_top_bar(canvas);
-    const Point badge = pos - Point{49, 31} * scale;
-    for (const auto& [radius, paint] : {std::pair{23, colour::black}, {20, colour::white}, {16, colour::red}})
-      canvas.fill_ellipse(Box::around(badge, radius * sf, radius * sf), {paint, alpha});
-
-    const auto write = [&](const std::string& text, Point offset, double size, Colour ink) {
-      canvas.text(text, pos - offset * scale, {.font = f_main, .scale = scale * size, .colour = ink, .alpha = alpha});
-    };
+    draw_self(canvas);
+    const Point badge = pos - Point{54, 40} * scale;
+    canvas.draw(s_gui_notepad_badge, badge, {.scale = scale, .alpha = alpha});
     const int open = open_challenge_count(game);
-    write(std::to_string(open), {48, 29}, open >= 10 ? 0.55 : 0.6, colour::white);
-    if (!show_exclamation) return;
-    write("!", {70, 34}, 1.55, colour::black);
-    write("!", {70, 34}, 1.4, colour::yellow);
+    canvas.text(std::to_string(open), badge,
+                {.font = f_main, .scale = scale * (open >= 10 ? 0.75 : 0.85), .alpha = alpha});
+    if (show_exclamation)
+      canvas.draw(s_gui_notepad_news, pos - Point{104, 36} * scale, {.scale = scale, .alpha = alpha});
   }
 
   bool show_exclamation = false;

@@ -18,10 +18,13 @@ namespace {
 // In the design space.
 constexpr Point coin_box{703, 50};
 constexpr Point energy_box{939, 50};
-constexpr Point energy_number{954, 50};
-constexpr double room_for_coins = 80;
+constexpr Point coin_number{704, 50};
+constexpr Point energy_number{946, 50};
+constexpr double room_for_number = 88;  // between a plus sign and its icon
+constexpr double number_size = 1.15;
 
 constexpr Colour hud_text_color{253, 124, 0};
+constexpr Colour heart_outline{156, 37, 69};
 
 constexpr ParticleKind heart{.picture = s_level_heart,
                              .scale = 1.7 * sf,
@@ -90,17 +93,17 @@ void o_top_bar::draw_level(Canvas& canvas) const {
   draw_fill(game, canvas, s_hud_levelbar_filled, celebrating ? 1 : record.experience_bar / record._pemma_level,
             at_design(1092, 17), {.scale = sf, .alpha = record.gui_alpha});
   draw_icon(canvas, s_level_heart, hud_heart_spot, record.heart_icon_scale);
-  draw_number(canvas, std::to_string(record._pemma_level - (celebrating ? 1 : 0)), hud_heart_spot,
-              record.heart_icon_scale, colour::white);
+  sc_draw_text_with_shadow_color(
+      canvas, std::to_string(record._pemma_level - (celebrating ? 1 : 0)), game.at_design(hud_heart_spot),
+      {.font = f_main, .scale = number_size * record.heart_icon_scale * sf, .alpha = record.gui_alpha}, heart_outline,
+      3 * sf);
 }
 
 void o_top_bar::draw_coins(Canvas& canvas) const {
   draw_icon(canvas, s_hud_gui, coin_box);
   draw_cauldron(game, canvas);
   draw_plus_sign(game, canvas, Plus::coins);
-  const std::string coins = std::to_string(record._stars);
-  const double fitting_size = room_for_coins / canvas.measure(coins, {.font = f_main}).x;
-  draw_number(canvas, coins, {712, 50}, std::min(0.85, fitting_size), hud_text_color);
+  draw_count(canvas, record._stars, coin_number, hud_text_color);
   draw_icon(canvas, s_hud_coin, hud_coin_spot, record.coins_icon_scale);
 }
 
@@ -110,13 +113,13 @@ void o_top_bar::draw_energy(Canvas& canvas) const {
   draw_plus_puffs(game, canvas);
   if (record._can_play) {
     draw_icon(canvas, s_hud_energy, {1031, 50});
-    draw_number(canvas, std::to_string(record._energy_amount), energy_number, 1, hud_text_color);
+    draw_count(canvas, record._energy_amount, energy_number, hud_text_color);
   } else if (game.tutorial_finished()) {
     const double size = record.energy_alpha_steps >= 30 ? 1.2 : 1;
-    draw_number(canvas, refill_countdown_text(record), {948, 50}, 0.8 * size, colour::red);
+    draw_number(canvas, refill_countdown_text(record), energy_number, 0.8 * size, colour::red);
     sc_draw_gui_energy_potion(game, canvas);
   } else {
-    draw_number(canvas, "0", energy_number, 1, colour::red);
+    draw_count(canvas, 0, energy_number, colour::red);
   }
 }
 
@@ -124,10 +127,17 @@ void o_top_bar::draw_icon(Canvas& canvas, Picture shown, Point design_spot, doub
   canvas.draw(shown, game.at_design(design_spot), {.scale = size * sf, .alpha = record.gui_alpha});
 }
 
+void o_top_bar::draw_count(Canvas& canvas, int count, Point design_spot, Colour colour) const {
+  const std::string text = std::to_string(count);
+  const double fitting_size = room_for_number / canvas.measure(text, {.font = f_main}).x;
+  draw_number(canvas, text, design_spot, std::min(number_size, fitting_size), colour);
+}
+
+// On the boxes' cream a shadow would only blur the figures.
 void o_top_bar::draw_number(Canvas& canvas, const std::string& text, Point design_spot, double size,
                             Colour colour) const {
-  sc_draw_text_with_shadow_color(canvas, text, game.at_design(design_spot),
-                                 {.font = f_main, .scale = size * sf, .colour = colour, .alpha = record.gui_alpha});
+  canvas.text(text, game.at_design(design_spot),
+              {.font = f_main, .scale = size * sf, .colour = colour, .alpha = record.gui_alpha});
 }
 
 std::string refill_countdown_text(const Record& record) {

@@ -25,6 +25,8 @@ class o_top_bar : public Object {
   void draw_coins(Canvas& canvas) const;
   void draw_energy(Canvas& canvas) const;
   void draw_icon(Canvas& canvas, Picture shown, Point design_spot, double size = 1) const;
+  /// As large as its box allows.
+  void draw_count(Canvas& canvas, int count, Point design_spot, Colour colour) const;
   void draw_number(Canvas& canvas, const std::string& text, Point design_spot, double size, Colour colour) const;
 
   Particles heart_particles_;
