@@ -18,4 +18,12 @@ void sc_draw_text_with_shadow_color(Canvas& canvas, std::string_view text, Point
   canvas.text(text, at, style);
 }
 
+void draw_text_rim(Canvas& canvas, std::string_view text, Point at, const TextStyle& style, Colour rim,
+                   double rim_width) {
+  TextStyle behind = style;
+  behind.colour = rim;
+  behind.alpha *= style.alpha;  // the copies add up, and would outlast a fading text
+  for (int degrees = 0; degrees < 360; degrees += 45) canvas.text(text, at + polar(rim_width, degrees), behind);
+}
+
 }  // namespace pemma

@@ -14,5 +14,8 @@ void sc_draw_text_with_shadow(Canvas& canvas, std::string_view text, Point at, c
 /// The same in the style's own colour, over a copy that lies `drop` lower. It wraps as the style says.
 void sc_draw_text_with_shadow_color(Canvas& canvas, std::string_view text, Point at, const TextStyle& style,
                                     Colour shadow = colour::black, double drop = 4 * sf);
+/// Draws the rim round a text, which is then drawn over it. The width is in room units.
+void draw_text_rim(Canvas& canvas, std::string_view text, Point at, const TextStyle& style, Colour rim,
+                   double rim_width);
 
 }  // namespace pemma

@@ -1,5 +1,7 @@
 #include "ui/dialogs/painter.h"
 
+#include <algorithm>
+
 #include "assets/fonts.h"
 #include "assets/ui/dialogs.h"
 #include "ui/text.h"
@@ -40,9 +42,10 @@ void PanelPainter::fill(const Box& offsets, Colour colour) const { canvas.fill(a
 void PanelPainter::title(std::string_view text, double size, Point offset, Colour colour) const {
   // Dark red needs the wider rim to be read on the panel's purple.
   const double rim = colour == dialog_colour::title ? 3.5 : 2;
-  for (int degrees = 0; degrees < 360; degrees += 45)
-    canvas.text(text, panel.at(offset + polar(rim, degrees)), lettering(size, colour::white));
-  canvas.text(text, panel.at(offset), lettering(size, colour));
+  TextStyle style = lettering(size, colour);
+  style.line_distance = 70;  // two lines fit on the awning
+  draw_text_rim(canvas, text, panel.at(offset), style, colour::white, rim * unit());
+  canvas.text(text, panel.at(offset), style);
 }
 
 void PanelPainter::banner(std::string_view text, double size) const {
@@ -55,7 +58,9 @@ void PanelPainter::caption(std::string_view text, double size, Point offset, Col
 }
 
 void PanelPainter::caption(std::string_view text, Point offset, const TextStyle& style) const {
-  sc_draw_text_with_shadow_color(canvas, text, panel.at(offset), style, colour::black, 4 * unit());
+  // Small print would come apart from a shadow at the full distance.
+  const double drop = std::min(4 * unit(), 5 * style.scale.y);
+  sc_draw_text_with_shadow_color(canvas, text, panel.at(offset), style, colour::black, drop);
 }
 
 TextStyle PanelPainter::lettering(double size, Colour colour) const {

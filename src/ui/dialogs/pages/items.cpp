@@ -89,7 +89,7 @@ void draw_insufficient_coins(const PanelPainter& paint) {
 void draw_all_unlocked(const PanelPainter& paint) {
   paint.prize(s_gui_external_house, {115, 70});
   paint.child(s_gui_external_house_pemma);
-  paint.title("CONGRATULATIONS, YOU HAVE#UNLOCKED EVERYTHING!", 0.8, {-10, -268});
+  paint.title("CONGRATULATIONS, YOU HAVE#UNLOCKED EVERYTHING!", 0.7, {-6, -287});
 }
 
 void draw_unlock_early(const PanelPainter& paint) {

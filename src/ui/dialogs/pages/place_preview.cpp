@@ -5,6 +5,7 @@
 #include "core/pause.h"
 #include "core/save.h"
 #include "flow/transition.h"
+#include "tutorial/hands.h"
 #include "ui/dialogs/buttons.h"
 #include "ui/dialogs/pages/pages.h"
 #include "ui/dialogs/painter.h"
@@ -73,7 +74,7 @@ void travel_to_previewed_place(o_gui_panel_external& panel) {
   if (!preview.room) return;
   sc_unpause(game);
   mark_done(game, game.record.*preview.visited);
-  if (preview.room == Room::living) sc_save_variable_ini(game, "tutorial", "b_home", 1);
+  if (preview.room == Room::living) mark_hint_taken(game, "b_home");
   sc_goto_room(game, *preview.room);
 }
 

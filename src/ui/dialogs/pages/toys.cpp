@@ -16,7 +16,6 @@ constexpr Box window = Box{0, 0, 519, 547} + Point{-288, -246};
 constexpr Point first_button{-175, -7};
 constexpr Point cell_pitch{275, 272};
 constexpr double card_above_button = 100;
-constexpr Colour locked_shade{120, 110, 150};  // lets the orange price stand out
 
 /// Scrolls the toys.
 class o_gui_toys_handle : public ListHandle {
@@ -43,7 +42,7 @@ class o_gui_toys_button : public DialogControl {
     const PanelPainter paint(panel, canvas);
     canvas.clipped(paint.area(window), [&] {
       draw_card(paint);
-      canvas.draw(picture, pos, {.scale = scale, .tint = locked() ? locked_shade : colour::white});
+      canvas.draw(picture, pos, {.frame = locked(), .scale = scale});
       draw_button_label(game, canvas, pos, label(paint));
       const bool held_back = toy_ == Item::walking_turtle && !record._tutorial_toy;
       if (locked() || held_back)
@@ -59,7 +58,9 @@ class o_gui_toys_button : public DialogControl {
     const auto above = [&](double distance) { return relative_ - Point{0, distance}; };
     paint.picture(s_gui_toys_small_panel, above(card_above_button));
     paint.picture(info(toy_).picture, above(locked() ? 150 : 128), {.scale = (locked() ? 0.72 : 0.85) * sf});
-    if (locked()) paint.caption("Level " + std::to_string(info(toy_).level), 0.5, above(54), colour::red);
+    if (locked())
+      paint.canvas.text("Level " + std::to_string(info(toy_).level), panel.at(above(54)),
+                        paint.lettering(0.5, colour::red));
   }
 
   ButtonLabel label(const PanelPainter& paint) const {
