@@ -50,7 +50,10 @@ class o_balloons_cloud : public Object {
     follow(Path::smooth(*loop, Path::Ends::closed).placed(factor).starting_at(pos), pace_, PathEnd::restart);
   }
 
-  void update() override { path_speed = pace_; }
+  void update() override {
+    path_speed = pace_;
+    if (picture == s_balloons_cloud4) frame = record._day_time == day_phase_night ? 1 : 0;
+  }
 
  private:
   double pace_;

@@ -179,7 +179,7 @@ Place fridge_place() {
   return {.folders = {folder_rooms_kitchen_fridge, folder_rooms_kitchen_food},
           .back_to = Room::kitchen,
           .set_up = sc_initialise_fridge,
-          .behind_backdrop = window_view<0, 0, 473, 247>,
+          .behind_backdrop = window_view<s_land_fridge, 0, 0, 473, 247>,
           .backdrop = whole_picture<b_kitchen_fridge>};
 }
 

@@ -171,7 +171,7 @@ Place juice_place() {
           .set_up = sc_initialise_juice,
           .leave = settle_machine,
           .quit = settle_machine,
-          .behind_backdrop = window_view<0, 0, 1145, 364>,
+          .behind_backdrop = window_view<s_land_juice, 0, 0, 1145, 364>,
           .backdrop = whole_picture<b_kitchen_juice>,
           .overlays = draw_machine_progress};
 }

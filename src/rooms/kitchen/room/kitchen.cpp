@@ -104,6 +104,9 @@ void sc_initialise_kitchen(Game& game) {
 }
 
 void draw_window(Game& game, Canvas& canvas) {
+  // The top bar hides most of this window's sky, so the weather also falls before the hedge in its lower panes.
+  for (const Box& pane : {Box{777, 121, 884, 207}, Box{897, 121, 1004, 207}})
+    canvas.clipped(game.at_design(pane), [&] { draw_weather(game, canvas); });
   canvas.draw(s_kitchen_window, game.at_factor(window_spot));
   canvas.draw(s_kitchen_curtain, game.at_factor(window_spot));
 }
@@ -123,7 +126,7 @@ Place kitchen_place() {
           .lasting_sounds = {sd_dish, sd_kitchen_cheer1},
           .set_up = sc_initialise_kitchen,
           .leave = clear_begun_meal,
-          .behind_backdrop = window_view<772, 20, 1009, 117>,
+          .behind_backdrop = window_view<s_land_kitchen, 772, 20, 1009, 117>,
           .backdrop = whole_picture<b_kitchen>,
           .over_backdrop = draw_window,
           .with_child = sc_kitchen_draw_hand_glass,
