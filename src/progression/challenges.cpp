@@ -124,6 +124,19 @@ bool is_calm_moment(const Game& game) {
          !blocked(game, TapGate::any_dialog | TapGate::level_up | TapGate::narrator | TapGate::curtain);
 }
 
+void sc_challenge_completed(Game& game) {
+  start_cauldron(game);
+  mark_challenge_news(game);
+}
+
+/// Ticks it off the list, whose button goes with the last one.
+void sc_challenge_sort(Game& game, ChallengeKind kind) {
+  auto& state = game.record._challenge[kind].state;
+  state = Record::completed;
+  save_now(game, state);
+  if (open_challenge_count(game) == 0) dismiss_notepad(game);
+}
+
 }  // namespace
 
 std::string_view sc_get_challenge_name(ChallengeKind kind) { return challenges.at(kind).name; }
@@ -189,12 +202,9 @@ void pay_completed_challenge(Game& game) {
   const ChallengeKind kind = *record.challenge_completed_id;
   record.challenge_completed_id.reset();
 
-  start_cauldron(game);
+  sc_challenge_completed(game);
   sc_gui_reset_challenge_values(record, kind);
-  record._challenge[kind].state = Record::completed;
-  save_now(game, record._challenge[kind].state);
-  mark_challenge_news(game);
-  if (open_challenge_count(game) == 0) dismiss_notepad(game);
+  sc_challenge_sort(game, kind);
 }
 
 }  // namespace pemma

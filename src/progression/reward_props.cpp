@@ -78,9 +78,9 @@ void RewardProp::update() {
   }
 
   if (steps_to_acquire_.ran_out(game)) {
-    collect("without");
+    collect(kind_.waited_event);
   } else if (bounce_ == Bounce::landed && touched()) {
-    collect("after");
+    collect(kind_.tapped_event);
     sc_play_sound(game, kind_.tap_sound);
   }
 }
@@ -90,10 +90,10 @@ bool RewardProp::touched() const {
   return game.input.held && is_near(game.input.pointer, kind_.reach) && !blocked(game, TapGate::room);
 }
 
-void RewardProp::collect(std::string_view how) {
+void RewardProp::collect(std::string_view event) {
   acquired_ = true;
   collected();
-  sc_flurry(game, std::string(kind_.name) + " acquired " + std::string(how) + " clicking");
+  sc_flurry(game, event);
 }
 
 void RewardProp::fly() {
@@ -137,7 +137,8 @@ void RewardProp::draw_gui(Canvas& canvas) {
   }
 }
 
-const RewardProp::Kind o_star_reward::kind{.name = "Coin",
+const RewardProp::Kind o_star_reward::kind{.tapped_event = "Coin acquired after clicking",
+                                           .waited_event = "Coin acquired without clicking",
                                            .picture = s_reward_coin,
                                            .glow = {.high = 0.7, .rate = 0.1},
                                            .reach = 2,
@@ -175,7 +176,8 @@ void o_star_reward::pay() {
   record.coins_icon_scale_steps = 3;
 }
 
-const RewardProp::Kind o_level_heart::kind{.name = "Heart",
+const RewardProp::Kind o_level_heart::kind{.tapped_event = "Heart acquired after clicking",
+                                           .waited_event = "Heart acquired without clicking",
                                            .picture = s_reward_heart,
                                            .glow = {.high = 0.5, .rate = 0.05},
                                            .reach = 16 * factor,

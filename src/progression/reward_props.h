@@ -22,7 +22,7 @@ class RewardProp : public o_prop {
 
  protected:
   struct Kind {
-    std::string_view name;
+    std::string_view tapped_event, waited_event;
     Picture picture;
     Pulse glow;
     double reach;  ///< of a tap
@@ -51,7 +51,7 @@ class RewardProp : public o_prop {
   enum class Bounce { rising, falling, landed };
 
   bool touched() const;
-  void collect(std::string_view how);
+  void collect(std::string_view event);
   void fly();
   void draw_with_shadow(Canvas& canvas) const;
 

@@ -3,6 +3,7 @@
 #include "characters/cat/cat.h"
 #include "economy/stock.h"
 #include "flow/sound.h"
+#include "progression/padlock.h"
 #include "services/analytics.h"
 #include "ui/badges.h"
 #include "ui/dialogs/dialogs.h"
@@ -37,8 +38,7 @@ void CatBowl::call_cat() {
 }
 
 std::optional<Padlock> CatBowl::padlock_for(Item item) const {
-  if (item != Item::cat_food) return std::nullopt;
-  return Padlock{pos, style_.padlock_size};
+  return padlock_if(item == Item::cat_food, {pos, style_.padlock_size});
 }
 
 void CatBowl::draw(Canvas& canvas) {

@@ -34,7 +34,7 @@ void sc_create_gui_dialog_shop(Game& game) {
 }
 
 void sc_draw_gui_shop_gui(Game& game, Canvas& canvas) {
-  if (const auto* shop = game.first<o_gui_shop_external>()) shop->draw_panel(canvas);
+  if (const auto* shop = game.first<o_gui_shop_external>()) shop->sc_draw_gui_shop_dialog(canvas);
 }
 
 void reopen_shop(Game& game) {
@@ -157,7 +157,7 @@ void o_gui_shop_external::leave_shop_room() {
   }
 }
 
-void o_gui_shop_external::draw_panel(Canvas& canvas) const {
+void o_gui_shop_external::sc_draw_gui_shop_dialog(Canvas& canvas) const {
   const double size = scale.x;
   if (!hand_over_ && !blocked(game, TapGate::dialog))
     canvas.fill(game.room_box(), {colour::black, size <= max_scale_ ? 0.8 * size : 0.8});

@@ -17,7 +17,7 @@ class o_gui_shop_external : public Object, public Blocker {
   explicit o_gui_shop_external(Game& owner);
 
   void update() override;
-  void draw_panel(Canvas& canvas) const;
+  void sc_draw_gui_shop_dialog(Canvas& canvas) const;
 
   /// Where an offset from its centre, in design units, lies at its present size.
   Point at(Point offset) const { return pos + offset * (sf * scale.x); }

@@ -74,7 +74,7 @@ void o_kitchen_juice_maker::tapped() {
 }
 
 std::optional<Padlock> o_kitchen_juice_maker::padlock_for(Item item) const {
-  return item == Item::juicer ? std::optional(appliance_padlock(*this)) : std::nullopt;
+  return padlock_if(item == Item::juicer, {pos, appliance_padlock_size});
 }
 
 void o_kitchen_juice_maker::draw(Canvas& canvas) {

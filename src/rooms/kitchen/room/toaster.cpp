@@ -50,7 +50,7 @@ void o_kitchen_toaster::pop() {
 }
 
 std::optional<Padlock> o_kitchen_toaster::padlock_for(Item item) const {
-  return item == Item::toaster ? std::optional(appliance_padlock(*this)) : std::nullopt;
+  return padlock_if(item == Item::toaster, {pos, appliance_padlock_size});
 }
 
 void o_kitchen_toaster::draw(Canvas& canvas) {

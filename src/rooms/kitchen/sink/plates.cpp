@@ -177,7 +177,10 @@ void o_sink_plate_mask::drop() {
   held_ = false;
   plate_alpha_ = 0;
   sc_play_sound(game, sd_gui_woosh);
-  if (!basin_area(game).contains(game.input.pointer)) return;
+  if (basin_area(game).contains(game.input.pointer)) sc_spawn_dish();
+}
+
+void o_sink_plate_mask::sc_spawn_dish() {
   game.create<o_sink_plate_object>();
   if (!record._tutorial_request_park) sc_set_gui_hand(game, at_design(817, 249), 0.9, pointing_up);
 }

@@ -67,6 +67,7 @@ class o_sink_plate_mask : public Object {
   bool reached_for() const;
   void pick_up();
   void drop();
+  void sc_spawn_dish();
   void sparkle();
   void draw_ghost(Canvas& canvas) const;
 

@@ -61,14 +61,14 @@ void o_sink_crane::update() {
   age_ += game.step();
   approach(flow_width_, open, 0.05);
   if (open > 0) {
-    keep_playing(game, sd_sink_water);
+    keep_playing(game, sd_bathtub_water);
     approach(water_alpha_, 1, 0.01 * flow_width_);
     approach(flow_length_, 0.18, 0.025);
   } else {
     flow_length_ = 0;
-    if (approach(water_alpha_, 0, 0.025)) sc_stop_sound(game, sd_sink_water);
+    if (approach(water_alpha_, 0, 0.025)) sc_stop_sound(game, sd_bathtub_water);
   }
-  game.audio.set_gain(sd_sink_water, 0.65 * flow_width_);
+  game.audio.set_gain(sd_bathtub_water, 0.65 * flow_width_);
 }
 
 void o_sink_crane::draw(Canvas& canvas) {
