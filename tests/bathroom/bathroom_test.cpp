@@ -158,6 +158,13 @@ TEST(Bath, NoToolWorksBeforeItsStep) {
   player.run("press o_gui_bathtub_shower\nwait 2\nexpect no o_bathtub_shower");
 }
 
+TEST(Bath, APressBetweenSpongeAndShampooOnlyPicksUpTheSponge) {
+  Player player(Room::bathtub, "set shop_bathroom inventory1 2");
+  player.run("tap o_bathtub_hair_clip 2\ntap o_bathtub_hair_clip\nwait 20");
+  player.run("press o_bathtub_shampoo\nmove 790 390\nrub 110\nrelease\nwait 20");
+  player.run("press 1413 280\nwait 5\nexpect no o_gui_panel_external\nexpect \"Sponge\"");
+}
+
 TEST(Bath, ItPaysOnceAtAnyTimeStep) {
   for (const double dt : {1, 4}) {
     Player player(Room::bathtub, "", {.dt = dt});

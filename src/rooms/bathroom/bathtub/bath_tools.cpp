@@ -68,7 +68,9 @@ class o_bathtub_shampoo : public BathTool {
                   .cap = {s_bathtub_shampoo_top, {0, -42 * factor / sf}},
                   .stock = {{Item::shampoo, {2193, 509}}},
                   .gate = bath_gate | TapGate::hud,
-                  .working_sound = sd_bubbles}) {}
+                  .working_sound = sd_bubbles}) {
+    game.audio.set_gain(sd_bubbles, 0.9);
+  }
 
   void late_update() override {
     if (!invites()) return;
@@ -225,7 +227,7 @@ class o_gui_bathtub_shower : public ShowerButton {
 
 void create_bath_tools(o_bathtub_pemma& child) {
   Game& game = child.game;
-  game.create<o_gui_bathtub_shower>(game.at_factor(2265, 897), child);
+  game.create<o_gui_bathtub_shower>(game.at_factor(game.narrow() ? 2235 : 2265, 897), child);
   game.create<o_bathtub_sponge>(game.at_factor(1886, 396), child);
   game.create<o_bathtub_shampoo>(game.at_factor(2095, 204), child);
   game.create<o_bathtub_towel>(game.at_factor(1372, 419), child);

@@ -1,7 +1,7 @@
 #include "rooms/bathroom/bathtub/bath_toys.h"
 
 #include "assets/rooms/bathroom/bathtub.h"
-#include "core/controls/taps.h"
+#include "core/controls/touch.h"
 #include "core/needs.h"
 #include "economy/stock.h"
 #include "flow/sound.h"
@@ -13,6 +13,7 @@ namespace pemma {
 namespace {
 
 constexpr double play_speed = 0.25;
+constexpr TapGate toy_gate = washing_gate | TapGate::narrator;
 
 /// The rubber duck. A tap sends it quacking across the water, and the next one back.
 class o_bathtub_duck : public BathToy {
@@ -23,7 +24,7 @@ class o_bathtub_duck : public BathToy {
   void update() override {
     if (sliding_) return slide();
     angle = swell_.angle.value / 2;
-    if (!tapped(TapGate::narrator)) return;
+    if (!is_touched(*this, toy_gate)) return;
     sliding_ = true;
     outwards_ = !outwards_;
     sc_play_sound(game, sd_bathtub_bump);
@@ -73,7 +74,7 @@ class o_bathtub_octopus_bubble : public BathToy {
     approach(scale.x, 0.7, 0.0025);
     approach(scale.y, 0.7, 0.0025);
     drift();
-    if (animation_speed > 0 || !tapped(TapGate::none)) return;
+    if (animation_speed > 0 || !is_touched(*this, washing_gate)) return;
     animation_speed = 0.5;
     sc_play_sound(game, sd_bathtub_pop_bubble);
     sc_flurry(game, "Clicked on Bathtub Bubbles");
@@ -96,6 +97,7 @@ class o_bathtub_octopus : public BathToy {
  public:
   o_bathtub_octopus(Game& owner, Point at, const Swell& swell)
       : BathToy(owner, at, s_bathtub_octopus), swell_(swell), start_(at) {
+    game.audio.set_gain(sd_bathtub_pop_bubble, 0.9);
     on_pause = OnPause::restore;
   }
 
@@ -103,7 +105,7 @@ class o_bathtub_octopus : public BathToy {
     angle = -0.7 * swell_.angle.value;
     pos = start_ + Point{-swell_.drift, swell_.drift};
     if (animation_speed > 0) return blow();
-    if (!tapped(TapGate::narrator)) return;
+    if (!is_touched(*this, toy_gate)) return;
     animation_speed = play_speed;
     sc_set_refresh_stats(game, Item::rubber_octopus);
     sc_flurry(game, "Clicked on Bathtub Octopus");
@@ -128,10 +130,6 @@ class o_bathtub_octopus : public BathToy {
 };
 
 }  // namespace
-
-bool BathToy::tapped(TapGate also_gives_way_to) const {
-  return Usc_clicked(game) && is_near(game.input.pointer) && !blocked(game, washing_gate | also_gives_way_to);
-}
 
 void BathToy::amuse() { change_need(game, need_fun, 0.0006 * game.step()); }
 

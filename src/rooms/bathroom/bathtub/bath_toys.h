@@ -12,7 +12,6 @@ class BathToy : public Object {
  protected:
   BathToy(Game& owner, Point at, Picture shown) : Object(owner, at, shown) { visible = false; }
 
-  bool tapped(TapGate also_gives_way_to) const;
   /// One frame of play.
   void amuse();
 };

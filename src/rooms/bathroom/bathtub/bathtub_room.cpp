@@ -15,7 +15,8 @@ namespace pemma {
 namespace {
 
 void sc_initialise_bathtub(Game& game) {
-  if (game.record._tutorial_bath_completed) game.create<o_gui_exit>(game.at_factor(516, 1350));
+  // The back button lies low, clear of the octopus.
+  if (game.record._tutorial_bath_completed) game.create<o_gui_exit>(game.at_factor(516, 1392));
   auto& child = game.create<o_bathtub_pemma>(game.at_factor(1123, 1269));
   create_bath_tools(child);
   game.create<o_bathtub_hair_clip>(child.pos + Point{-197, -478} * sf, child);

@@ -11,13 +11,18 @@ namespace {
 
 constexpr double resting_size = 0.55;
 constexpr double padlock_size = 0.5;
+/// Held by its middle, its head would wipe below the screen's edge.
+constexpr Point held_by_its_head{0, -170 * sf};
 
 }  // namespace
 
 o_bathroom_mop::o_bathroom_mop(Game& owner, Point at)
-    : Tool(owner, at, {.picture = s_bathroom_mop, .gate = TapGate::room | TapGate::reward_prop}) {
+    : Tool(owner, at,
+           {.picture = s_bathroom_mop, .grip = held_by_its_head, .gate = TapGate::room | TapGate::reward_prop}) {
   depth = 11;
 }
+
+void o_bathroom_mop::late_update() { ghost_at = game.input.pointer + held_by_its_head; }
 
 bool o_bathroom_mop::under_pointer() const {
   return fully_shown() && game.at_design(Box{565, 378, 637, 637}).contains(game.input.pointer);

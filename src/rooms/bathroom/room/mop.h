@@ -11,7 +11,7 @@ class o_bathroom_mop : public Tool, public Carriable, public Padlocked {
  public:
   o_bathroom_mop(Game& owner, Point at);
 
-  void late_update() override { ghost_at = game.input.pointer; }
+  void late_update() override;
   void draw(Canvas& canvas) override;
 
   bool carried() const override { return held(); }

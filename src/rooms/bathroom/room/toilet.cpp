@@ -4,7 +4,7 @@
 #include "assets/sounds.h"
 #include "characters/pemma/pemma.h"
 #include "core/controls/tap_gate.h"
-#include "core/controls/taps.h"
+#include "core/controls/touch.h"
 #include "economy/stock.h"
 #include "flow/sound.h"
 #include "progression/unlock_effect.h"
@@ -23,8 +23,7 @@ o_bathroom_toilet_shadow::o_bathroom_toilet_shadow(Game& owner, Point at) : Obje
 
 void o_bathroom_toilet_shadow::update() {
   glow_.update();
-  if (!Usc_clicked(game) || !is_near(game.input.pointer, 2 * factor) || blocked(game, TapGate::room | TapGate::child))
-    return;
+  if (!is_touched(*this, TapGate::room | TapGate::child, 2 * factor)) return;
   if (!owns(game, Item::toilet_paper)) {
     offer_paper();
   } else if (!record._can_play) {

@@ -12,6 +12,7 @@ namespace pemma {
 Tool::Tool(Game& owner, Point at, const ToolKind& kind) : Object(owner, at, kind.picture), kind_(kind) {
   angle = kind.resting_angle;
   depth = -6;
+  drag_.grip = kind.grip;
 }
 
 void Tool::update() {
@@ -23,7 +24,7 @@ void Tool::update() {
     carry();
   } else if (event == Drag::Event::dropped) {
     put_back();
-  } else if (grab_begins(game) && under_pointer() && !blocked(game, kind_.gate)) {
+  } else if (grab_begins(game) && under_pointer() && !player_is_busy(game) && !blocked(game, kind_.gate)) {
     Usc_disable_click(game);
     reached_for();
   }

@@ -30,6 +30,7 @@ struct ToolKind {
   Picture held_picture{};
   int held_frame = 0;
   double resting_angle = 0;
+  Point grip{};   ///< from the pointer to its origin while it is held
   Part cap{};     ///< stays behind when it is picked up; from its origin, in design units
   Part shadow{};  ///< in the design space
   std::optional<Stock> stock{};

@@ -2,12 +2,12 @@
 #include "assets/sounds.h"
 #include "characters/requests.h"
 #include "core/controls/timers.h"
+#include "core/controls/touch.h"
 #include "core/needs.h"
 #include "flow/sound.h"
 #include "progression/padlock.h"
 #include "rooms/house/layers.h"
 #include "rooms/house/living/furniture.h"
-#include "rooms/house/living/touch.h"
 #include "services/analytics.h"
 #include "ui/dialogs/dialogs.h"
 
@@ -53,7 +53,8 @@ class o_living_candle_unlock : public Object {
   }
 
   void update() override {
-    if (owns(game, Item::candles) || !is_touched(*this, TapGate::child) || refuse_during_tutorial(game)) return;
+    if (owns(game, Item::candles) || !is_touched(*this, TapGate::room | TapGate::child) || refuse_during_tutorial(game))
+      return;
     sc_play_sound(game, sd_click);
     offer_unless_owned(game, Item::candles);
   }

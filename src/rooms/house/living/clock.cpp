@@ -1,10 +1,10 @@
 #include "assets/rooms/house/living.h"
 #include "assets/sounds.h"
 #include "core/controls/glow.h"
+#include "core/controls/touch.h"
 #include "flow/sound.h"
 #include "rooms/house/layers.h"
 #include "rooms/house/living/furniture.h"
-#include "rooms/house/living/touch.h"
 #include "services/analytics.h"
 
 namespace pemma {
@@ -12,7 +12,8 @@ namespace {
 
 constexpr double frames_to_zoom = 30;
 constexpr double frames_zoomed_in = 210;
-constexpr TapGate gives_way_to = TapGate::still_narrator | TapGate::old_dialog | TapGate::hud | TapGate::child;
+constexpr TapGate gives_way_to =
+    TapGate::room | TapGate::still_narrator | TapGate::old_dialog | TapGate::hud | TapGate::child;
 
 /// The wall clock. It chimes the game's hours, and a tap zooms the view in on it for a few seconds.
 class o_living_clock : public Object {

@@ -2,9 +2,9 @@
 #include "assets/sounds.h"
 #include "characters/pemma/pemma.h"
 #include "core/controls/glow.h"
+#include "core/controls/touch.h"
 #include "flow/sound.h"
 #include "rooms/house/living/furniture.h"
-#include "rooms/house/living/touch.h"
 #include "services/analytics.h"
 
 namespace pemma {
@@ -53,7 +53,7 @@ class o_living_fireplace_grid : public Object {
   void burn() {
     glow_.update();
     const auto* her = game.first<o_pemma>();
-    if (!is_touched(*this, her && her->fully_visible() ? TapGate::child : TapGate::none)) return;
+    if (!is_touched(*this, her && her->fully_visible() ? TapGate::room | TapGate::child : TapGate::room)) return;
     going_out_ = true;
     sc_flurry(game, "Clicked fireplace");
     glow_.mark_used();

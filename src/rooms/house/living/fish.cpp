@@ -73,7 +73,9 @@ class o_living_fish : public TapProp, public Padlocked {
       return;
     }
     animation_speed = 1.0 / 3;
-    if (large() && frame >= splash_down_frame && !std::exchange(played_sound_, true)) splash();
+    if (!large()) return;
+    const bool splashes_down = frame >= splash_down_frame && !std::exchange(played_sound_, true);
+    if (splashes_down || !game.audio.is_playing(sd_pool_splash)) splash();
   }
 
   void tapped() override {

@@ -2,12 +2,12 @@
 #include "assets/sounds.h"
 #include "characters/requests.h"
 #include "core/controls/glow.h"
+#include "core/controls/touch.h"
 #include "core/needs.h"
 #include "flow/sound.h"
 #include "progression/padlock.h"
 #include "rooms/house/layers.h"
 #include "rooms/house/living/furniture.h"
-#include "rooms/house/living/touch.h"
 #include "ui/dialogs/dialogs.h"
 
 namespace pemma {
@@ -39,7 +39,7 @@ class Vase : public Object {
 
   void update() override {
     if (!shaking_) glow_.update();
-    if (is_touched(*this, TapGate::child) && !refuses()) shake();
+    if (is_touched(*this, TapGate::room | TapGate::child) && !refuses()) shake();
     if (shaking_) rock();
   }
 

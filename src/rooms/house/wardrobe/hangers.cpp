@@ -7,12 +7,11 @@
 #include "core/save.h"
 #include "economy/stock.h"
 #include "flow/sound.h"
-#include "progression/unlock_effect.h"
+#include "progression/padlock.h"
 #include "rooms/house/wardrobe/pemma_wardrobe.h"
 #include "rooms/house/wardrobe/screenshot.h"
 #include "tutorial/hands.h"
 #include "tutorial/narrator.h"
-#include "ui/badges.h"
 #include "ui/dialogs/dialogs.h"
 #include "ui/hud/hud.h"
 
@@ -68,12 +67,11 @@ class Hanger : public Object, public Padlocked, public StaysInView {
   void draw(Canvas& canvas) override {
     canvas.draw(picture, pos, {.frame = !is_unlocked(game, item_), .alpha = alpha});
     if (press_.down()) draw_highlight(canvas, 0.4 * alpha);
-    if (!owns(game, item_)) draw_padlock(canvas, pos, padlock_size);
-    sc_draw_unlock_effect(game, canvas, *this);
+    draw_padlock_of(*this, item_, canvas);
   }
 
   std::optional<Padlock> padlock_for(Item item) const override {
-    return item == item_ ? std::optional(Padlock{pos, padlock_size}) : std::nullopt;
+    return padlock_if(item == item_, {pos + kind_.padlock_offset * sf, padlock_size});
   }
 
  protected:
@@ -81,6 +79,7 @@ class Hanger : public Object, public Padlocked, public StaysInView {
   struct Kind {
     Fashion o_pemma_wardrobe::*slot;
     double effect_height;  ///< above her feet, in factor units
+    Point padlock_offset;  ///< in design units; low, so that what is for sale can be seen
     TapGate also_blocked_by;
   };
 
@@ -94,7 +93,7 @@ class Hanger : public Object, public Padlocked, public StaysInView {
   }
 
  private:
-  static constexpr double padlock_size = 0.8;
+  static constexpr double padlock_size = 0.55;
   static constexpr TapGate gate = TapGate::curtain | TapGate::dialog | TapGate::shop | TapGate::level_up |
                                   TapGate::old_room_button | TapGate::narrator | TapGate::screenshot;
 
@@ -140,14 +139,14 @@ class Hanger : public Object, public Padlocked, public StaysInView {
 class o_wardrobe_hair : public Hanger {
  public:
   o_wardrobe_hair(Game& owner, const Cloth& cloth, o_pemma_wardrobe& doll)
-      : Hanger(owner, cloth, doll, {&o_pemma_wardrobe::hairstyle, 625, TapGate::hud}) {}
+      : Hanger(owner, cloth, doll, {&o_pemma_wardrobe::hairstyle, 625, {0, 36}, TapGate::hud}) {}
 };
 
 /// A dress on its hanger.
 class o_wardrobe_dress : public Hanger {
  public:
   o_wardrobe_dress(Game& owner, const Cloth& cloth, o_pemma_wardrobe& doll)
-      : Hanger(owner, cloth, doll, {&o_pemma_wardrobe::dress, 152, TapGate::none}) {}
+      : Hanger(owner, cloth, doll, {&o_pemma_wardrobe::dress, 152, {0, 50}, TapGate::none}) {}
 };
 
 }  // namespace
