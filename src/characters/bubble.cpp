@@ -7,20 +7,36 @@ namespace pemma {
 namespace {
 
 constexpr int columns = 8;
-constexpr int rows_inside = 5;
+constexpr int rows = 7;
+
+Point tile_size(const Game& game) { return game.library.box(s_gui_bubble_parts).size(); }
+
+/// 1 to the right, -1 to the left: towards the middle of the room.
+double opening_side(const Game& game, double speaker_x) { return speaker_x < game.room_size.x / 2 ? 1 : -1; }
+
+/// `corner` is the lower one on the speaker's side, which the tail hangs from.
+void draw_bubble(const Game& game, Canvas& canvas, Point corner, double side, const BubbleIcon& icon) {
+  const Point tile = tile_size(game);
+  const Point half = Point{columns * tile.x, rows * tile.y} / 2;
+  const Box area = Box::around(corner + Point{side * half.x, -half.y}, half.x, half.y);
+  canvas.draw(s_gui_bubble_footnote, corner + Point{side * 10 * factor, -tile.y - 5 * factor}, {.scale = {-side, 1}});
+  draw_speech_bubble(game, canvas, area);
+  canvas.draw(icon.picture, area.centre(), {.frame = icon.frame, .scale = icon.scale});
+}
 
 }  // namespace
 
 void sc_draw_request_bubble(const Game& game, Canvas& canvas, Point at, const BubbleIcon& icon, double speaker_x) {
-  const Point tile = game.library.box(s_gui_bubble_parts).size();
-  const bool opens_right = speaker_x < game.room_size.x / 2;
-  const Point anchor = at + Point{-78, 15} * factor;
-  const Point top_left = anchor - Point{(opens_right ? 1 : columns) * tile.x, (rows_inside + 1) * tile.y};
-  const Box inside = Box::between(top_left + tile, {top_left.x + (columns - 1) * tile.x, anchor.y});
+  const Point tile = tile_size(game);
+  const double side = opening_side(game, speaker_x);
+  draw_bubble(game, canvas, at + Point{-78, 15} * factor + Point{side > 0 ? -tile.x : 0, tile.y}, side, icon);
+}
 
-  canvas.draw(s_gui_bubble_footnote, anchor - Point{10, 5} * factor, {.scale = {opens_right ? -1.0 : 1.0, 1}});
-  draw_speech_bubble(game, canvas, Box::between(top_left, Point{inside.right, inside.bottom} + tile));
-  canvas.draw(icon.picture, inside.centre(), {.frame = icon.frame, .scale = icon.scale});
+void draw_wish_bubble(const Game& game, Canvas& canvas, const Instance& speaker, Point temple, const BubbleIcon& icon) {
+  constexpr Point tail{45, -45};
+  const double side = opening_side(game, speaker.pos.x);
+  const Point reach = (temple * speaker.scale.y + tail) * sf;
+  draw_bubble(game, canvas, speaker.pos + Point{side * reach.x, reach.y}, side, icon);
 }
 
 }  // namespace pemma

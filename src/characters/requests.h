@@ -60,5 +60,7 @@ struct BubbleIcon {
 BubbleIcon icon_of(Request kind, int frame = 0);
 /// Draws a speech bubble, which opens from the speaker towards the middle of the room.
 void sc_draw_request_bubble(const Game& game, Canvas& canvas, Point at, const BubbleIcon& icon, double speaker_x);
+/// The same, with its tail at the side of a figure's head. `temple` is in design units from her origin, at scale 1.
+void draw_wish_bubble(const Game& game, Canvas& canvas, const Instance& speaker, Point temple, const BubbleIcon& icon);
 
 }  // namespace pemma

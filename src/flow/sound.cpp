@@ -22,7 +22,7 @@ bool holds(const auto& sounds, Sound sound) { return std::ranges::find(sounds, s
 bool comes_from(const Game& game, Sound sound, Folder source) { return game.library[sound].folder == source; }
 
 /// Where there are two, either will do.
-std::vector<Sound> tracks_of(Room room) {
+std::vector<Sound> sc_get_room_music(Room room) {
   if (room == Room::logo) return {mu_welcome};
   if (room == Room::intro) return {mu_story};
   if (room == Room::worldmap) return {mu_worldmap, mu_worldmap2};
@@ -33,10 +33,17 @@ std::vector<Sound> tracks_of(Room room) {
   return {};
 }
 
+bool is_audible(const Game& game, Sound track) { return game.audio.is_playing(track) && game.audio.gain(track) > 0; }
+
 void keep_room_music_playing(Game& game) {
-  const std::vector<Sound> tracks = tracks_of(game.room());
-  const auto audible = [&](Sound track) { return game.audio.is_playing(track) && game.audio.gain(track) > 0; };
-  if (!tracks.empty() && std::ranges::none_of(tracks, audible)) sc_stop_all_music(game, game.random.pick(tracks));
+  const std::vector<Sound> tracks = sc_get_room_music(game.room());
+  if (!tracks.empty() && std::ranges::none_of(tracks, [&](Sound track) { return is_audible(game, track); }))
+    sc_stop_all_music(game, game.random.pick(tracks));
+}
+
+/// Silent at first: the mixing rule sets its level.
+Voice sc_play_music(Game& game, Sound sound, bool loop) {
+  return game.audio.play(sound, {.loop = loop, .priority = music_priority, .gain = 0});
 }
 
 double level_against_speech(const Game& game) {
@@ -74,15 +81,13 @@ bool sc_someone_is_talking(const Game& game) {
 
 void play_weather_sound(Game& game, Sound weather, bool loop) {
   auto* holder = game.first<o_sound>();
-  if (!holder || !game.record._music) return;
-  holder->current_weather_sound = game.audio.play(weather, {.loop = loop, .priority = music_priority, .gain = 0});
+  if (holder && game.record._music) holder->current_weather_sound = sc_play_music(game, weather, loop);
 }
 
 void sc_stop_all_music(Game& game, Sound track) {
   game.audio.stop_if([&](Sound sound) { return sound != track && comes_from(game, sound, folder_music); });
   auto* holder = game.first<o_sound>();
-  if (holder && (!game.audio.is_playing(track) || game.audio.gain(track) <= 0))
-    holder->current_music = game.audio.play(track, {.loop = true, .priority = music_priority, .gain = 0});
+  if (holder && !is_audible(game, track)) holder->current_music = sc_play_music(game, track, true);
 }
 
 void sc_set_sound_volume(Game& game, double gain) {

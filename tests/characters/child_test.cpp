@@ -222,6 +222,16 @@ TEST(Requests, OnlyTheCurrentOnePaysAndNotTwiceInARow) {
   EXPECT_TRUE(is_one_of(her.state, {pemma_state_clap, pemma_state_giggle, pemma_state_jump, pemma_state_clap_alt}));
 }
 
+TEST(Requests, ShowingAWishDoesNotChangeIt) {
+  Player player(Room::kitchen);
+  for (int showing = 0; showing < 12; ++showing) {
+    o_pemma& her = idle_child(player);
+    her.wish = {.current = request_lollipop, .request_item_steps = 1};
+    until_state(player, pemma_state_request);
+    ASSERT_EQ(her.wish.current, request_lollipop);
+  }
+}
+
 TEST(Requests, SheAsksForTheRoomsThingsThatMakeSense) {
   Player player(Room::bathroom);
   std::set<Request> asked;

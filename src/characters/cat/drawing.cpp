@@ -2,7 +2,6 @@
 
 #include "assets/characters/cat.h"
 #include "assets/characters/things.h"
-#include "assets/tutorial/narrator.h"
 #include "characters/cat/cat.h"
 #include "characters/cat/shadow.h"
 #include "characters/cat/things.h"
@@ -65,9 +64,7 @@ void o_cat::draw_gui(Canvas& canvas) {
   if (wish.current == request_none || wish.request_item_steps <= 520) return;
   if (state != cat_state_idle || force_eat || alpha < 1 || bubbles_are_hidden(game)) return;
   if (const auto* child = game.first<o_pemma>(); child && child->shows_bubble()) return;
-  const bool opens_right = pos.x < game.room_size.x / 2;
-  const double across = opens_right ? 91 * factor + 6 * game.library.width(s_gui_bubble_parts) : -91 * factor;
-  sc_draw_request_bubble(game, canvas, pos + Point{across, -33 * factor}, icon_of(wish.current), pos.x);
+  draw_wish_bubble(game, canvas, *this, {70, -40}, icon_of(wish.current));
 }
 
 o_cat_shadow::o_cat_shadow(Game& owner) : Object(owner, {}, s_cat_shadow) {}

@@ -39,10 +39,12 @@ Picture sc_get_mom_torso_image(Sound line) {
   return s_mom_torso_talk;
 }
 
-bool may_visit(const Game& game) {
-  return game.tutorial_finished() && game.record._sound && game.record.mom_cooldown <= 0 && !game.exists<o_mom>() &&
-         !game.exists<RideOnCar>() && !blocked(game, TapGate::narrator | TapGate::still_narrator | TapGate::curtain) &&
-         !sc_someone_is_talking(game);
+void sc_spawn_mom(Game& game, const MomSpot& spot, Sound line) {
+  if (!game.tutorial_finished() || !game.record._sound || game.record.mom_cooldown > 0) return;
+  if (game.exists<o_mom>() || game.exists<RideOnCar>() || sc_someone_is_talking(game)) return;
+  if (blocked(game, TapGate::narrator | TapGate::still_narrator | TapGate::curtain)) return;
+  game.create<o_mom>(game.at_design(spot.at), spot.facing, line);
+  game.record.mom_cooldown = frames_between_visits;
 }
 
 Sound reminder_of(Game& game, Request kind) {
@@ -75,9 +77,7 @@ void sc_check_mom(Game& game) {
 
 void sc_set_mom_stats(Game& game, Sound line) {
   const auto* spot = std::ranges::find(spots, game.room(), &MomSpot::room);
-  if (spot == spots.end() || !may_visit(game)) return;
-  game.create<o_mom>(game.at_design(spot->at), spot->facing, line);
-  game.record.mom_cooldown = frames_between_visits;
+  if (spot != spots.end()) sc_spawn_mom(game, *spot, line);
 }
 
 void count_down_to_mom(Game& game) {
@@ -89,11 +89,18 @@ void count_down_to_mom(Game& game) {
 o_mom::o_mom(Game& owner, Point at, double facing, Sound line)
     : Object(owner, at, s_mom_legs), voiceline_(line), facing_(facing), torso_(sc_get_mom_torso_image(line)) {
   scale = 0;
-  depth = -20;
+  take_depth();
   sc_play_sound(game, sd_gui_woosh);
 }
 
+// In front of the furniture, but behind a child who stands nearer.
+void o_mom::take_depth() {
+  const auto* child = game.first<o_pemma>();
+  depth = child && child->alpha > 0 && child->pos.y > pos.y ? child->depth + 0.75 : -20;
+}
+
 void o_mom::update() {
+  take_depth();
   switch (phase_) {
     case Phase::growing:
       if (approach(scale.y, 0.9, 0.05)) {

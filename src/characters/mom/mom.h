@@ -18,6 +18,8 @@ class o_mom : public Object {
  private:
   enum class Phase { growing, speaking, fading };
 
+  void take_depth();
+
   Sound voiceline_;
   double facing_;
   Picture torso_;

@@ -27,6 +27,11 @@ void draw_until_unlocked(Game& game, Wish& wish) {
     wish.current = sc_get_request_item_sprite(game);
 }
 
+void draw_first_request(Game& game, Wish& wish) {
+  wish.current = sc_get_request_item_sprite(game);
+  if (is_modest(game)) draw_until_unlocked(game, wish);
+}
+
 void replace_request(Game& game, Wish& wish) {
   wish.request_reset_steps = Wish{}.request_reset_steps;
   game.record.mom_cooldown = frames_to_reminder;
@@ -80,8 +85,7 @@ void run_request_timers(o_pemma& her) {
   if (!game.tutorial_finished() || !her.record._can_play) return;
   if (game.approach(wish.request_item_steps, 0, 1)) {
     wish.request_item_steps = frames_between_showings;
-    if (wish.current == request_none) wish.current = sc_get_request_item_sprite(game);
-    if (is_modest(game)) draw_until_unlocked(game, wish);
+    if (wish.current == request_none) draw_first_request(game, wish);
     her.state = pemma_state_request;
   }
   if (game.approach(wish.request_reset_steps, 0, 1)) replace_request(game, wish);

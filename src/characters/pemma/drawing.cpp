@@ -101,9 +101,7 @@ void sc_draw_pemma(const o_pemma& her, Canvas& canvas) {
 void draw_bubble(const o_pemma& her, Canvas& canvas) {
   if (!her.record._can_play || her.asleep() || her.goto_bed || !her.fully_visible()) return;
   const BubbleIcon icon = wish_shown(her);
-  if (!icon.picture) return;
-  const double across = her.pos.x < her.game.room_size.x / 2 ? 278 : -122;
-  sc_draw_request_bubble(her.game, canvas, her.pos + Point{across, -313 * her.scale.y} * factor, icon, her.pos.x);
+  if (icon.picture) draw_wish_bubble(her.game, canvas, her, {150, -285}, icon);
 }
 
 o_pemma_shadow::o_pemma_shadow(Game& owner) : Object(owner, {}, s_pemma_shadow) { persistent = true; }

@@ -64,7 +64,7 @@ bool o_pemma_mood::follow_child() {
   if (!her || !keeps_mood_bubble(*her)) return false;
   scale = her->scale.y * 1.1 * sf;
   const double text_width = game.canvas.measure(mood_text_, {.font = f_main, .scale = scale}).x;
-  pos = her->pos - Point{text_width / 2 + width() * 1.1 / 2 + 9, 565 * factor * her->scale.y};
+  pos = her->pos - Point{text_width / 2 + width() * 1.1 / 2 + 9, 565 * factor * her->scale.y + height() / 2};
   return true;
 }
 
