@@ -13,6 +13,7 @@
 #include "assets/render/scenery.h"
 #include "assets/services.h"
 #include "assets/sounds.h"
+#include "assets/sounds/weather.h"
 #include "assets/tutorial/lines.h"
 #include "assets/tutorial/narrator.h"
 #include "assets/ui/dialogs.h"
@@ -47,6 +48,7 @@ std::vector<Folder> folders_for(const Game& game, Room room) {
 void load_first_assets(Game& game) {
   game.canvas.prefetch(folder_flow);
   game.audio.load(folder_sounds);
+  game.audio.load(folder_sounds_weather);
 }
 
 void sc_load_next_textures(Game& game) {

@@ -162,7 +162,7 @@ TEST(Waking, SheFollowsThePlayerInThroughTheDoor) {
   o_pemma& her = leave_her_asleep(player, Room::living);
   EXPECT_EQ(her.alpha, 0);
   player.until([&] { return her.alpha > 0; }, 301);
-  EXPECT_EQ(her.pos, player.game().at_factor(1894, 796));
+  EXPECT_EQ(her.pos, player.game().at_factor(1894, 830));
   until_state(player, pemma_state_walk);
   EXPECT_EQ(her.walk.target, player.game().at_factor(1746, 912));
 }

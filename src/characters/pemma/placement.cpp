@@ -55,7 +55,7 @@ constexpr int by_left_doors = 12;
 constexpr int by_right_doors = 15;
 constexpr Point standing_by_right_doors{1746, 912};
 constexpr Point living_left_doors{948, 792};
-constexpr Point living_right_doors{1894, 796};
+constexpr Point living_right_doors{1894, 830};
 constexpr Point bathroom_door{2194, 983};
 constexpr Point bedroom_door{637, 973};
 

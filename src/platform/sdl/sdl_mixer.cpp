@@ -47,7 +47,7 @@ Mix_Chunk* SdlMixer::clip(engine::Sound sound) {
 }
 
 void SdlMixer::load(engine::Sound sound) {
-  if (open_ && !is_tune(sound)) clip(sound);
+  if (open_) clip(sound);
 }
 
 void SdlMixer::unload(engine::Sound sound) { clips_.erase(sound.id); }
@@ -55,7 +55,7 @@ void SdlMixer::unload(engine::Sound sound) { clips_.erase(sound.id); }
 void SdlMixer::start(int channel, engine::Sound sound, bool loop, double gain) {
   if (!open_) return;
   stop(channel);
-  if (is_tune(sound) && Mix_PlayingMusic() == 0) {
+  if (is_tune(sound) && !clips_.contains(sound.id) && Mix_PlayingMusic() == 0) {
     stream_.reset(Mix_LoadMUS(library_.path_of(library_[sound].file).c_str()));
     stream_channel_ = channel;
     set_gain(channel, gain);

@@ -12,7 +12,7 @@
 namespace platform {
 
 /// Plays through the sound device, or stays silent when there is none. Clips are decoded whole; a tune is
-/// streamed, unless another already is.
+/// streamed, unless it was loaded ahead or another already is.
 class SdlMixer : public engine::Mixer {
  public:
   explicit SdlMixer(const engine::Library& library);

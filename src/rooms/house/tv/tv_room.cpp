@@ -1,5 +1,6 @@
 #include "rooms/house/tv/tv_room.h"
 
+#include "assets/music.h"
 #include "assets/rooms/house/tv.h"
 #include "core/controls/press.h"
 #include "flow/transition.h"
@@ -72,6 +73,11 @@ void sc_initialise_tv(Game& game) {
   game.create<o_gui_exit>();
 }
 
+void soften_music(Game& game) {
+  for (const Sound track : {mu_room2, mu_room3})
+    if (game.audio.is_playing(track)) game.audio.set_gain(track, 0.7, 1);
+}
+
 void draw_set(Game& game, Canvas& canvas) {
   draw_backdrop(game, canvas, b_tv);
   canvas.draw_stretched(b_tv_shop, o_living_tv::area(game));
@@ -86,6 +92,7 @@ void add_tv_room(Places& places) {
                       .back_to = Room::living,
                       .lasting_sounds = {letter_sounds().begin(), letter_sounds().end()},
                       .set_up = sc_initialise_tv,
+                      .leave = soften_music,
                       .backdrop = draw_set,
                       .foreground = draw_remote,
                       .tinted = false};
