@@ -178,7 +178,6 @@ void o_gui_general::game_ended() {
     game.place().quit(game);
     sc_check_energy_drain(game);
   }
-  settle_cauldron(game);
   pay_open_level_up(game);
   sc_force_save(game);
   if (!game.tutorial_finished()) sc_cancel_notification(game, "daily_utc");

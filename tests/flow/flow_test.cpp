@@ -1,6 +1,5 @@
 #include "assets/music.h"
 #include "flow/transition.h"
-#include "progression/cauldron.h"
 #include "support/player.h"
 
 namespace pemma {
@@ -38,17 +37,6 @@ TEST(Curtain, QuittingWhileLoadingDoesNotSettleTheRoomAgain) {
   player.until([&] { return player.game().curtain.load_next; });
   player.quit();
   EXPECT_EQ(player.saved("stats", "dish_number"), 8);
-}
-
-TEST(Quitting, PaysAChallengesCoinsThatAreStillInTheCauldron) {
-  const auto coins_after = [](int frames) {
-    Player player(Room::living);
-    start_cauldron(player.game());
-    player.wait(frames);
-    player.quit();
-    return player.saved("currency", "stars");
-  };
-  EXPECT_EQ(coins_after(120), coins_after(900));
 }
 
 TEST(Music, FollowsTheRoomAndPlaysOnBetweenRoomsThatShareATrack) {
