@@ -15,6 +15,7 @@
 #include "flow/transition.h"
 #include "platform/file_storage.h"
 #include "platform/sdl/folders.h"
+#include "platform/sdl/sdl_mixer.h"
 #include "platform/system_clock.h"
 
 namespace pemma {
@@ -50,6 +51,7 @@ Driver::Driver(DriverOptions options)
       library_(platform::data_folder()),
       renderer_(options_.display,
                 options_.pixels ? OffscreenRenderer::Pixels::on_demand : OffscreenRenderer::Pixels::off),
+      sound_device_(options_.audible ? std::make_unique<platform::SdlMixer>(library_) : nullptr),
       display_(options_.display),
       storage_(storage_in(options_.home)),
       clock_(clock_at(options_.date)) {
@@ -65,7 +67,8 @@ Driver::~Driver() = default;
 
 Game& Driver::game() {
   if (!game_) {
-    const engine::Platform machine{library_,  renderer_, mixer_,        display_,
+    engine::Mixer& mixer = sound_device_ ? *sound_device_ : mixer_;
+    const engine::Platform machine{library_,  renderer_, mixer,        display_,
                                    *storage_, clock_,    options_.seed, options_.system};
     game_ = std::make_unique<Game>(machine, services_, all_places());
     game_->on_room = [this](int number) { print(fmt::format("room {}", number)); };

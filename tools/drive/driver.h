@@ -81,6 +81,7 @@ class Driver {
   engine::Library library_;
   platform::OffscreenRenderer renderer_;
   platform::SilentMixer mixer_;
+  std::unique_ptr<engine::Mixer> sound_device_;
   platform::FixedDisplay display_;
   std::unique_ptr<engine::Storage> storage_;
   platform::SimulatedClock clock_;

@@ -43,7 +43,7 @@ PixelSize scratch_size_for(const Box& pixels) {
 }  // namespace
 
 Painter::Painter(const Library& library, Renderer& renderer)
-    : library_(library), renderer_(renderer), batcher_(renderer), textures_(library, renderer, batcher_) {}
+    : library_(library), renderer_(renderer), batcher_(renderer), textures_(library, renderer) {}
 
 void Painter::show(const Layer& frame, PixelSize render_size, Colour background) {
   textures_.tidy();

@@ -5,12 +5,13 @@
 #include <optional>
 #include <span>
 #include <string>
-#include <vector>
 
 #include "engine/graphics/look.h"
 #include "engine/platform.h"
 
 namespace engine {
+
+struct Bitmap;
 
 /// A colour that is already multiplied by its alpha. One with no alpha at all adds light.
 struct Rgba {
@@ -56,8 +57,9 @@ class Renderer {
   virtual int losses() const = 0;
   virtual PixelSize window_size() const = 0;
 
-  /// Loads image files side by side. Throws std::runtime_error when one is missing or damaged.
-  virtual std::vector<std::unique_ptr<Texture>> load(std::span<const std::string> paths, Filter filter) = 0;
+  /// Reads an image file, on a thread of its own. Throws std::runtime_error when it is missing or damaged.
+  virtual Bitmap decode(const std::string& path) const = 0;
+  virtual std::unique_ptr<Texture> make_texture(const Bitmap& bitmap) = 0;
   virtual std::unique_ptr<Texture> make_target(PixelSize size) = 0;
 
   /// Null is the window. Either way the clip is lifted.

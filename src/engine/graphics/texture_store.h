@@ -1,23 +1,21 @@
 #pragma once
 
-#include <array>
 #include <map>
 #include <memory>
 #include <span>
 #include <tuple>
 #include <vector>
 
-#include "engine/assets/manifest.h"
 #include "engine/graphics/batcher.h"
+#include "engine/graphics/page_store.h"
 
 namespace engine {
 
-class Library;
-
-/// Holds the atlas pages that are in use, halved copies of the images that are drawn small, and spare targets.
+/// Holds a texture for each image that has lately been drawn, and spare targets. As no two images share a texture,
+/// what one looks like never depends on what was drawn before it.
 class TextureStore {
  public:
-  TextureStore(const Library& library, Renderer& renderer, Batcher& batcher);
+  TextureStore(const Library& library, Renderer& renderer);
 
   /// Frees the pages of all other folders; loads the missing ones if anybody is looking.
   void hold(std::span<const Folder> folders);
@@ -31,34 +29,21 @@ class TextureStore {
   std::shared_ptr<Texture> borrow_target(PixelSize size);
 
  private:
-  static constexpr int most_halvings = 4;
-  static constexpr std::size_t filters = 3;
+  /// The image's page and rectangle, its filter, and how often it is halved.
+  using Variant = std::tuple<int, PixelRect, Filter, int>;
 
-  /// A target that is filled with halved images, row by row.
-  struct Sheet {
-    std::unique_ptr<Texture> texture;
-    Point free;
-    double row_bottom = 0;
-  };
-
-  struct Spare {
+  struct Kept {
     std::shared_ptr<Texture> texture;
     int idle_frames = 0;
   };
 
-  const Texture& page(int number, Filter filter);
-  Patch halved(const Image& image, Filter filter, int times);
-  Patch make_room(Point size, int times);
-  void forget_halved();
+  void free_longest_idle();
 
-  const Library& library_;
   Renderer& renderer_;
-  Batcher& batcher_;
+  PageStore pages_;
   int losses_ = 0;
-  std::vector<std::array<std::unique_ptr<Texture>, filters>> pages_;
-  std::map<std::tuple<const Image*, Filter, int>, Patch> halved_;
-  std::array<std::vector<Sheet>, most_halvings> sheets_;  ///< apart, as none may be read and written at once
-  std::vector<Spare> spares_;
+  std::map<Variant, Kept> shown_;
+  std::vector<Kept> spares_;
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "platform/headless/offscreen_renderer.h"
 
+#include "platform/sdl/images.h"
 #include "platform/sdl/sdl_renderer.h"
 
 namespace platform {
@@ -23,9 +24,10 @@ OffscreenRenderer::Device& OffscreenRenderer::device() {
   return *device_;
 }
 
-std::vector<std::unique_ptr<engine::Texture>> OffscreenRenderer::load(std::span<const std::string> paths,
-                                                                      engine::Filter filter) {
-  return device().renderer.load(paths, filter);
+engine::Bitmap OffscreenRenderer::decode(const std::string& path) const { return sdl::decode_image(path); }
+
+std::unique_ptr<engine::Texture> OffscreenRenderer::make_texture(const engine::Bitmap& bitmap) {
+  return device().renderer.make_texture(bitmap);
 }
 
 std::unique_ptr<engine::Texture> OffscreenRenderer::make_target(engine::PixelSize size) {

@@ -6,8 +6,6 @@
 #include <mutex>
 #include <span>
 
-#include "engine/graphics/renderer.h"
-
 namespace platform::sdl {
 namespace {
 
@@ -22,26 +20,30 @@ void start_codecs() {
   std::call_once(started, [] { IMG_Init(IMG_INIT_PNG | IMG_INIT_WEBP); });
 }
 
-void apply(engine::Filter filter, Rgba& pixel) {
-  const int luma = (77 * pixel.red + 150 * pixel.green + 29 * pixel.blue) / 256;
-  pixel.red = pixel.green = pixel.blue = filter == engine::Filter::grey ? luma : pixel.alpha;
+/// SDL keeps some memory for each thread that calls it, and frees it only for threads of its own making.
+struct ThreadCleanup {
+  ~ThreadCleanup() { SDL_TLSCleanup(); }
+};
+
+Rgba premultiplied(Rgba pixel) {
+  if (pixel.alpha == 255) return pixel;
+  const auto weighted = [&](int channel) { return static_cast<std::uint8_t>((channel * pixel.alpha + 127) / 255); };
+  return {weighted(pixel.red), weighted(pixel.green), weighted(pixel.blue), pixel.alpha};
 }
 
 }  // namespace
 
-Owned<SDL_Surface> decode_image(const std::string& path, engine::Filter filter) {
+engine::Bitmap decode_image(const std::string& path) {
+  const ThreadCleanup at_the_end;
   start_codecs();
   const std::string failure = "the game's data is damaged: cannot load " + path;
   auto image = own(IMG_Load(path.c_str()), failure);
   if (image->format->format != SDL_PIXELFORMAT_RGBA32)
     image = own(SDL_ConvertSurfaceFormat(image.get(), SDL_PIXELFORMAT_RGBA32, 0), failure);
 
-  for (Rgba& pixel : pixels_of(*image)) {
-    const auto weighted = [&](int channel) { return static_cast<std::uint8_t>((channel * pixel.alpha + 127) / 255); };
-    if (pixel.alpha != 255) pixel = {weighted(pixel.red), weighted(pixel.green), weighted(pixel.blue), pixel.alpha};
-    if (filter != engine::Filter::none) apply(filter, pixel);
-  }
-  return image;
+  engine::Bitmap bitmap({image->w, image->h});
+  std::ranges::transform(pixels_of(*image), bitmap.pixels.begin(), premultiplied);
+  return bitmap;
 }
 
 std::string encode_png(SDL_Surface& pixels) {

@@ -1,98 +1,82 @@
 #include "platform/sdl/sdl_mixer.h"
 
-#include <SDL.h>
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <fstream>
+#include <sstream>
 
 #include "engine/assets/manifest.h"
-#include "engine/numbers.h"
 
 namespace platform {
 namespace {
 
-constexpr int sample_rate = 44100;
 constexpr int buffer_samples = 1024;
-constexpr double shortest_tune_seconds = 20;
 
 }  // namespace
 
-SdlMixer::SdlMixer(const engine::Library& library)
-    : library_(library),
-      open_(SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
-            Mix_OpenAudio(sample_rate, AUDIO_S16SYS, 2, buffer_samples) == 0) {
-  if (open_)
-    Mix_AllocateChannels(channels);
-  else
-    fmt::print(stderr, "Playing without sound: {}\n", SDL_GetError());
+SdlMixer::SdlMixer(const engine::Library& library) : library_(library) {
+  const auto fill = [](void* mixer, Uint8* bytes, int count) {
+    static_cast<SdlMixer*>(mixer)->mix({reinterpret_cast<float*>(bytes), count / sizeof(float)});
+  };
+  const SDL_AudioSpec wanted{.freq = VorbisStream::sample_rate,
+                             .format = AUDIO_F32SYS,
+                             .channels = 2,
+                             .samples = buffer_samples,
+                             .callback = fill,
+                             .userdata = this};
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
+  if (device_ == 0) fmt::print(stderr, "Playing without sound: {}\n", SDL_GetError());
+  set_paused(false);
 }
 
 SdlMixer::~SdlMixer() {
-  stream_.reset();
-  clips_.clear();
-  if (open_) Mix_CloseAudio();
-  Mix_Quit();
+  if (device_ != 0) SDL_CloseAudioDevice(device_);
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-bool SdlMixer::is_tune(engine::Sound sound) const { return library_.seconds(sound) >= shortest_tune_seconds; }
+void SdlMixer::mix(std::span<float> samples) {
+  std::ranges::fill(samples, 0.0F);
+  for (Channel& channel : channels_)
+    if (channel.stream && !channel.stream->add_to(samples, channel.gain)) channel.stream.reset();
+  for (float& sample : samples) sample = std::clamp(sample, -1.0F, 1.0F);
+}
 
-Mix_Chunk* SdlMixer::clip(engine::Sound sound) {
-  const auto [entry, is_new] = clips_.try_emplace(sound.id);
-  if (is_new) {
-    entry->second.reset(Mix_LoadWAV(library_.path_of(library_[sound].file).c_str()));
-    if (!entry->second) fmt::print(stderr, "Cannot play {}: {}\n", library_[sound].name, SDL_GetError());
-  }
-  return entry->second.get();
+std::string SdlMixer::read_file(engine::Sound sound) const {
+  std::ostringstream bytes;
+  bytes << std::ifstream(library_.path_of(library_[sound].file), std::ios::binary).rdbuf();
+  return std::move(bytes).str();
 }
 
 void SdlMixer::load(engine::Sound sound) {
-  if (open_) clip(sound);
+  if (device_ == 0 || files_.contains(sound.id)) return;
+  (files_[sound.id] = read_file(sound)).shrink_to_fit();
 }
 
-void SdlMixer::unload(engine::Sound sound) { clips_.erase(sound.id); }
+void SdlMixer::unload(engine::Sound sound) { files_.erase(sound.id); }
 
 void SdlMixer::start(int channel, engine::Sound sound, bool loop, double gain) {
-  if (!open_) return;
-  stop(channel);
-  if (is_tune(sound) && !clips_.contains(sound.id) && Mix_PlayingMusic() == 0) {
-    stream_.reset(Mix_LoadMUS(library_.path_of(library_[sound].file).c_str()));
-    stream_channel_ = channel;
-    set_gain(channel, gain);
-    if (stream_) Mix_PlayMusic(stream_.get(), loop ? -1 : 1);
-  } else if (Mix_Chunk* samples = clip(sound)) {
-    set_gain(channel, gain);
-    Mix_PlayChannel(channel, samples, loop ? -1 : 0);
-  }
+  if (device_ == 0) return;
+  const auto loaded = files_.find(sound.id);
+  auto stream = VorbisStream::open(loaded != files_.end() ? loaded->second : read_file(sound), loop);
+  if (!stream) fmt::print(stderr, "Cannot play {}: its file is missing or damaged\n", library_[sound].name);
+  replace(channel, {std::move(stream), std::min(static_cast<float>(gain), 1.0F)});
 }
 
 void SdlMixer::set_gain(int channel, double gain) {
-  if (!open_) return;
-  const int volume = engine::rounded(std::min(gain, 1.0) * MIX_MAX_VOLUME);
-  if (channel == stream_channel_)
-    Mix_VolumeMusic(volume);
-  else
-    Mix_Volume(channel, volume);
+  SDL_LockAudioDevice(device_);
+  channels_.at(channel).gain = std::min(static_cast<float>(gain), 1.0F);
+  SDL_UnlockAudioDevice(device_);
 }
 
-void SdlMixer::stop(int channel) {
-  if (!open_) return;
-  Mix_HaltChannel(channel);
-  if (channel != stream_channel_) return;
-  stream_.reset();
-  stream_channel_.reset();
+void SdlMixer::stop(int channel) { replace(channel, {}); }
+
+void SdlMixer::replace(int channel, Channel with) {
+  SDL_LockAudioDevice(device_);
+  std::swap(channels_.at(channel), with);
+  SDL_UnlockAudioDevice(device_);
 }
 
-void SdlMixer::set_paused(bool paused) const {
-  if (!open_) return;
-  constexpr int all_channels = -1;
-  if (paused) {
-    Mix_Pause(all_channels);
-    Mix_PauseMusic();
-  } else {
-    Mix_Resume(all_channels);
-    Mix_ResumeMusic();
-  }
-}
+void SdlMixer::set_paused(bool paused) const { SDL_PauseAudioDevice(device_, paused ? 1 : 0); }
 
 }  // namespace platform

@@ -1,18 +1,21 @@
 #pragma once
 
-#include <SDL_mixer.h>
+#include <SDL.h>
 
+#include <array>
 #include <map>
 #include <memory>
-#include <optional>
+#include <span>
+#include <string>
 
 #include "engine/assets/library.h"
 #include "engine/audio/mixer.h"
+#include "platform/sdl/vorbis_stream.h"
 
 namespace platform {
 
-/// Plays through the sound device, or stays silent when there is none. Clips are decoded whole; a tune is
-/// streamed, unless it was loaded ahead or another already is.
+/// Plays through the sound device, or stays silent when there is none. Sounds stay compressed in memory, and are
+/// decoded as they are heard.
 class SdlMixer : public engine::Mixer {
  public:
   explicit SdlMixer(const engine::Library& library);
@@ -29,20 +32,20 @@ class SdlMixer : public engine::Mixer {
   void set_paused(bool paused) const;
 
  private:
-  struct Free {
-    void operator()(Mix_Chunk* clip) const { Mix_FreeChunk(clip); }
-    void operator()(Mix_Music* stream) const { Mix_FreeMusic(stream); }
+  struct Channel {
+    std::unique_ptr<VorbisStream> stream;
+    float gain = 1;
   };
 
-  bool is_tune(engine::Sound sound) const;
-  /// Null when the file cannot be decoded.
-  Mix_Chunk* clip(engine::Sound sound);
+  /// Runs on the device's thread.
+  void mix(std::span<float> samples);
+  std::string read_file(engine::Sound sound) const;
+  void replace(int channel, Channel with);
 
   const engine::Library& library_;
-  bool open_ = false;
-  std::map<std::uint32_t, std::unique_ptr<Mix_Chunk, Free>> clips_;
-  std::unique_ptr<Mix_Music, Free> stream_;
-  std::optional<int> stream_channel_;
+  std::map<std::uint32_t, std::string> files_;
+  std::array<Channel, channels> channels_;  ///< changed only while the device is locked
+  SDL_AudioDeviceID device_ = 0;
 };
 
 }  // namespace platform

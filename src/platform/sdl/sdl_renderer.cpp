@@ -5,8 +5,6 @@
 #include <link.h>
 #endif
 
-#include <future>
-
 #include "engine/numbers.h"
 #include "platform/sdl/images.h"
 
@@ -50,15 +48,6 @@ void keep_libraries_loaded() {
 #endif
 }
 
-/// SDL keeps some memory for each thread that calls it, and frees it only for threads of its own making.
-sdl::Owned<SDL_Surface> decode_on_this_thread(const std::string& path, engine::Filter filter) {
-  struct Cleanup {
-    ~Cleanup() { SDL_TLSCleanup(); }
-  };
-  const Cleanup at_the_end;
-  return sdl::decode_image(path, filter);
-}
-
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Window& window, Sync sync)
@@ -75,20 +64,13 @@ PixelSize SdlRenderer::window_size() const {
   return size;
 }
 
-std::vector<std::unique_ptr<engine::Texture>> SdlRenderer::load(std::span<const std::string> paths,
-                                                                engine::Filter filter) {
-  std::vector<std::future<sdl::Owned<SDL_Surface>>> decodings;
-  for (const std::string& path : paths)
-    decodings.push_back(std::async(std::launch::async, decode_on_this_thread, path, filter));
+engine::Bitmap SdlRenderer::decode(const std::string& path) const { return sdl::decode_image(path); }
 
-  std::vector<std::unique_ptr<engine::Texture>> textures;
-  for (auto& decoding : decodings) {
-    const auto image = decoding.get();
-    auto texture = std::make_unique<SdlTexture>(*renderer_, PixelSize{image->w, image->h}, SDL_TEXTUREACCESS_STATIC);
-    SDL_UpdateTexture(texture->handle.get(), nullptr, image->pixels, image->pitch);
-    textures.push_back(std::move(texture));
-  }
-  return textures;
+std::unique_ptr<engine::Texture> SdlRenderer::make_texture(const engine::Bitmap& bitmap) {
+  auto texture = std::make_unique<SdlTexture>(*renderer_, bitmap.size, SDL_TEXTUREACCESS_STATIC);
+  const int pitch = bitmap.size.width * static_cast<int>(sizeof(engine::Rgba));
+  SDL_UpdateTexture(texture->handle.get(), nullptr, bitmap.pixels.data(), pitch);
+  return texture;
 }
 
 std::unique_ptr<engine::Texture> SdlRenderer::make_target(PixelSize size) {

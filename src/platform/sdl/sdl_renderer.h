@@ -16,8 +16,8 @@ class SdlRenderer : public engine::Renderer {
   int losses() const override { return losses_; }
   engine::PixelSize window_size() const override;
 
-  std::vector<std::unique_ptr<engine::Texture>> load(std::span<const std::string> paths,
-                                                     engine::Filter filter) override;
+  engine::Bitmap decode(const std::string& path) const override;
+  std::unique_ptr<engine::Texture> make_texture(const engine::Bitmap& bitmap) override;
   std::unique_ptr<engine::Texture> make_target(engine::PixelSize size) override;
 
   void set_target(const engine::Texture* target) override;
