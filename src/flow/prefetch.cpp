@@ -12,6 +12,7 @@
 #include "assets/progression.h"
 #include "assets/render/scenery.h"
 #include "assets/services.h"
+#include "assets/services/screens.h"
 #include "assets/sounds.h"
 #include "assets/sounds/weather.h"
 #include "assets/tutorial/lines.h"
@@ -31,15 +32,12 @@ std::vector<Folder> folders_for(const Game& game, Room room) {
 
   add({folder_flow, folder_effects, folder_ui_hud, folder_ui_dialogs, folder_economy_items, folder_progression,
        folder_economy_shop, folder_economy_inventory, folder_tutorial_narrator});
-  add({folder_services, folder_render_scenery});
-  if (is_house(room) || room == Room::park)
-    add({folder_characters_pemma, folder_characters_mom, folder_characters_things});
-  if (is_house(room)) add({folder_characters_cat});
+  // She and the cat dance in the video for free coins, wherever that is shown.
+  add({folder_services, folder_services_screens, folder_characters_pemma, folder_characters_cat,
+       folder_render_scenery});
+  if (is_house(room) || room == Room::park) add({folder_characters_mom, folder_characters_things});
   if (room == Room::worldmap || room == Room::living) add({folder_ui_dialogs_previews});
-  if (!game.tutorial_finished() && !is_front_end(room)) {
-    add({folder_tutorial_lines});
-    if (room == Room::worldmap || room == Room::shop) add({folder_characters_pemma});  // she narrates there
-  }
+  if (!game.tutorial_finished() && !is_front_end(room)) add({folder_tutorial_lines});
   return folders;
 }
 

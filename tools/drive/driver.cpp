@@ -68,7 +68,7 @@ Driver::~Driver() = default;
 Game& Driver::game() {
   if (!game_) {
     engine::Mixer& mixer = sound_device_ ? *sound_device_ : mixer_;
-    const engine::Platform machine{library_,  renderer_, mixer,        display_,
+    const engine::Platform machine{library_,  renderer_, mixer,         display_,
                                    *storage_, clock_,    options_.seed, options_.system};
     game_ = std::make_unique<Game>(machine, services_, all_places());
     game_->on_room = [this](int number) { print(fmt::format("room {}", number)); };

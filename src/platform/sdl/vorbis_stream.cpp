@@ -11,7 +11,8 @@ namespace {
 SDL_RWops* reader(void* source) { return static_cast<SDL_RWops*>(source); }
 
 constexpr ov_callbacks through_sdl{
-    .read_func = [](void* to, size_t size, size_t count, void* from) { return SDL_RWread(reader(from), to, size, count); },
+    .read_func = [](void* to, size_t size, size_t count,
+                    void* from) { return SDL_RWread(reader(from), to, size, count); },
     .seek_func = [](void* in, ogg_int64_t by, int whence) { return SDL_RWseek(reader(in), by, whence) < 0 ? -1 : 0; },
     .tell_func = [](void* in) { return static_cast<long>(SDL_RWtell(reader(in))); }};
 

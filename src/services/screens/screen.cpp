@@ -24,7 +24,6 @@ ServiceScreen::ServiceScreen(Game& owner) : Object(owner, owner.room_box().centr
   updates_while_paused = true;
   on_pause = OnPause::keep;
   depth = layer::curtain - 10;
-  game.canvas.prefetch(folder_services_screens);
 }
 
 void ServiceScreen::take_input() {

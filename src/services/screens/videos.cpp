@@ -25,8 +25,6 @@ class o_ad_card : public ServiceScreen {
 class o_reward_clip : public ServiceScreen {
  public:
   explicit o_reward_clip(Game& owner) : ServiceScreen(owner) {
-    game.canvas.prefetch(folder_characters_pemma);
-    game.canvas.prefetch(folder_characters_cat);
     sc_play_sound(game, sd_clip_dance);
   }
 

@@ -21,7 +21,7 @@ void end_story(Game& game) {
   sc_goto_room(game, Room::worldmap);
 }
 
-/// The open book. It keeps only the shown page and the next one in memory.
+/// The open book.
 class o_story_page : public Object {
  public:
   explicit o_story_page(Game& owner) : Object(owner), caption_(owner.create<o_story_text>(story_pages.front())) {}
@@ -31,7 +31,6 @@ class o_story_page : public Object {
     if (number_ + 1 == story_pages.size()) return end_story(game);
     if (std::exchange(leaving_, true)) return;
     caption_.fade_out();
-    game.canvas.prefetch(story_pages[number_ + 1].folder);
   }
 
   void update() override {
@@ -53,7 +52,6 @@ class o_story_page : public Object {
   const StoryPage& page() const { return story_pages[number_]; }
 
   void open_next_page() {
-    game.canvas.flush(page().folder);
     ++number_;
     age_ = next_alpha_ = 0;
     leaving_ = false;
@@ -138,8 +136,11 @@ void sc_initialise_story(Game& game) {
 }  // namespace
 
 Place intro_story() {
-  Place place{.folders = {folder_tutorial_story, story_pages.front().folder}, .set_up = sc_initialise_story};
-  for (const StoryPage& page : story_pages) place.voices.push_back(page.voice);
+  Place place{.folders = {folder_tutorial_story}, .set_up = sc_initialise_story};
+  for (const StoryPage& page : story_pages) {
+    place.folders.push_back(page.folder);
+    place.voices.push_back(page.voice);
+  }
   return place;
 }
 

@@ -1,0 +1,37 @@
+# For scripts that run the real game on a screen in memory. Gives them a folder, $scratch, and cleans up after them.
+
+scratch=$(mktemp -d)
+server= game=
+trap 'kill -KILL $game 2>/dev/null || :; kill $server 2>/dev/null || :; wait; rm -rf "$scratch"' EXIT
+trap 'exit 1' HUP INT TERM
+
+fail() {
+  echo "$*" >&2
+  exit 1
+}
+
+# start_screen WIDTHxHEIGHT
+start_screen() {
+  mkfifo "$scratch/display"
+  Xvfb -displayfd 3 -screen 0 "$1x24" -fbdir "$scratch" -noreset -nolisten tcp 3>"$scratch/display" 2>/dev/null &
+  server=$!
+  read -r number <"$scratch/display" || fail "Xvfb did not start"
+  export DISPLAY=":$number" SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy XDG_DATA_HOME="$scratch/data"
+  # The game's reminders must not reach the desktop of whoever runs this.
+  export XDG_RUNTIME_DIR="$scratch" DBUS_SESSION_BUS_ADDRESS=disabled:
+}
+
+# Whether the last pixel of the screen is white, as it is behind the first logo.
+logo_is_shown() {
+  [ "$(tail -c 4 "$scratch/Xvfb_screen0" | od -An -N3 -tx1)" = " ff ff ff" ]
+}
+
+# await WHAT COMMAND...: repeats the command until it succeeds. The limit is for a hang, not for a slow machine.
+await() {
+  what=$1 limit=$(($(date +%s) + 300))
+  shift
+  until "$@"; do
+    kill -0 "$game" 2>/dev/null || fail "the game ended before $what"
+    [ "$(date +%s)" -lt "$limit" ] || fail "gave up waiting until $what"
+  done
+}
