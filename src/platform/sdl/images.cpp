@@ -6,6 +6,10 @@
 #include <mutex>
 #include <span>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace platform::sdl {
 namespace {
 
@@ -17,7 +21,13 @@ std::span<Rgba> pixels_of(SDL_Surface& surface) {
 
 void start_codecs() {
   static std::once_flag started;
-  std::call_once(started, [] { IMG_Init(IMG_INIT_PNG | IMG_INIT_WEBP); });
+  std::call_once(started, [] {
+#ifdef __GLIBC__
+    // Left to itself the allocator raises this limit, and then keeps the memory of every picture that is freed.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
+    IMG_Init(IMG_INIT_PNG | IMG_INIT_WEBP);
+  });
 }
 
 /// SDL keeps some memory for each thread that calls it, and frees it only for threads of its own making.

@@ -2,17 +2,9 @@
 
 #include <string_view>
 
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
-
 namespace platform::sdl {
 
 Video::Video(Kind kind) {
-#ifdef __GLIBC__
-  // Left to itself the allocator raises this limit, and then keeps the memory of every picture that is freed.
-  mallopt(M_MMAP_THRESHOLD, 256 * 1024);
-#endif
   if (kind == Kind::offscreen) {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
