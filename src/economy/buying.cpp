@@ -46,8 +46,8 @@ bool buy(Game& game, Item item) {
   return true;
 }
 
-bool unlock_early(Game& game, Item item) {
-  if (!pay_for(game, item, info(item).unlock_price, sd_unlock)) return false;
+bool unlock_early(Game& game, Item item, std::optional<int> price) {
+  if (!pay_for(game, item, price.value_or(info(item).unlock_price), sd_unlock)) return false;
   unlock_item(game, item);
   sc_flurry(game, "Unlocked " + std::string(info(item).name));
   if (auto* shop = game.first<o_gui_shop_external>()) shop->total_items_bought += purchases_per_unlock;
@@ -73,7 +73,7 @@ void sc_gui_button_clicked_type0(o_gui_panel_external& dialog) {
 }
 
 void sc_gui_button_clicked_type8(o_gui_panel_external& dialog) {
-  dialog.unlocked_item = unlock_early(dialog.game, dialog.content.item.value());
+  dialog.unlocked_item = unlock_early(dialog.game, dialog.content.item.value(), dialog.content.unlock_price);
   sc_gui_external_exit(dialog, dialog.unlocked_item ? dlg_none : dlg_insufficient_coins);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "economy/catalog.h"
 
 // Paying with coins. A purchase is stored whole, and never takes more coins than there are.
@@ -10,8 +12,8 @@ class o_gui_panel_external;
 
 /// Pays the price for one of an item. False, and nothing changes, when the coins do not suffice.
 bool buy(Game& game, Item item);
-/// The same for unlocking an item before its level, which also gives one of it.
-bool unlock_early(Game& game, Item item);
+/// The same for unlocking an item before its level, which also gives one of it. `price` overrules the catalog.
+bool unlock_early(Game& game, Item item, std::optional<int> price = {});
 /// Uses up an energy potion: full energy and full needs.
 void drink_energy_potion(Game& game);
 

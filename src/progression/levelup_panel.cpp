@@ -142,8 +142,9 @@ o_levelup_panel::o_levelup_panel(Game& owner)
   updates_while_paused = true;
   visible = false;
   scale = 0;
-  game.create<o_levelup_social>(*this, o_levelup_social::rate);
-  game.create<o_levelup_social>(*this, o_levelup_social::share);
+  if (!record._demo2in1)
+    for (const auto action : {o_levelup_social::rate, o_levelup_social::share})
+      game.create<o_levelup_social>(*this, action);
   game.create<o_levelup_exit>(*this);
   sc_stop_all_sounds(game);
   sc_play_sound(game, sd_level_up);

@@ -1,13 +1,14 @@
 #include "render/weather.h"
 
 #include "assets/sounds/weather.h"
+#include "core/controls/tap_gate.h"
 #include "flow/sound.h"
 #include "render/render.h"
 
 namespace pemma {
 
 void Weather::sc_set_weather() {
-  until_change_.ran_out(game_);
+  if (!blocked(game_, TapGate::old_pause_menu)) until_change_.ran_out(game_);
   if (!until_change_.running() && !game_.low_quality()) change();
 
   if (kind_ == weather_rain) {

@@ -61,7 +61,7 @@ class o_flurry : public ServiceController {
   }
 
   void late_update() override {
-    if (!gift_due_ || !screen_is_free()) return;
+    if (!gift_due_ || record._demo2in1 || !screen_is_free()) return;
     gift_due_ = false;
     sc_pause_game(game);
     sc_create_daily_reward_dialog(game);

@@ -160,6 +160,25 @@ struct ScreenRequest {
   Standings standings{};
 };
 
+/// Tells how a laptop whose screen folds back is being used. As it stands here it has no support for that.
+class ModeSensor {
+ public:
+  static constexpr double no_support = -1;
+  /// The pull of gravity along two of the screen's axes, in g.
+  struct Tilt {
+    double x = 0;
+    double z = 0;
+  };
+
+  virtual ~ModeSensor() = default;
+  virtual void sc_init_dll() {}
+  /// (10, 2) answers `no_support` on any other machine; (1, 2) answers 0 while it is used as a tablet.
+  virtual double sc_get_state(double /*a*/, double /*b*/) { return no_support; }
+  /// (1, 2) answers 0 when the latest input came from the mouse or the touchpad, and not from a finger.
+  virtual double sc_clicked(double /*a*/, double /*b*/) { return 0; }
+  virtual Tilt tilt() const { return {}; }
+};
+
 enum class Device {
   other,
   android_phone,
@@ -183,6 +202,7 @@ class Services {
   virtual AdServices ads() = 0;
   virtual ShareSheet& share_sheet() = 0;
   virtual GameService& game_service() = 0;
+  virtual ModeSensor& mode_sensor() = 0;
   virtual Device device() const = 0;
   /// The screen asked for since the last call.
   virtual std::optional<ScreenRequest> take_screen_request() = 0;

@@ -53,7 +53,7 @@ class o_skip_tutorial : public SkipButton {
 
  private:
   Press press_{*this,
-               {.gate = TapGate::room | TapGate::old_room_button | TapGate::child,
+               {.gate = TapGate::room | TapGate::child,
                 .reach = 2 * factor,
                 .on_screen = true,
                 .shrinks = true,

@@ -71,6 +71,7 @@ Game& Driver::game() {
     const engine::Platform machine{library_,  renderer_, mixer,         display_,
                                    *storage_, clock_,    options_.seed, options_.system};
     game_ = std::make_unique<Game>(machine, services_, all_places());
+    if (options_.touch_laptop) game_->record._demo2in1 = true;
     game_->on_room = [this](int number) { print(fmt::format("room {}", number)); };
     game_->canvas.on_late_load = [this](engine::Folder folder, std::string_view picture) {
       report_late_load(folder, picture);

@@ -30,6 +30,7 @@ std::optional<CommandLine> parse_command_line(int argc, const char* const* argv)
   app.add_option("--seed", options.seed, "The seed of all chance");
   app.add_option("--date", options.date, "The local time at the start");
   app.add_option("--dt", options.dt, "The length of a frame, in sixtieths of a second")->check(CLI::PositiveNumber);
+  app.add_flag("--touch-laptop", options.touch_laptop, "Plays in the touch-laptop mode");
   app.add_option("script", script, "The script's file, or - for standard input")->required();
   try {
     app.parse(argc, argv);

@@ -16,8 +16,9 @@ struct DriverOptions {
   std::uint64_t seed = 1;
   std::string date = "2026-03-04 12:00:00";  ///< local time
   double dt = 1;
-  bool pixels = true;    ///< made only when a shot or a PNG asks for them; false makes none at all
-  bool audible = false;  ///< plays the sounds through the sound device, in place of printing them
+  bool touch_laptop = false;  ///< switches that mode on, whatever the build
+  bool pixels = true;         ///< made only when a shot or a PNG asks for them; false makes none at all
+  bool audible = false;       ///< plays the sounds through the sound device, in place of printing them
   engine::System system = engine::System::desktop;
   std::ostream* out = nullptr;  ///< takes what is printed, in place of output()
 };

@@ -111,7 +111,7 @@ void let_mom_admire(Game& game, PemmaState mood) {
 bool answers_tap(o_pemma& her) {
   Game& game = her.game;
   if (!Usc_clicked(game) || her.sleepy() || !her.fully_visible() || !sc_is_touching_pemma(game)) return false;
-  if (blocked(game, TapGate::room | TapGate::old_room_button)) return false;
+  if (blocked(game, TapGate::room)) return false;
 
   sc_flurry(game, "Played with Pemma");
   her.state = random_mood(game);

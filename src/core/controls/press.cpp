@@ -11,7 +11,7 @@ namespace pemma {
 Press::Event Press::update(bool may_begin) {
   const Game& game = owner_.game;
   if (!down_) {
-    if (!may_begin || !Usc_clicked(game) || !inside() || blocked(game, rules_.gate)) return Event::none;
+    if (!may_begin || !starts() || !inside() || blocked(game, rules_.gate)) return Event::none;
     begin();
     return Event::began;
   }
@@ -30,8 +30,15 @@ bool Press::within(double further) const {
   return owner_.is_near(rules_.on_screen ? input.screen_pointer : input.pointer, rules_.reach + lost_width_ + further);
 }
 
+bool Press::starts() const {
+  const Game& game = owner_.game;
+  if (rules_.start == PressStart::tap) return Usc_clicked(game);
+  return rules_.start == PressStart::hold ? hold_begins(game) : grab_begins(game);
+}
+
 void Press::begin() {
   down_ = true;
+  if (rules_.start == PressStart::grab) Usc_disable_click(owner_.game);
   sc_play_sound(owner_.game, rules_.sound);
   if (!rules_.shrinks) return;
   const double full_width = owner_.width();

@@ -5,6 +5,9 @@
 
 namespace pemma {
 
+/// How a press starts. The last two also take a finger that slides onto the object on a touch laptop: see taps.h.
+enum class PressStart { tap, hold, grab };
+
 struct PressRules {
   TapGate gate = TapGate::room;
   double reach = 2;                ///< from the pointer to the object's box
@@ -13,6 +16,7 @@ struct PressRules {
   bool slide_off_cancels = false;  ///< otherwise the pointer may leave and come back
   double release_margin = 0;       ///< how much further than the press a release reaches
   Sound sound = sd_click;
+  PressStart start = PressStart::tap;  ///< a grab takes the drag lock
 };
 
 /// A tap on an object, from the press to the release. Call update(), or released_inside(), once a frame.
@@ -39,6 +43,7 @@ class Press {
   void cancel();
 
  private:
+  bool starts() const;
   void begin();
   bool within(double further) const;
 

@@ -21,16 +21,17 @@ enum class TapGate : unsigned {
   screenshot = 1U << 9,
   old_dialog = 1U << 10,
   old_room_button = 1U << 11,
+  old_pause_menu = 1U << 12,
 
   // The pointer is over something that takes the tap.
-  hud = 1U << 12,
-  edge_buttons = 1U << 13,
-  child = 1U << 14,
-  reward_prop = 1U << 15,
+  hud = 1U << 13,
+  edge_buttons = 1U << 14,
+  child = 1U << 15,
+  reward_prop = 1U << 16,
 
   any_dialog = dialog | old_dialog,
   /// What nearly every prop gives way to.
-  room = curtain | dialog | shop | level_up | narrator | balloons | inventory,
+  room = curtain | dialog | shop | level_up | narrator | balloons | inventory | old_room_button,
 };
 
 constexpr TapGate operator|(TapGate a, TapGate b) {

@@ -4,9 +4,11 @@
 
 namespace pemma {
 
-/// Whether a tap began in this frame, anywhere. On a touch laptop a tap counts when the button comes up.
+/// Whether a tap began in this frame, anywhere. On a touch laptop the first pointer's tap counts when it comes up,
+/// and only then: counted as a touch as well, it would act twice.
 inline bool Usc_clicked(const Game& game) {
-  return (game.record._demo2in1 ? game.input.released : game.input.pressed) || game.input.touched;
+  const Input& input = game.input;
+  return game.record._demo2in1 ? input.released || (input.touched && !input.pressed) : input.pressed || input.touched;
 }
 
 /// Takes the drag lock, which opens again when the pointer is let go.

@@ -285,6 +285,8 @@ enum Quality : int { quality_high, quality_medium, quality_low };
 /// What starts afresh at every launch.
 struct RunState {
   Quality _quality = quality_high;
+  Quality _max_quality = quality_high;  ///< the best that the older pause menu offers
+  std::array<bool, 21> _is_unlocked{};  ///< the places that the older menus count as open
   bool _sound = true;
   bool _music = true;
   bool _shaders = true;

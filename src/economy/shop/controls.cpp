@@ -2,7 +2,6 @@
 
 #include "assets/economy/shop.h"
 #include "assets/ui/hud.h"
-#include "core/controls/taps.h"
 
 namespace pemma {
 namespace {
@@ -90,8 +89,6 @@ o_gui_shop_button_exit::o_gui_shop_button_exit(Game& owner, o_gui_shop_external&
 
 o_gui_shop_rope::o_gui_shop_rope(Game& owner, o_gui_shop_external& parent)
     : ShopControl(owner, parent, {464, -456}, s_gui_shop_rope,
-                  {.gate = TapGate::narrator, .on_screen = true, .sound = {}}) {}
-
-void o_gui_shop_rope::pressed() { Usc_disable_click(game); }
+                  {.gate = TapGate::narrator, .on_screen = true, .sound = {}, .start = PressStart::grab}) {}
 
 }  // namespace pemma

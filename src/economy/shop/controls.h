@@ -71,9 +71,6 @@ class o_gui_shop_button_exit : public ShopControl {
 class o_gui_shop_rope : public ShopControl {
  public:
   o_gui_shop_rope(Game& owner, o_gui_shop_external& parent);
-
- private:
-  void pressed() override;
 };
 
 }  // namespace pemma

@@ -20,6 +20,11 @@ namespace {
 constexpr int entries_per_page = 3;
 constexpr double experience_per_purchase = 0.001;
 
+Tab opening_tab(const Record& record) {
+  if (!record._tutorial_shop_tab) return Tab::clothes;
+  return record._demo2in1 ? Tab::fruits : Tab::coins;
+}
+
 template <class Control>
 void draw_all(const Game& game, Canvas& canvas) {
   for (const Control& control : game.each<Control>()) control.draw_face(canvas);
@@ -45,13 +50,14 @@ o_gui_shop_external::o_gui_shop_external(Game& owner)
     : Object(owner, owner.at_design(962, 620), s_gui_shop_panel),
       Blocker(TapGate::shop),
       max_scale_(game.narrow() ? 0.85 : 1),
-      tab_(record._tutorial_shop_tab ? Tab::coins : Tab::clothes) {
+      tab_(opening_tab(record)) {
   updates_while_paused = true;
   visible = false;
   scale = 0;
   sc_play_sound(game, sd_panel_open);
 
-  for (int tab = 0; tab <= catalog_tab_count; ++tab) game.create<o_gui_shop_tab_external>(*this, Tab{tab});
+  for (int tab = 0; tab < catalog_tab_count; ++tab) game.create<o_gui_shop_tab_external>(*this, Tab{tab});
+  if (!record._demo2in1) game.create<o_gui_shop_tab_external>(*this, Tab::coins);
   game.create<o_gui_shop_button_exit>(*this);
   game.create<o_gui_shop_rope>(*this);
   for (const int pages_on : {-1, 1}) game.create<o_gui_shop_navigation>(*this, pages_on);

@@ -2,6 +2,7 @@
 
 #include "assets/minigames/crane.h"
 #include "core/controls/tap_gate.h"
+#include "core/controls/taps.h"
 #include "flow/sound.h"
 #include "minigames/crane/claw.h"
 
@@ -26,7 +27,7 @@ o_crane_button_move::o_crane_button_move(Game& owner, o_crane& crane, int side)
 
 void o_crane_button_move::update() {
   const bool was_down = down_;
-  down_ = under_finger(*this) && (was_down || game.input.pressed);
+  down_ = under_finger(*this) && (was_down || hold_begins(game));
   frame = down_ ? 1 : 0;
   if (!crane_.at_top()) return;
   if (down_) {
@@ -40,7 +41,7 @@ o_crane_button_drop::o_crane_button_drop(Game& owner, o_crane& crane)
     : Object(owner, owner.at_factor(2051, console_y), s_crane_button_drop), crane_(crane) {}
 
 void o_crane_button_drop::update() {
-  if (crane_.state() == o_crane::State::ready && game.input.pressed && under_finger(*this)) crane_.dive();
+  if (crane_.state() == o_crane::State::ready && hold_begins(game) && under_finger(*this)) crane_.dive();
   frame = crane_.state() == o_crane::State::ready ? 0 : 1;
 }
 

@@ -103,7 +103,8 @@ class o_gameover_social_button : public ResultButton {
 }  // namespace
 
 void create_gameover_buttons(const o_gameover& panel) {
-  for (const SocialRole& role : social_roles) panel.game.create<o_gameover_social_button>(panel, role);
+  if (!panel.record._demo2in1)
+    for (const SocialRole& role : social_roles) panel.game.create<o_gameover_social_button>(panel, role);
   panel.game.create<o_gameover_exit>(panel);
 }
 

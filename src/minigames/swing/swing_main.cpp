@@ -6,6 +6,7 @@
 #include "assets/characters/pemma.h"
 #include "assets/minigames/swing.h"
 #include "core/controls/tap_gate.h"
+#include "core/controls/taps.h"
 #include "core/energy.h"
 #include "flow/sound.h"
 #include "minigames/swing/star.h"
@@ -45,7 +46,7 @@ void o_swing_main::laugh_now_and_then() {
 
 void o_swing_main::answer_pointer() {
   const Input& input = game.input;
-  if (input.pressed && is_near(input.pointer) && !blocked(game, TapGate::dialog)) {
+  if (!pressed_ && hold_begins(game) && is_near(input.pointer) && !blocked(game, TapGate::dialog)) {
     pressed_ = true;
     hold_.start(longest_hold);
     sc_enable_energy_drain(game);

@@ -4,6 +4,7 @@
 
 #include "platform/desktop/desktop_notifications.h"
 #include "platform/desktop/local_game_service.h"
+#include "platform/sdl/ultrabook_library.h"
 
 namespace platform {
 
@@ -19,6 +20,7 @@ class DesktopServices : public pemma::Services, pemma::Analytics, pemma::Web, pe
   pemma::AdServices ads() override { return {own_videos_, no_rewarded_videos_, no_interstitials_, no_banners_}; }
   pemma::ShareSheet& share_sheet() override { return *this; }
   pemma::GameService& game_service() override { return game_service_; }
+  pemma::ModeSensor& mode_sensor() override { return mode_sensor_; }
   pemma::Device device() const override { return pemma::Device::other; }
   std::optional<pemma::ScreenRequest> take_screen_request() override { return std::exchange(request_, std::nullopt); }
 
@@ -46,6 +48,7 @@ class DesktopServices : public pemma::Services, pemma::Analytics, pemma::Web, pe
   std::optional<pemma::ScreenRequest> request_;
   DesktopNotifications notifications_;
   LocalGameService game_service_;
+  UltrabookLibrary mode_sensor_;
   OwnVideos own_videos_{request_};
   pemma::RewardedNetwork no_rewarded_videos_;
   pemma::InterstitialNetwork no_interstitials_;

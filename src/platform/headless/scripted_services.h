@@ -17,6 +17,7 @@ class ScriptedServices : public Services, Analytics, Notifications, Web, VideoNe
   AdServices ads() override { return {*this, rewarded_network, interstitial_network, banner_service}; }
   ShareSheet& share_sheet() override { return *this; }
   GameService& game_service() override { return *this; }
+  ModeSensor& mode_sensor() override { return convertible; }
   Device device() const override { return device_kind; }
   std::optional<ScreenRequest> take_screen_request() override { return std::exchange(request_, std::nullopt); }
 
@@ -82,6 +83,20 @@ class ScriptedServices : public Services, Analytics, Notifications, Web, VideoNe
     int loads = 0;
     std::optional<engine::Point> banner_at;
   } banner_service{shown};
+
+  struct Convertible : ModeSensor {
+    double sc_get_state(double a, double /*b*/) override {
+      if (!supported) return no_support;
+      return a == 1 && as_tablet ? 0 : 1;
+    }
+    double sc_clicked(double /*a*/, double /*b*/) override { return by_finger ? 1 : 0; }
+    Tilt tilt() const override { return tilted; }
+
+    bool supported = false;
+    bool as_tablet = false;
+    bool by_finger = false;
+    Tilt tilted;
+  } convertible;
 
  private:
   void start(std::string_view /*web_tracking_id*/, std::string_view /*event_key*/) override {}

@@ -11,9 +11,10 @@ constexpr const char* folder_name = "pemma-zindle";
 
 }  // namespace
 
+std::string program_folder() { return sdl::own(SDL_GetBasePath(), "cannot find the program's folder").get(); }
+
 std::string data_folder() {
-  const auto program_folder = sdl::own(SDL_GetBasePath(), "cannot find the program's folder");
-  return (std::filesystem::path(program_folder.get()) / ".." / "share" / folder_name).lexically_normal();
+  return (std::filesystem::path(program_folder()) / ".." / "share" / folder_name).lexically_normal();
 }
 
 std::string home_folder() {

@@ -43,8 +43,10 @@ enum DialogType {
 struct DialogContent {
   std::string text{};  ///< the message, or the name of the previewed place
   std::optional<Item> item{};
-  Picture picture{};  ///< shown in place of the item's own, such as a food still raw
-  int frame = 0;      ///< of that picture; for a trophy just earned, the Trophy
+  Picture picture{};                  ///< shown in place of the item's own, such as a food still raw
+  int frame = 0;                      ///< of that picture; for a trophy just earned, the Trophy
+  std::optional<int> unlock_price{};  ///< in place of the item's own
+  std::optional<int> level{};         ///< likewise
 };
 
 /// Opens a dialog, and pauses the game unless the shop or a result panel holds it already.

@@ -73,7 +73,8 @@ int o_gui_panel_external::star_cost() const {
   if (is_one_of(dialog_type, {dlg_out_of_energy, dlg_buy_energy})) return info(Item::energy_potion).price;
   if (!content.item) return 0;
   const ItemInfo& item = info(*content.item);
-  return is_one_of(dialog_type, {dlg_locked_item, dlg_unlock_early}) ? item.unlock_price : item.price;
+  return is_one_of(dialog_type, {dlg_locked_item, dlg_unlock_early}) ? content.unlock_price.value_or(item.unlock_price)
+                                                                     : item.price;
 }
 
 void o_gui_panel_external::finish_closing() {

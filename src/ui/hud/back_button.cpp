@@ -8,7 +8,7 @@ namespace pemma {
 
 o_gui_exit::o_gui_exit(Game& owner, Point at, std::function<void()> instead)
     : HudControl(owner, at, s_hud_button_frame),
-      press_(*this, {.gate = TapGate::room | TapGate::result_panel | TapGate::old_room_button, .shrinks = true}),
+      press_(*this, {.gate = TapGate::room | TapGate::result_panel, .shrinks = true}),
       instead_(std::move(instead)) {
   depth = layer::back_button;
 }

@@ -5,7 +5,6 @@
 
 #include "assets/rooms/bathroom/tools.h"
 #include "assets/ui/hud.h"
-#include "core/controls/taps.h"
 #include "flow/sound.h"
 
 namespace pemma {
@@ -24,7 +23,7 @@ void draw_stream(Canvas& canvas, Point grip, double facing, double frame, double
 ShowerButton::ShowerButton(Game& owner, Point at, const ShowerKind& shower, TapGate gate)
     : Object(owner, at, s_hud_button_frame),
       kind(shower),
-      press_(*this, {.gate = gate, .shrinks = true, .slide_off_cancels = true}) {
+      press_(*this, {.gate = gate, .shrinks = true, .slide_off_cancels = true, .start = PressStart::grab}) {
   scale = sf;
   depth = -10;
 }
@@ -34,9 +33,7 @@ void ShowerButton::update() {
     glow_.update(game);
     hint_frames_ += game.step();
   }
-  if (game.exists<HandShower>() || !press_.began()) return;
-  Usc_disable_click(game);
-  reached_for();
+  if (!game.exists<HandShower>() && press_.began()) reached_for();
 }
 
 bool ShowerButton::dimmed() const { return game.exists<HandShower>(); }

@@ -53,7 +53,7 @@ class o_screenshot : public Object, public Blocker, public PictureView, public S
     keep_room_aside();
     back_button_ = game.create<o_gui_exit>(Point{160 * factor, game.room_size.y - 160 * factor},
                                            [&owner = game] { close_picture_view(owner); });
-    share_button_ = game.create<o_facebook>();
+    if (!record._demo2in1) share_button_ = game.create<o_facebook>();
   }
 
   // A level-up panel that closes over the view wakes the whole room.
@@ -72,7 +72,7 @@ class o_screenshot : public Object, public Blocker, public PictureView, public S
     canvas.fill(game.room_box(), {colour::black, 0.8});
     canvas.fill(Box::between(top_left - border, top_left + game.room_size * size + border), {cream});
     canvas.draw(screen_sprite_, top_left, {.scale = size});
-    share_button_->draw_in_view(canvas);
+    if (share_button_) share_button_->draw_in_view(canvas);
     canvas.fill(game.room_box(), {colour::white, alpha});
   }
 
@@ -80,7 +80,7 @@ class o_screenshot : public Object, public Blocker, public PictureView, public S
 
   void close_view() override {
     back_button_->destroy();
-    share_button_->destroy();
+    if (share_button_) share_button_->destroy();
     destroy();
     game.activate_all();
   }

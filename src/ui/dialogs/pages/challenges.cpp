@@ -1,8 +1,7 @@
 #include "progression/challenges.h"
 
-#include <array>
-
 #include "assets/ui/dialogs.h"
+#include "ui/dialogs/challenge_icon.h"
 #include "ui/dialogs/list_handle.h"
 #include "ui/dialogs/pages/pages.h"
 #include "ui/dialogs/painter.h"
@@ -14,13 +13,6 @@ constexpr Box window = Box{0, 0, 844, 472} + Point{-450, -202};
 constexpr double first_row = window.top + 84.6;
 constexpr double row_pitch = 159;
 constexpr Colour completed_green{68, 194, 53};
-
-constexpr std::array<Picture, challenge_count> icons{
-    s_challenge_mini_games,     s_challenge_basketball, s_challenge_balloons,      s_challenge_icecream,
-    s_challenge_cards,          s_challenge_crane,      s_challenge_bath,          s_challenge_food,
-    s_challenge_toothbrush,     s_challenge_juice,      s_challenge_feed_cat,      s_challenge_visit_park,
-    s_challenge_visit_wardrobe, s_challenge_sleep,      s_challenge_math_minigame,
-};
 
 /// Scrolls the challenges.
 class o_gui_challenges_handle : public ListHandle {
@@ -38,7 +30,7 @@ void draw_row(const PanelPainter& paint, ChallengeKind kind, Point centre) {
 
   paint.picture(s_gui_challenges_frame, centre, {.scale = sf, .tint = completed ? completed_green : colour::white});
   paint.caption(challenge_text(kind, challenge.target), centre + Point{-396, 0}, lettering);
-  paint.picture(icons.at(kind), centre + Point{272, 0}, {.scale = sf});
+  paint.picture(challenge_icon(kind), centre + Point{272, 0}, {.scale = sf});
   paint.picture(s_gui_challenges_box, box, {.scale = sf});
   if (completed) paint.picture(s_gui_tick, box, {.scale = sf});
 }

@@ -43,7 +43,7 @@ double fitting_scale(const PanelPainter& paint, Picture picture, double length) 
 }
 
 std::string level_required(const DialogContent& content) {
-  return content.item ? std::to_string(info(*content.item).level) : "";
+  return content.item ? std::to_string(content.level.value_or(info(*content.item).level)) : "";
 }
 
 void draw_prize_beside_child(const PanelPainter& paint, Picture prize, Picture child) {
