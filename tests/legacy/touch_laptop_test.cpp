@@ -87,13 +87,22 @@ TEST(TouchLaptop, AFingerSlidesOntoOneThingAtATime) {
   player.run(R"(until no o_bathtub_hair_clip
                 press 20 540
                 move o_bathtub_shampoo 1
-                move o_gui_bathtub_shower 1
-                wait 1
-                expect no o_bathtub_shower
-                move wide 790 390 15
+                move o_bathtub_sponge 1
+                move wide 790 390 1
+                expect "Shampoo"
+                expect no "Sponge"
                 rub 110
                 release
                 expect shop_bathroom inventory1 0
+                wait 30
+                press 20 540
+                move o_bathtub_sponge 1
+                move wide 790 600 1
+                rub 110
+                move wide 790 850 5
+                rub 110
+                release
+                until no o_tutorial_pemma
                 press 20 540
                 move o_gui_bathtub_shower 1
                 expect o_bathtub_shower
