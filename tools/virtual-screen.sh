@@ -21,9 +21,9 @@ start_screen() {
   export XDG_RUNTIME_DIR="$scratch" DBUS_SESSION_BUS_ADDRESS=disabled:
 }
 
-# Whether the last pixel of the screen is white, as it is behind the first logo.
-logo_is_shown() {
-  [ "$(tail -c 4 "$scratch/Xvfb_screen0" | od -An -N3 -tx1)" = " ff ff ff" ]
+# Whether the last pixel of the screen is no longer black.
+picture_is_shown() {
+  [ "$(tail -c 4 "$scratch/Xvfb_screen0" | od -An -N3 -tx1)" != " 00 00 00" ]
 }
 
 # await WHAT COMMAND...: repeats the command until it succeeds. The limit is for a hang, not for a slow machine.

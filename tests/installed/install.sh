@@ -21,7 +21,7 @@ as_user=
 cd /
 $as_user env HOME="$XDG_DATA_HOME" PATH="$prefix/bin" pemma-zindle &
 game=$!
-await "the logo was shown" logo_is_shown
+await "the first picture was shown" picture_is_shown
 kill "$game"
 wait "$game" || fail "the game did not end cleanly"
 game=

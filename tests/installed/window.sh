@@ -34,7 +34,7 @@ enter_house() {
 
 "$1" &
 game=$!
-await "the logo was shown" logo_is_shown
+await "the first picture was shown" picture_is_shown
 xdotool search --sync --name "Pemma Zindle" windowfocus --sync
 await "the story was over" play_and_skip_story
 await "she was in the house" enter_house

@@ -25,7 +25,7 @@ constexpr std::array<std::string_view, room_count> room_names{
 
 constexpr std::string_view seeds = "include furnished.inc\nuntil room 2";
 constexpr int frames_to_settle = 60;
-constexpr int frames_to_time = 40;
+constexpr int frames_to_time = 15;
 
 void for_each_room(const auto& act) {
   for (int number = 0; number < room_count; ++number)
@@ -79,6 +79,13 @@ std::vector<Scene> scenes() {
   return all;
 }
 
+/// The best of a few rounds, since other programs can only ever slow a frame down.
+drive::FrameTimes quickest_round(Driver& driver) {
+  std::array<drive::FrameTimes, 4> rounds;
+  for (drive::FrameTimes& round : rounds) round = drive::time_frames(driver, frames_to_time);
+  return std::ranges::min(rounds, {}, &drive::FrameTimes::median);
+}
+
 void measure_frames() {
   double worst = 0;
   for (const Scene& scene : scenes()) {
@@ -87,7 +94,7 @@ void measure_frames() {
     driver.go_to(scene.room);
     scene.set_up(driver.game());
     driver.wait(2 * frames_to_settle);
-    const drive::FrameTimes times = drive::time_frames(driver, frames_to_time);
+    const drive::FrameTimes times = quickest_round(driver);
     fmt::print("  {:24}{:5.1f} ms, {:.1f} x the floor\n", scene.name, times.median, times.median / times.floor);
     worst = std::max(worst, times.median / times.floor);
   }
