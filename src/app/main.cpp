@@ -19,6 +19,9 @@ namespace {
 constexpr const char* title = "Pemma Zindle";
 
 void run_frames(pemma::Game& game, platform::SdlWindow& window, const platform::SdlMixer& mixer) {
+  // The start-up rooms show nothing, so nobody need wait for their frames.
+  while (game.room() <= pemma::Room::init && !game.quitting()) game.run_frame({}, 1);
+
   platform::FramePacer pacer;
   while (!game.quitting() && !window.closed()) {
     const double step = pacer.next_frame();

@@ -21,13 +21,19 @@ std::span<Rgba> pixels_of(SDL_Surface& surface) {
 
 void start_codecs() {
   static std::once_flag started;
-  std::call_once(started, [] {
+  std::call_once(started, [] { IMG_Init(IMG_INIT_PNG | IMG_INIT_WEBP); });
+}
+
+/// Left to itself the allocator keeps the memory of every picture that is freed. The limits are high enough for
+/// the buffers that a graphics driver makes and frees in every frame to stay with it.
+void give_back_free_memory() {
 #ifdef __GLIBC__
-    // Left to itself the allocator raises this limit, and then keeps the memory of every picture that is freed.
-    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+  constexpr int mebibyte = 1024 * 1024;
+  mallopt(M_MMAP_THRESHOLD, 2 * mebibyte);
+  mallopt(M_TRIM_THRESHOLD, 64 * mebibyte);
+  mallopt(M_ARENA_MAX, 1);
+  malloc_trim(0);
 #endif
-    IMG_Init(IMG_INIT_PNG | IMG_INIT_WEBP);
-  });
 }
 
 /// SDL keeps some memory for each thread that calls it, and frees it only for threads of its own making.
@@ -45,6 +51,7 @@ Rgba premultiplied(Rgba pixel) {
 
 engine::Bitmap decode_image(const std::string& path) {
   const ThreadCleanup at_the_end;
+  give_back_free_memory();
   start_codecs();
   const std::string failure = "the game's data is damaged: cannot load " + path;
   auto image = own(IMG_Load(path.c_str()), failure);
