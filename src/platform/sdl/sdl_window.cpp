@@ -12,9 +12,12 @@ constexpr int touch_points = 5;
 sdl::Owned<SDL_Window> open_window(const char* title) {
   SDL_Rect display{};
   if (SDL_GetDisplayBounds(0, &display) != 0) sdl::fail("there is no display");
-  return sdl::own(SDL_CreateWindow(title, display.x, display.y, display.w, display.h,
-                                   SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_RESIZABLE),
-                  "cannot open a window");
+  // Unless it is told beforehand, the renderer closes the window and opens another.
+  const Uint32 graphics = std::string_view(SDL_GetPlatform()) == "Linux" ? SDL_WINDOW_OPENGL : 0;
+  return sdl::own(
+      SDL_CreateWindow(title, display.x, display.y, display.w, display.h,
+                       graphics | SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_RESIZABLE),
+      "cannot open a window");
 }
 
 engine::Point point(int x, int y) { return {static_cast<double>(x), static_cast<double>(y)}; }
