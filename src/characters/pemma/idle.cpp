@@ -117,10 +117,10 @@ bool answers_tap(o_pemma& her) {
   her.state = random_mood(game);
   her.ballplay_cooldown = o_pemma::frames_between_ball_games;
   if (game.random.one_in(8)) let_mom_admire(game, her.state);
-  if (her.record._tutorial_toy && !her.record._tutorial_pemma_touch) {
+  // The tutorial waits for a whole peek-a-boo, so one that was cut short is played again.
+  if (her.record._tutorial_toy && !her.record._tutorial_boo) {
     her.state = pemma_state_peekaboo;
     mark_done(game, her.record._tutorial_pemma_touch);
-    remove_hands(game, hand_touch_pemma);
   }
   return true;
 }

@@ -10,6 +10,7 @@
 #include "core/controls/timers.h"
 #include "core/save.h"
 #include "flow/sound.h"
+#include "tutorial/hands.h"
 #include "tutorial/narrator.h"
 
 namespace pemma::behaviour {
@@ -178,6 +179,7 @@ void peekaboo(o_pemma& her) {
   her.state = pemma_state_needs_toilet;
   record._mood[need_fun].percentage_remaining -= 0.9;
   mark_done(her.game, record._tutorial_boo);
+  remove_hands(her.game, hand_touch_pemma);
   sc_create_tutorial(her.game, tut_happiness, 1);
 }
 

@@ -40,7 +40,7 @@ bool belongs_in_bed(const o_pemma& her) {
 
 void receive_child(o_pemma& her) {
   Game& game = her.game;
-  if (!game.tutorial_finished() && her.record._tutorial_toy && !her.record._tutorial_pemma_touch)
+  if (!game.tutorial_finished() && her.record._tutorial_toy && !her.record._tutorial_boo)
     game.create<o_gui_hand>(her.pos - Point{0, her.height()}, hand_touch_pemma);
   if (!belongs_in_bed(her)) return;
   her.lie_in_bed();
@@ -49,16 +49,19 @@ void receive_child(o_pemma& her) {
   sc_force_save(game);
 }
 
+// Only the narrator opens the inventory for the two potions, so she comes again until each has been given.
 void narrate(Game& game, const Object& bed) {
   Record& record = game.record;
   if (!record._tutorial_bedroom) {
     sc_create_tutorial(game, tut_bedroom1, 1);
     mark_done(game, record._tutorial_bedroom);
+  } else if (record._tutorial_boo && !record._tutorial_happiness_potion) {
+    sc_create_tutorial(game, tut_happiness, 1);
   } else if (record._tutorial_part2_park && !record._tutorial_sleep_bed) {
     sc_create_tutorial(game, tut_bed_sleep);
     mark_done(game, record._tutorial_sleep_bed);
     sc_create_unlock_effect(game, bed.pos, 0.8, bed);
-  } else if (record._tutorial_request_bedroom2 && !record._tutorial_request_energy) {
+  } else if (record._tutorial_request_bedroom2 && !game.tutorial_finished()) {
     sc_create_tutorial(game, tut_energy_potion, 1);
     mark_done(game, record._tutorial_request_energy);
   }

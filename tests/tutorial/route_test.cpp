@@ -1,0 +1,148 @@
+// A child who cannot read plays the whole tutorial: she taps what the hands point at.
+
+#include <cstdlib>
+
+#include "core/controls/tap_gate.h"
+#include "support/player.h"
+#include "tutorial/hands.h"
+
+namespace pemma {
+namespace {
+
+class Child : public Driver {
+ public:
+  Child(std::uint64_t seed, int width) : Driver({.display = {width, 1080}, .seed = seed}), whim_(seed) {
+    may_quit = false;
+  }
+
+  bool finished() { return game().tutorial_finished() && game().record._pemma_level >= 2; }
+
+  void take_turn() {
+    until([&] { return game().curtain_idle(); });
+    if (!clear_the_screen() && !do_the_activity() && !follow_a_hand()) look_around();
+    wait(12);
+  }
+
+  /// A tap anywhere but on the skip button, the back key, or a look at another window.
+  void fidget() {
+    const Point anywhere{whim_.real(0, game().room_size.x), whim_.real(0, game().room_size.y)};
+    const int mood = whim_.whole(0, 9);
+    if (mood == 0) run("key backspace");
+    if (mood == 1) run("focus off\nwait 3\nfocus on");
+    if (mood > 1) tap(anywhere);
+    game().record.skip_tutorial = false;
+  }
+
+  std::string whereabouts() {
+    std::string story = "room " + std::to_string(game().room_number()) + " after";
+    for (const std::string& event : services().events)
+      if (event.starts_with("Completed")) story += event.substr(event.rfind(' '));
+    return story;
+  }
+
+ private:
+  /// Does as much of a script as the screen allows.
+  bool attempt(std::string_view script) {
+    try {
+      run(script);
+      return true;
+    } catch (const std::runtime_error&) {
+      if (holding()) release();
+      return false;
+    }
+  }
+
+  bool clear_the_screen() {
+    if (blocked(game(), TapGate::dialog | TapGate::level_up)) {
+      wait(45);
+      if (!attempt("tap \"GO!\"") && !attempt("tap o_gui_toys_button")) run("key backspace");
+      wait(15);
+    } else if (blocked(game(), TapGate::narrator)) {
+      run("tap 20 600");
+    } else {
+      return attempt("expect o_gameover\nwait 45\ntap o_gameover_exit");
+    }
+    return true;
+  }
+
+  /// What takes more than a tap, or has no hand.
+  bool do_the_activity() {
+    switch (game().room()) {
+      case Room::logo:
+        return attempt("tap \"PLAY!\"");
+      case Room::intro:
+        return attempt("tap o_story_button 2");
+      case Room::kitchen:
+        return attempt("drag o_kitchen_food to o_pemma");
+      case Room::bathtub:
+        return !game().record._tutorial_bath_completed && bathe();
+      case Room::sink:
+        return wash_up();
+      case Room::icecream:
+        return attempt("tap o_icecream_gui " + std::to_string(whim_.whole(1, 12)));
+      case Room::cards:
+        return attempt("tap o_tile " + std::to_string(whim_.whole(1, 4)));
+      default:
+        return false;
+    }
+  }
+
+  bool bathe() {
+    return attempt("tap o_bathtub_hair_clip") ||
+           attempt(whim_.pick(
+               {"press o_bathtub_shampoo\nmove wide 790 390 5\nrub 110\nrelease",
+                "press o_bathtub_sponge\nmove wide 790 600 5\nrub 110\nmove wide 790 850 5\nrub 110\nrelease",
+                "press o_gui_bathtub_shower\nmove wide 1050 500 15\nwait 60\nmove wide 1050 800 10\nwait 60\nrelease",
+                "press wide 1060 260\nmove wide 790 760 5\nrub 110\nrelease"}));
+  }
+
+  bool wash_up() {
+    return attempt(whim_.pick({"press wide 1090 251\nmove wide 1042 200 5\nmove wide 995 240 5\nrelease",
+                               "drag o_sink_plate_mask to wide 1179 589",
+                               "press o_sink_soap_GUI\nmove wide 950 330 10\nwait 30\nrelease",
+                               "press o_sink_sponge_GUI\nmove o_sink_trash_parent 10\nrub 60\nrelease"}));
+  }
+
+  bool follow_a_hand() {
+    const Record& record = game().record;
+    std::vector<Point> targets;
+    const double beyond_the_fingertip = whim_.real(30, 130) * sf;
+    if (record.show_gui_hand)
+      targets.push_back(record.gui_hand.start + polar(beyond_the_fingertip, record.gui_hand.angle - 90));
+    for (const auto& hand : game().each<o_gui_hand>()) targets.push_back(hand.pos + Point{0, beyond_the_fingertip});
+    if (targets.empty()) return false;
+    tap(whim_.pick(targets));
+    return true;
+  }
+
+  void look_around() {
+    if (++turns_without_a_hand_ % 60 == 0 && !attempt("tap o_gui_exit")) fidget();
+  }
+
+  Random whim_;
+  int turns_without_a_hand_ = 0;
+};
+
+void play_to_the_end(std::uint64_t seed, int fidget_every) {
+  constexpr int most_turns = 6000;
+  Child child(seed, seed % 2 == 0 ? 1920 : 1440);
+  for (int turn = 1; turn < most_turns && !child.finished(); ++turn) {
+    child.take_turn();
+    if (fidget_every > 0 && turn % fidget_every == 0) child.fidget();
+  }
+  ASSERT_TRUE(child.finished()) << "seed " << seed << " is stuck in " << child.whereabouts();
+  EXPECT_THAT(child.services().events, testing::Contains("Completed the tutorial")) << "seed " << seed;
+}
+
+TEST(Route, TheHandsAloneLeadThroughTheTutorial) {
+  for (const int seed : {1, 2}) play_to_the_end(seed, 0);
+}
+
+// PEMMA_ROUTE_SEEDS=300 tries more children.
+TEST(Route, NoFidgetingMakesItImpossibleToFinish) {
+  const char* wanted = std::getenv("PEMMA_ROUTE_SEEDS");
+  for (int seed = 1; seed <= (wanted ? std::atoi(wanted) : 3); ++seed) play_to_the_end(seed, 1 + seed % 3);
+}
+
+}  // namespace
+}  // namespace pemma
