@@ -1,8 +1,10 @@
 # For scripts that run the real game on a screen in memory. Gives them a folder, $scratch, and cleans up after them.
 
 scratch=$(mktemp -d)
+# Xvfb waits for its screen's file to be written, so that file is kept off the disk.
+screen=$(mktemp -d -p /dev/shm)
 server= game=
-trap 'kill -KILL $game 2>/dev/null || :; kill $server 2>/dev/null || :; wait; rm -rf "$scratch"' EXIT
+trap 'kill -KILL $game 2>/dev/null || :; kill $server 2>/dev/null || :; wait; rm -rf "$scratch" "$screen"' EXIT
 trap 'exit 1' HUP INT TERM
 
 fail() {
@@ -13,7 +15,7 @@ fail() {
 # start_screen WIDTHxHEIGHT
 start_screen() {
   mkfifo "$scratch/display"
-  Xvfb -displayfd 3 -screen 0 "$1x24" -fbdir "$scratch" -noreset -nolisten tcp 3>"$scratch/display" 2>/dev/null &
+  Xvfb -displayfd 3 -screen 0 "$1x24" -fbdir "$screen" -noreset -nolisten tcp 3>"$scratch/display" 2>/dev/null &
   server=$!
   read -r number <"$scratch/display" || fail "Xvfb did not start"
   export DISPLAY=":$number" SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy XDG_DATA_HOME="$scratch/data"
@@ -23,7 +25,7 @@ start_screen() {
 
 # Whether the last pixel of the screen is no longer black.
 picture_is_shown() {
-  [ "$(tail -c 4 "$scratch/Xvfb_screen0" | od -An -N3 -tx1)" != " 00 00 00" ]
+  [ "$(tail -c 4 "$screen/Xvfb_screen0" | od -An -N3 -tx1)" != " 00 00 00" ]
 }
 
 # await WHAT COMMAND...: repeats the command until it succeeds. The limit is for a hang, not for a slow machine.

@@ -24,9 +24,7 @@ class o_ad_card : public ServiceScreen {
 /// Five seconds of Pemma dancing on a little stage, while a coin rolls along its edge.
 class o_reward_clip : public ServiceScreen {
  public:
-  explicit o_reward_clip(Game& owner) : ServiceScreen(owner) {
-    sc_play_sound(game, sd_clip_dance);
-  }
+  explicit o_reward_clip(Game& owner) : ServiceScreen(owner) { sc_play_sound(game, sd_clip_dance); }
 
   void update() override {
     if (approach(played_, length, 1)) destroy();
