@@ -11,6 +11,7 @@
 #include "progression/progression.h"
 #include "ui/hud/hud.h"
 #include "ui/text.h"
+#include "ui/veil.h"
 
 namespace pemma {
 namespace {
@@ -131,8 +132,7 @@ void settle_cauldron(Game& game) {
 }
 
 void draw_cauldron_dimmer(const Game& game, Canvas& canvas) {
-  if (const auto* cauldron = game.first<o_gui_cauldron>())
-    canvas.fill(game.room_box(), {colour::black, cauldron->dimming()});
+  if (const auto* cauldron = game.first<o_gui_cauldron>()) draw_veil(game, canvas, cauldron->dimming());
 }
 
 void draw_cauldron(const Game& game, Canvas& canvas) {

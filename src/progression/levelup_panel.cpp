@@ -16,6 +16,7 @@
 #include "services/links.h"
 #include "ui/dialogs/dialogs.h"
 #include "ui/text.h"
+#include "ui/veil.h"
 
 namespace pemma {
 namespace {
@@ -192,7 +193,7 @@ void o_levelup_panel::flash_buttons() {
 }
 
 void o_levelup_panel::draw_panel(Canvas& canvas) const {
-  canvas.fill(game.room_box(), {colour::black, 0.8 * std::min(scale.x, 1.0)});
+  draw_veil(game, canvas, 0.8 * std::min(scale.x, 1.0));
   draw_self(canvas);
   write(canvas, "LEVEL UP", at({0, -241}), 1, {214, 60, 60});
   draw_bonus_line(canvas);

@@ -71,7 +71,7 @@ void expect_sound_books(const Record& record) {
 
 /// Tries one way out after another, as a parent would.
 bool finds_the_map(Driver& driver) {
-  constexpr std::array ways_out{"tap \"Skip Tutorial\"", "tap \"PLAY!\"",  "tap \"Skip\"",   "tap o_gameover_exit",
+  constexpr std::array ways_out{"tap \"Skip Tutorial\"", "tap \"PLAY!\"",  "tap \"Skip\"", "tap o_gameover_exit",
                                 "tap wide 408 51",       "tap o_gui_exit", "tap 20 600"};
   constexpr TapGate closed_by_back_key = TapGate::dialog | TapGate::shop | TapGate::level_up | TapGate::inventory;
   Game& game = driver.game();
@@ -156,7 +156,8 @@ std::string with_values_damaged(const std::string& save, Random& random) {
     const std::size_t sign = line.find('=');
     if (sign == std::string::npos || line.starts_with("gave_energy") || !random.one_in(rarity)) continue;
     line.resize(sign + 1);
-    line += random.pick({"-1", "0", "1", "2", "0.5", "5", "7", "13", "17", "159", "540", "-2", "1e9", "-1e300", "nan", ""});
+    line +=
+        random.pick({"-1", "0", "1", "2", "0.5", "5", "7", "13", "17", "159", "540", "-2", "1e9", "-1e300", "nan", ""});
   }
   return damaged;
 }
@@ -166,9 +167,11 @@ TEST_P(Soak, ADamagedSaveStartsAndPlays) {
   for (const int seed : seeds(60, 10000)) {
     SCOPED_TRACE(testing::Message() << "seed " << seed);
     Random random(~seed);
-    Driver driver(varied_options(seed, random.one_in(3) ? with_bytes_damaged(save, random) : with_values_damaged(save, random)));
+    Driver driver(
+        varied_options(seed, random.one_in(3) ? with_bytes_damaged(save, random) : with_values_damaged(save, random)));
     driver.wait(10);
-    for (const Room room : {random.pick({Room::living, Room::kitchen, Room::bathroom, Room::bedroom}), any_room(random)}) {
+    for (const Room room :
+         {random.pick({Room::living, Room::kitchen, Room::bathroom, Room::bedroom}), any_room(random)}) {
       sc_goto_room(driver.game(), room);
       driver.until([&] { return driver.game().curtain_idle(); });
       driver.run("monkey 200");
@@ -196,13 +199,14 @@ TEST(LongPlay, MemoryDoesNotGrowOver500RoomChanges) {
       sc_goto_room(driver.game(), change < changes ? any_room(random) : Room::toys);
       driver.until([&] { return driver.game().curtain_idle(); });
       driver.take_output();
-      driver.services().events = {};
+      driver.services().events.clear();
+      driver.services().web_events.clear();
     }
     return mallinfo2().uordblks;
   };
-  const std::size_t warm = heap_after(100);
+  const std::size_t warm = heap_after(500);
   if (warm == 0) GTEST_SKIP() << "the sanitizer has its own heap, and looks for leaks itself";
-  EXPECT_LT(heap_after(500), warm + 50'000);
+  EXPECT_LT(heap_after(500), warm + 25'000);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "drive/words.h"
 #include "engine/assets/manifest.h"
 #include "platform/sdl/folders.h"
+#include "ui/dialogs/dialogs.h"
 
 namespace pemma::drive {
 namespace {
@@ -43,7 +44,7 @@ class Command {
         {"goto", &Command::go_to},      {"list", &Command::list},       {"texts", &Command::texts},
         {"expect", &Command::expect},   {"set", &Command::set},         {"include", &Command::include},
         {"shot", &Command::shot},       {"monkey", &Command::monkey},   {"time", &Command::time},
-        {"screens", &Command::screens}, {"quit", &Command::quit},
+        {"screens", &Command::screens}, {"dialog", &Command::dialog},   {"quit", &Command::quit},
     };
     const std::string name = words_.word();
     const auto command = commands.find(name);
@@ -133,6 +134,15 @@ class Command {
   void ads() { driver_.services().ads_ready = words_.either("ready", "none"); }
   void screens() { driver_.services().screens_on = words_.either("on", "off"); }
   void go_to() { driver_.go_to(room()); }
+
+  void dialog() {
+    const auto type = static_cast<DialogType>(words_.count());
+    DialogContent content;
+    if (words_.at_text()) content.text = words_.word();
+    for (const Item item : all_items())
+      if (info(item).name == content.text) content = {.item = item, .picture = info(item).picture};
+    sc_create_gui_dialog_external(game(), type, content);
+  }
 
   void list() {
     for (const Instance& instance : game().each<Instance>()) {

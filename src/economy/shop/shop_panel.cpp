@@ -13,6 +13,7 @@
 #include "flow/transition.h"
 #include "services/analytics.h"
 #include "ui/text.h"
+#include "ui/veil.h"
 
 namespace pemma {
 namespace {
@@ -165,8 +166,7 @@ void o_gui_shop_external::leave_shop_room() {
 
 void o_gui_shop_external::sc_draw_gui_shop_dialog(Canvas& canvas) const {
   const double size = scale.x;
-  if (!hand_over_ && !blocked(game, TapGate::dialog))
-    canvas.fill(game.room_box(), {colour::black, size <= max_scale_ ? 0.8 * size : 0.8});
+  if (!hand_over_ && !blocked(game, TapGate::dialog)) draw_veil(game, canvas, size <= max_scale_ ? 0.8 * size : 0.8);
   if (size == 0) return;
 
   canvas.draw(s_gui_shop_panel_bottom, pos, look());

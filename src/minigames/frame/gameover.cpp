@@ -17,6 +17,7 @@
 #include "tutorial/hands.h"
 #include "ui/dialogs/dialogs.h"
 #include "ui/text.h"
+#include "ui/veil.h"
 
 namespace pemma {
 namespace {
@@ -93,7 +94,7 @@ void o_gameover::count_coins() {
 void o_gameover::sc_draw_gameover_panel(Canvas& canvas) const {
   const double size = motion_.scale();
   if (size <= 0) return;
-  canvas.fill(game.room_box(), {colour::black, veil_alpha * std::min(size, 1.0)});
+  draw_veil(game, canvas, veil_alpha * std::min(size, 1.0));
   canvas.draw(s_gui_gameover_panel, pos, {.scale = size});
   draw_figures(canvas);
   draw_gameover_buttons(game, canvas);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "assets/services/screens.h"
+#include "ui/veil.h"
 
 namespace pemma {
 namespace {
@@ -33,7 +34,7 @@ void ServiceScreen::take_input() {
 }
 
 void ServiceScreen::dim_the_game(Canvas& canvas, double share) const {
-  canvas.fill(game.room_box(), {colour::black, 0.8 * std::min(share, 1.0)});
+  draw_veil(game, canvas, 0.8 * std::min(share, 1.0));
 }
 
 void serve_screen_requests(Game& game) {

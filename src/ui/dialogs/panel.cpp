@@ -10,6 +10,7 @@
 #include "progression/unlock_effect.h"
 #include "ui/dialogs/kinds.h"
 #include "ui/dialogs/painter.h"
+#include "ui/veil.h"
 
 namespace pemma {
 namespace {
@@ -121,7 +122,7 @@ void sc_set_panel_transition(o_gui_panel_external& panel, DialogType type, Dialo
 
 void sc_draw_gui_panel_gui(const o_gui_panel_external& panel, Canvas& canvas) {
   const double dim = std::max(full_dim * std::min(panel.scale.x, 1.0), panel.record.inventory_alpha_value);
-  canvas.fill(panel.game.room_box(), {colour::black, dim});
+  draw_veil(panel.game, canvas, dim);
   if (panel.scale.x == 0) return;
   panel.draw_self(canvas);
   kind_of(panel.dialog_type).draw(PanelPainter(panel, canvas));

@@ -6,6 +6,7 @@
 #include "flow/sound.h"
 #include "ui/hud/button_general.h"
 #include "ui/hud/inventory.h"
+#include "ui/veil.h"
 
 namespace pemma {
 namespace {
@@ -90,7 +91,7 @@ double FanOut::stop_line(Item item) const {
 void FanOut::draw(Canvas& canvas) const {
   if (inventory_veil_is_up(game_)) {
     sc_draw_gui_general_2(game_, canvas);
-    canvas.fill(game_.room_box(), {colour::black, game_.record.inventory_alpha_value});
+    draw_veil(game_, canvas, game_.record.inventory_alpha_value);
   }
   for (auto& item : game_.each<o_gui_inventory>()) item.draw_gui(canvas);
 }

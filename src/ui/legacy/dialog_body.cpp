@@ -7,6 +7,7 @@
 #include "ui/dialogs/challenge_icon.h"
 #include "ui/legacy/dialog.h"
 #include "ui/legacy/tiled_panel.h"
+#include "ui/veil.h"
 
 namespace pemma {
 namespace {
@@ -45,7 +46,7 @@ class Body {
     Point text_at = panel_.top_left() + tile_;
     if (is_one_of(dialog.mode, {dmode_simple, dmode_exit_game})) text_at.y = fit_panel_to(dialog.text);
 
-    canvas_.fill(game_.room_box(), {colour::black, 0.8});
+    draw_veil(game_, canvas_, 0.8);
     if (!toys) draw_tiled_panel(game_, canvas_, panel_);
     if (!is_one_of(dialog.mode, {dmode_challenge, dmode_unlock})) paragraph(dialog.text, text_at);
 

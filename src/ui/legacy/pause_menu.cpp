@@ -13,6 +13,7 @@
 #include "ui/hud/button_general.h"
 #include "ui/legacy/challenge_counter.h"
 #include "ui/legacy/dialog.h"
+#include "ui/veil.h"
 
 namespace pemma {
 namespace {
@@ -135,7 +136,7 @@ void o_gui_pause_trophy::draw_gui(Canvas& canvas) {
 o_gui_pause::o_gui_pause(Game& owner) : Object(owner) { depth = layer::older_veil; }
 
 void o_gui_pause::draw_gui(Canvas& canvas) {
-  if (paused) canvas.fill(game.room_box(), {colour::black, 0.8});
+  if (paused) draw_veil(game, canvas, 0.8);
 }
 
 void sc_unpause_game(Game& game) {

@@ -10,6 +10,7 @@
 #include "ui/badges.h"
 #include "ui/dialogs/dialogs.h"
 #include "ui/hud/back_button.h"
+#include "ui/veil.h"
 
 namespace pemma {
 namespace {
@@ -69,7 +70,7 @@ class o_screenshot : public Object, public Blocker, public PictureView, public S
     constexpr Colour cream{255, 248, 233};
     constexpr Point border{50 * sf, 50 * sf};
     const Point top_left{game.room_size.x * (1 - size) / 2, 70 * sf};
-    canvas.fill(game.room_box(), {colour::black, 0.8});
+    draw_veil(game, canvas, 0.8);
     canvas.fill(Box::between(top_left - border, top_left + game.room_size * size + border), {cream});
     canvas.draw(screen_sprite_, top_left, {.scale = size});
     if (share_button_) share_button_->draw_in_view(canvas);

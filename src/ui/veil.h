@@ -1,0 +1,12 @@
+#pragma once
+
+#include "core/game.h"
+
+namespace pemma {
+
+/// Dims the room behind a panel, in a deep plum that keeps it friendly.
+inline void draw_veil(const Game& game, Canvas& canvas, double strength) {
+  canvas.fill(game.room_box(), {{46, 20, 74}, strength});
+}
+
+}  // namespace pemma
