@@ -49,7 +49,7 @@ o_gui_general::o_gui_general(Game& owner) : Object(owner) {
   game.create<o_transition>();
   create_ad_controllers(game);
   create_render_controller(game);
-  load_first_assets(game);
+  load_first_sounds(game);
 }
 
 void o_gui_general::note_first_belongings() {

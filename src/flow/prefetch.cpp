@@ -43,8 +43,7 @@ std::vector<Folder> folders_for(const Game& game, Room room) {
 
 }  // namespace
 
-void load_first_assets(Game& game) {
-  game.canvas.prefetch(folder_flow);
+void load_first_sounds(Game& game) {
   game.audio.load(folder_sounds);
   game.audio.load(folder_sounds_weather);
 }

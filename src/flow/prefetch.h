@@ -4,8 +4,8 @@
 
 namespace pemma {
 
-/// Loads the curtain, and starts loading the sounds that every room uses.
-void load_first_assets(Game& game);
+/// Starts loading the sounds that every room uses.
+void load_first_sounds(Game& game);
 /// Loads what the next room draws and frees the rest, so that nothing is loaded while the curtain is open.
 void sc_load_next_textures(Game& game);
 /// Starts the load of the next room's sounds if need be, and says whether it has ended.

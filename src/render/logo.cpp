@@ -1,4 +1,5 @@
 #include "assets/render/logo.h"
+#include "assets/flow.h"
 #include "assets/fonts.h"
 #include "assets/sounds/weather.h"
 #include "core/controls/timers.h"
@@ -28,6 +29,7 @@ class o_logo_screen : public Object {
       animate();
     } else if (game.curtain.cover <= 0) {
       playing_ = true;
+      game.canvas.prefetch(folder_flow);  // the curtain, while nothing moves yet
       sc_play_sound(game, sd_logo_jingle);
     }
     if (time_left_.ran_out(game)) sc_goto_room(game, Room::logo);
