@@ -197,7 +197,7 @@ void o_levelup_panel::draw_panel(Canvas& canvas) const {
   draw_self(canvas);
   write(canvas, "LEVEL UP", at({0, -241}), 1, {214, 60, 60});
   draw_bonus_line(canvas);
-  write(canvas, "Level Rewards", at({0, -24}), 0.7, colour::yellow);
+  write(canvas, "Level Rewards", at({0, -24}), 0.7, butter);
   sc_levelup_draw_rewards(canvas);
   for (const auto& button : game.each<LevelUpButton>()) button.draw_face(canvas);
   confetti_.draw(canvas);
@@ -206,7 +206,7 @@ void o_levelup_panel::draw_panel(Canvas& canvas) const {
 
 void o_levelup_panel::write(Canvas& canvas, std::string_view text, Point where, double size, Colour colour) const {
   sc_draw_text_with_shadow_color(canvas, text, where,
-                                 {.font = f_panel_title, .scale = scale * (size * sf), .colour = colour}, colour::black,
+                                 {.font = f_panel_title, .scale = scale * (size * sf), .colour = colour}, deep_plum,
                                  3 * sf * scale.x);
 }
 

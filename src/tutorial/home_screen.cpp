@@ -124,7 +124,7 @@ class o_button_start_play : public Object {
     if (card_ == home_button_leaderboards)
       canvas.draw(s_icon_leaderboards, on_card(0, plate - 26), {.scale = scale * (0.75 * sf)});
     sc_draw_text_with_shadow_color(canvas, label.text, on_card(0, plate + label.lowered),
-                                   {.font = f_panel_title, .scale = scale * (label.size * sf)}, colour::black,
+                                   {.font = f_panel_title, .scale = scale * (label.size * sf)}, deep_plum,
                                    4 * sf * scale.y);
   }
 

@@ -12,6 +12,7 @@ void draw_padlock(Canvas& canvas, Point at, Scale size, double alpha) {
 }
 
 void draw_stock_badge(Canvas& canvas, Point at, int count, double size, double alpha) {
+  size *= 0.7;  // any larger, and it hides the thing that it counts
   canvas.draw(s_gui_amount, at, {.scale = size, .alpha = alpha});
   sc_draw_text_with_shadow(canvas, std::to_string(count), at, {.font = f_main, .scale = size * sf, .alpha = alpha});
 }
@@ -21,6 +22,12 @@ void sc_draw_energy_icon_unavailable(const Game& game, Canvas& canvas, Point at)
   constexpr double alpha = 0.8;
   canvas.draw(s_gui_energy, at, {.scale = size, .alpha = alpha});
   canvas.draw(s_gui_energy, at, {.scale = size, .tint = colour::red, .alpha = alpha * game.record.energy_icon_alpha});
+}
+
+void draw_text_plate(Canvas& canvas, const Box& words, double alpha) {
+  const Point size = words.size();
+  const Box plate = Box::around(words.centre(), size.x / 2 + 0.45 * size.y, 0.72 * size.y);
+  canvas.draw_stretched(s_hud_text_plate, plate, {.alpha = alpha});
 }
 
 void draw_floor_shadow(Canvas& canvas, const Box& area, double alpha) {

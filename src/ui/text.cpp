@@ -7,7 +7,7 @@ namespace pemma {
 void sc_draw_text_with_shadow(Canvas& canvas, std::string_view text, Point at, const TextStyle& style) {
   TextStyle front = style;
   front.colour = cream;
-  sc_draw_text_with_shadow_color(canvas, text, at, front, colour::black, 4 * style.scale.y);
+  sc_draw_text_with_shadow_color(canvas, text, at, front, deep_plum, 4 * style.scale.y);
 }
 
 void sc_draw_text_with_shadow_color(Canvas& canvas, std::string_view text, Point at, const TextStyle& style,

@@ -88,12 +88,12 @@ void o_pemma_mood::draw_label(Canvas& canvas, double opacity) const {
   const double length = text.x + (first_time ? canvas.measure(first_time_hint, style).x : 0);
 
   canvas.fill(Box{-margin, -text.y / 2 - margin, length + margin, text.y / 2 + margin} + at,
-              {colour::black, 0.7 * opacity});
-  sc_draw_text_with_shadow_color(canvas, mood_text_, at, style, colour::black, margin);
+              {deep_plum, 0.7 * opacity});
+  sc_draw_text_with_shadow_color(canvas, mood_text_, at, style, deep_plum, margin);
   if (!first_time) return;
   const Point hint_at = at + Point{text.x, 0};
   style.colour = colour::red;
-  sc_draw_text_with_shadow_color(canvas, first_time_hint, hint_at, style, colour::black, margin);
+  sc_draw_text_with_shadow_color(canvas, first_time_hint, hint_at, style, deep_plum, margin);
   style.colour = colour::yellow;
   style.alpha *= hint_glow_.value;
   style.blend = Blend::add;

@@ -60,8 +60,7 @@ void o_gui_inventory::draw_gui(Canvas& canvas) {
   const Point badge = pos + Point{31, 46} * (factor * size);
   canvas.draw(s_gui_amount, badge, {.scale = 0.8 * size});
   sc_draw_text_with_shadow_color(canvas, std::to_string(owned(game, item)), badge,
-                                 {.font = f_main, .scale = scale * 0.9, .colour = cream}, colour::black,
-                                 4 * factor * size);
+                                 {.font = f_main, .scale = scale * 0.9, .colour = cream}, deep_plum, 4 * factor * size);
   sc_draw_unlock_effect(game, canvas, *this);
 }
 

@@ -26,7 +26,7 @@ struct Label {
 void draw_label(const Game& game, Canvas& canvas, const Label& label, Point at, double scale) {
   const TextStyle style{.font = f_panel_title_shop, .scale = label.size * sf * scale, .colour = label.colour};
   const double icon_width = label.icon ? (game.library.box(label.icon).width() + 4) * label.icon_size * scale : 0;
-  sc_draw_text_with_shadow_color(canvas, label.text, at - Point{icon_width / 2, 0}, style, colour::black,
+  sc_draw_text_with_shadow_color(canvas, label.text, at - Point{icon_width / 2, 0}, style, deep_plum,
                                  label.drop * sf * scale);
   if (!label.icon) return;
   canvas.draw(label.icon, at + Point{canvas.measure(label.text, style).x / 2, 0},
@@ -43,7 +43,7 @@ Label button_label(const Game& game, Item item) {
   if (about.consumable() || !owns(game, item)) return price_label("Buy  ", about.price, colour::white, 0.55, 0.65);
 
   const bool is_tank = item == Item::small_fish_tank || item == Item::large_fish_tank;
-  if (!is_tank || !owns(game, Item::large_fish_tank)) return {"Sold Out!", colour::yellow, 0.6};
+  if (!is_tank || !owns(game, Item::large_fish_tank)) return {"Sold Out!", butter, 0.6};
   const bool in_use = (item == Item::large_fish_tank) == (game.record._using_fish_tank_type == Record::large_tank);
   return in_use ? Label{"Using", orange, 0.6} : Label{"Use", colour::white, 0.6};
 }
@@ -81,15 +81,14 @@ void o_gui_shop_button::draw_item(Canvas& canvas, Item sold) const {
 void o_gui_shop_button::sc_draw_shop_inventory_amount(Canvas& canvas, int count) const {
   const Point badge = on_card(-118, -340);
   canvas.draw(s_gui_shop_amount, badge, {.scale = shop.scale});
-  draw_label(game, canvas,
-             {std::to_string(count), count < max_owned ? colour::white : colour::yellow, count < 10 ? 0.6 : 0.55},
+  draw_label(game, canvas, {std::to_string(count), count < max_owned ? colour::white : butter, count < 10 ? 0.6 : 0.55},
              badge, shop.scale.x);
 }
 
 void o_gui_shop_button::sc_draw_shop_button_text(Canvas& canvas, Item sold) const {
   if (!is_unlocked(game, sold))
     canvas.text("Level " + std::to_string(info(sold).level), on_card(0, -69),
-                {.font = f_panel_title_shop, .scale = shop.scale * (0.6 * sf), .colour = colour::red});
+                {.font = f_panel_title_shop, .scale = shop.scale * (0.6 * sf), .colour = berry});
   draw_label(game, canvas, button_label(game, sold), pos, scale.x);
 }
 
@@ -98,7 +97,7 @@ void o_gui_shop_button::draw_free_coins(Canvas& canvas) const {
   draw_label(game, canvas, {"+" + std::to_string(video_reward), purple, 0.7, 4, s_gui_shop_tab_coin, 0.8},
              on_card(0, -288), shop.scale.x);
   draw_self(canvas);
-  sc_draw_text_with_shadow_color(canvas, "FREE!", on_card(0, -6), {.font = f_main, .scale = scale * sf}, colour::black,
+  sc_draw_text_with_shadow_color(canvas, "FREE!", on_card(0, -6), {.font = f_main, .scale = scale * sf}, deep_plum,
                                  4 * sf * scale.x);
 }
 

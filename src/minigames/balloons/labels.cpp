@@ -6,12 +6,12 @@
 #include "assets/progression.h"
 #include "assets/ui/hud.h"
 #include "core/object.h"
+#include "ui/badges.h"
 #include "ui/text.h"
 
 namespace pemma {
 namespace {
 
-constexpr double plate_alpha = 0.7;
 constexpr double padding = 4 * sf;
 
 /// A text that floats off, shrinks a little and fades.
@@ -39,8 +39,8 @@ class FloatingText : public Object {
     const Point half = canvas.measure(text_, style) / 2;
     Box plate = Box::around(pos, half.x + padding * size, half.y);
     plate.right += room_on_the_right;
-    canvas.fill(plate, {colour::black, plate_alpha * alpha});
-    sc_draw_text_with_shadow_color(canvas, text_, pos, style, colour::black, padding * size);
+    draw_text_plate(canvas, plate, alpha);
+    sc_draw_text_with_shadow_color(canvas, text_, pos, style, deep_plum, padding * size);
     return pos.x + half.x;
   }
 
@@ -88,7 +88,7 @@ class o_balloons_minus_text : public FloatingText {
   o_balloons_minus_text(Game& owner, Point at, int seconds, Edge from)
       : FloatingText(owner, at, fmt::format("-{} seconds", seconds), from) {}
 
-  void draw_gui(Canvas& canvas) override { draw_text(canvas, colour::red); }
+  void draw_gui(Canvas& canvas) override { draw_text(canvas, {255, 170, 185}); }
 };
 
 }  // namespace
@@ -104,8 +104,8 @@ void draw_invitation(Canvas& canvas, std::string_view text, Point foot, double s
   const Point half = canvas.measure(text, style) / 2;
   const Point middle = foot - Point{0, half.y};
   const double margin = padding * size;
-  canvas.fill(Box::around(middle, half.x + margin, half.y + margin), {colour::black, plate_alpha});
-  sc_draw_text_with_shadow_color(canvas, text, middle, style, colour::black, margin);
+  draw_text_plate(canvas, Box::around(middle, half.x, half.y));
+  sc_draw_text_with_shadow_color(canvas, text, middle, style, deep_plum, margin);
 }
 
 }  // namespace pemma

@@ -12,7 +12,7 @@ enum class Edge { none, left, right, top };
 void sc_balloon_create_plus_text(Game& game, Point at, int coins);
 void sc_balloon_create_minus_text(Game& game, Point at, int seconds, Edge from);
 
-/// Draws cream text on a dark plate whose bottom edge is centred on `foot`.
+/// Draws cream text on a plate whose bottom edge is centred on `foot`.
 void draw_invitation(Canvas& canvas, std::string_view text, Point foot, double size);
 
 }  // namespace pemma

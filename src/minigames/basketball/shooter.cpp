@@ -13,6 +13,7 @@
 #include "flow/sound.h"
 #include "minigames/basketball/ball.h"
 #include "minigames/frame/games_init.h"
+#include "ui/badges.h"
 #include "ui/hud/back_button.h"
 #include "ui/text.h"
 
@@ -116,8 +117,8 @@ void o_basketball_pemma::draw_invitation(Canvas& canvas) const {
   const TextStyle style{.font = f_main, .scale = text_scale_.value * sf, .colour = cream};
   const Point centre{game.room_size.x / 2, 300 * sf};
   const Point half = canvas.measure(text, style) / 2;
-  canvas.fill(Box::around(centre, half.x, half.y), {colour::black});
-  canvas.text(text, centre, style);
+  draw_text_plate(canvas, Box::around(centre, half.x, half.y));
+  sc_draw_text_with_shadow(canvas, text, centre, style);
 }
 
 }  // namespace pemma

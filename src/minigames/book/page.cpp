@@ -7,6 +7,7 @@
 #include "assets/rooms/house/book.h"
 #include "assets/sounds.h"
 #include "flow/sound.h"
+#include "ui/text.h"
 
 namespace pemma {
 namespace {
@@ -24,7 +25,7 @@ constexpr int rows_per_side = o_book::rows / 2;
 constexpr double gap_between_bubbles = 60 * factor;
 
 /// By mark.
-constexpr std::array inks{colour::black, Colour{0, 255, 0}, colour::red, colour::grey};
+constexpr std::array inks{deep_plum, Colour{30, 160, 80}, berry, colour::grey};
 
 const Side& side_of(int row) { return sides.at(row / rows_per_side); }
 double line_of(int row) { return 436 + 175 * (row % rows_per_side); }
@@ -80,7 +81,7 @@ void o_book::draw(Canvas& canvas) {
   if (text_alpha_ <= 0) return;
   for (int row = 0; row < rows; ++row)
     canvas.text(test.at(row).question(), at_factor(side_of(row).question_x, line_of(row)),
-                {.font = f_main, .scale = sf, .colour = colour::black, .alpha = text_alpha_, .align = Align::top_left});
+                {.font = f_main, .scale = sf, .colour = deep_plum, .alpha = text_alpha_, .align = Align::top_left});
   for (const auto& bubble : game.each<o_book_choice_mask>()) bubble.draw_on_page(canvas, text_alpha_);
 }
 

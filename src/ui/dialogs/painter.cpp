@@ -13,7 +13,7 @@ void draw_button_label(const Game& game, Canvas& canvas, Point centre, const But
   const double icon_width = game.library.width(label.icon) * label.icon_look.scale.x;
   const double text_width = canvas.measure(label.text, label.style).x;
   const Point text_at = centre - Point{icon_width * (1 + gap) / 2, 0};
-  sc_draw_text_with_shadow_color(canvas, label.text, text_at, label.style, colour::black, 4.5 * label.style.scale.y);
+  sc_draw_text_with_shadow_color(canvas, label.text, text_at, label.style, deep_plum, 4.5 * label.style.scale.y);
   if (label.icon)
     canvas.draw(label.icon, text_at + Point{text_width / 2 + icon_width * (gap + 0.5), 0}, label.icon_look);
 }
@@ -60,7 +60,7 @@ void PanelPainter::caption(std::string_view text, double size, Point offset, Col
 void PanelPainter::caption(std::string_view text, Point offset, const TextStyle& style) const {
   // Small print would come apart from a shadow at the full distance.
   const double drop = std::min(4 * unit(), 5 * style.scale.y);
-  sc_draw_text_with_shadow_color(canvas, text, panel.at(offset), style, colour::black, drop);
+  sc_draw_text_with_shadow_color(canvas, text, panel.at(offset), style, deep_plum, drop);
 }
 
 TextStyle PanelPainter::lettering(double size, Colour colour) const {

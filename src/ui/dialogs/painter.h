@@ -3,12 +3,13 @@
 #include <string_view>
 
 #include "ui/dialogs/panel.h"
+#include "ui/text.h"
 
 namespace pemma {
 
 namespace dialog_colour {
 inline constexpr Colour title{163, 20, 12};
-inline constexpr Colour lock{255, 160, 64};
+inline constexpr Colour lock{255, 214, 140};
 inline constexpr Colour banner{39, 227, 174};
 }  // namespace dialog_colour
 
@@ -45,13 +46,13 @@ class PanelPainter {
   /// A title on the ribbon across the top.
   void banner(std::string_view text, double size) const;
   /// A text over its shadow.
-  void caption(std::string_view text, double size, Point offset, Colour colour = colour::yellow) const;
+  void caption(std::string_view text, double size, Point offset, Colour colour = cream) const;
   void caption(std::string_view text, Point offset, const TextStyle& style) const;
 
   /// The dialogs' lettering at a share of the title size.
-  TextStyle lettering(double size, Colour colour = colour::yellow) const;
+  TextStyle lettering(double size, Colour colour = cream) const;
   /// The same, wrapped at a width in its unscaled units.
-  TextStyle paragraph(double size, double wrap_width, Align align, Colour colour = colour::yellow) const;
+  TextStyle paragraph(double size, double wrap_width, Align align, Colour colour = cream) const;
   /// A text's width and height in design units.
   Point measure(std::string_view text, const TextStyle& style) const;
   Box area(const Box& offsets) const;

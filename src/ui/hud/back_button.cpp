@@ -23,8 +23,10 @@ void o_gui_exit::update() {
 }
 
 void o_gui_exit::draw_gui(Canvas& canvas) {
-  draw_self(canvas);
-  canvas.draw(s_hud_button_back, pos + Point{0, 2 * sf}, {.scale = scale});
+  // Smaller than its hit box: it hides little of the room, and a near miss still counts.
+  const Scale shown = scale * 0.72;
+  canvas.draw(picture, pos, {.scale = shown});
+  canvas.draw(s_hud_button_back, pos + Point{0, 2 * sf}, {.scale = shown});
 }
 
 }  // namespace pemma

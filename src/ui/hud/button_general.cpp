@@ -175,8 +175,8 @@ void o_gui_button_general::draw_need(Canvas& canvas, Need need) const {
   const double level = record._mood.at(need).level;
   const int meter_frame = rounded((game.library.frames(s_hud_button_filled) - 1) * level);
   canvas.draw(s_hud_button_filled, pos, {.frame = meter_frame, .scale = scale, .alpha = alpha});
-  canvas.draw(s_gui_mood_face, pos - Point{29, 29} * scale,
-              {.frame = band_of(level), .scale = scale * 0.35, .alpha = alpha});
+  canvas.draw(s_gui_mood_face, pos + Point{0, 50} * scale,
+              {.frame = band_of(level), .scale = scale * 0.32, .alpha = alpha});
 }
 
 void o_gui_button_general::draw_icon(Canvas& canvas) const {

@@ -55,7 +55,7 @@ class o_toothbrush : public Tool {
   void draw(Canvas& canvas) override {
     Tool::draw(canvas);
     draw_paste(canvas, resting_alpha() * paste_alpha_, Blend::normal);
-    draw_stock_badge(canvas, at_factor(489, 1237), owned(game, Item::toothpaste), 1.5);
+    draw_stock_badge(canvas, at_factor(440, 1330), owned(game, Item::toothpaste), 1.3);
   }
 
   void draw_gui(Canvas& canvas) override {

@@ -59,7 +59,7 @@ void o_bathroom_toilet_shadow::call_child() {
 }
 
 void o_bathroom_toilet_shadow::draw(Canvas& canvas) {
-  draw_stock_badge(canvas, at_factor(1269, 646), owned(game, Item::toilet_paper), 0.8);
+  draw_stock_badge(canvas, at_factor(1269, 646), owned(game, Item::toilet_paper), 0.9);
   glow_.draw(canvas);
   if (record._energy_amount <= 0) sc_draw_energy_icon_unavailable(game, canvas, pos);
   sc_draw_unlock_effect(game, canvas, *this);

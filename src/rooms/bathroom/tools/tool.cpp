@@ -79,7 +79,7 @@ void Tool::draw(Canvas& canvas) {
   draw_resting(canvas, {.angle = kind_.resting_angle, .alpha = shown});
   if (invites()) draw_resting(canvas, {.angle = kind_.resting_angle, .alpha = glow_.value, .blend = Blend::add});
   if (const auto& stock = kind_.stock)
-    draw_stock_badge(canvas, game.at_factor(stock->badge), owned(game, stock->item), 1.5, shown);
+    draw_stock_badge(canvas, game.at_factor(stock->badge), owned(game, stock->item), 1.3, shown);
 }
 
 void Tool::draw_resting(Canvas& canvas, const Look& look) const {

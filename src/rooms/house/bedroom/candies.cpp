@@ -63,7 +63,7 @@ class o_kitchen_candies : public Object, public Carriable, public Padlocked {
     canvas.draw(is_unlocked(game, Item::candies) ? picture : s_kitchen_candies_locked, pos, look());
     glow_.draw(canvas);
     if (record._initial_candies) {
-      draw_stock_badge(canvas, pos + Point{-19, 39} * (0.9 * sf), owned(game, Item::candies), 0.75);
+      draw_stock_badge(canvas, pos + Point{-19, 39} * (0.9 * sf), owned(game, Item::candies), 0.9);
       sc_draw_unlock_effect(game, canvas, *this);
     } else {
       draw_padlock_of(*this, Item::candies, canvas);

@@ -33,8 +33,10 @@ class o_living_coin : public Object {
     const Scale turned{spin_.value * sf, sf};
     canvas.draw(picture, pos, {.scale = turned});
     if (press_.down()) canvas.draw(picture, pos, {.scale = turned, .alpha = 0.3, .blend = Blend::add});
-    sc_draw_text_with_shadow_color(canvas, "Earn Coins!", pos - Point{0, height() / 2 + caption_lift_.value},
-                                   {.font = f_main, .scale = 0.9 * sf, .colour = colour::yellow});
+    const Point at = pos - Point{0, height() / 2 + caption_lift_.value};
+    const TextStyle style{.font = f_main, .scale = 0.9 * sf, .colour = butter};
+    draw_text_rim(canvas, "Earn Coins!", at, style, deep_plum, 3 * sf);
+    sc_draw_text_with_shadow_color(canvas, "Earn Coins!", at, style);
   }
 
  private:

@@ -91,7 +91,7 @@ Point position_of(const Game& game, const ShelfPlace& place) {
   return at - size * ((1 - share) / 2) + (cell - size * (2 - share)) * (share / 2);
 }
 
-/// Something on a shelf: in colour while it is owned, and otherwise grey and for sale.
+/// Something on a shelf: in colour while it is owned, and otherwise frosted over and for sale.
 class o_fridge_food : public Object {
  public:
   o_fridge_food(Game& owner, const ShelfPlace& place)
@@ -102,7 +102,11 @@ class o_fridge_food : public Object {
   }
 
   void draw(Canvas& canvas) override {
-    canvas.draw(picture, pos, {.filter = owns(game, item_) || press_.down() ? Filter::none : Filter::grey});
+    if (owns(game, item_) || press_.down()) return canvas.draw(picture, pos);
+    constexpr Colour frost{226, 240, 255};
+    canvas.draw(picture, pos, {.filter = Filter::grey});
+    canvas.draw(picture, pos, {.alpha = 0.35});
+    canvas.draw(picture, pos, {.tint = frost, .alpha = 0.58, .filter = Filter::silhouette});
     if (press_.down()) draw_highlight(canvas, 0.2);
   }
 

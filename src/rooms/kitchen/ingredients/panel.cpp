@@ -68,9 +68,7 @@ void IngredientRow::draw_in_list(Canvas& canvas) const {
   canvas.draw(list_.card, above(100), {.scale = sf});
   canvas.draw(list_.items, above(locked ? 100 : 76), {.frame = index_of(item), .scale = sf});
   draw_button(canvas);
-  if (locked)
-    sc_draw_text_with_shadow_color(canvas, "Level " + std::to_string(info(item).level), above(54),
-                                   lettering(0.5, colour::red), colour::black, 2 * sf);
+  if (locked) canvas.text("Level " + std::to_string(info(item).level), above(54), lettering(0.5, berry));
   if (locked || shows_bar()) draw_padlock(canvas, pos - Point{86, 27} * sf, padlock_size * scale.x / sf);
   draw_count(canvas);
 }
@@ -95,8 +93,8 @@ void IngredientRow::draw_count(Canvas& canvas) const {
   const Point at = pos - Point{92, 220} * sf;
   canvas.draw(list_.badge, at, {.scale = sf});
   sc_draw_text_with_shadow_color(canvas, std::to_string(count), at,
-                                 lettering(count < 10 ? 0.6 : 0.55, count < max_owned ? colour::white : colour::yellow),
-                                 colour::black, 2 * sf);
+                                 lettering(count < 10 ? 0.6 : 0.55, count < max_owned ? colour::white : butter),
+                                 deep_plum, 2 * sf);
 }
 
 IngredientPanel::IngredientPanel(Game& owner, const IngredientList& list)

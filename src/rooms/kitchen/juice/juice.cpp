@@ -159,7 +159,7 @@ class o_juice_gui_handle : public IngredientPanel {
 void sc_initialise_juice(Game& game) {
   sc_flurry(game, "Entered 'Juice Maker' room");
   game.create<o_juice_machine>();
-  game.create<o_gui_exit>(Point{260, 641} * factor);
+  game.create<o_gui_exit>(Point{115, 310} * factor);
   game.create<o_juice_gui_handle>();
 }
 

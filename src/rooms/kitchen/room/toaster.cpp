@@ -55,7 +55,7 @@ std::optional<Padlock> o_kitchen_toaster::padlock_for(Item item) const {
 
 void o_kitchen_toaster::draw(Canvas& canvas) {
   draw_appliance(*this, canvas, Item::toaster, s_kitchen_toaster_locked, record.toaster < 0);
-  if (owns(game, Item::toaster)) draw_stock_badge(canvas, pos + Point{35, 36} * sf, owned(game, Item::bread), 0.8);
+  if (owns(game, Item::toaster)) draw_stock_badge(canvas, pos + Point{35, 36} * sf, owned(game, Item::bread), 0.9);
 }
 
 void o_kitchen_toaster::draw_progress(Canvas& canvas) const {

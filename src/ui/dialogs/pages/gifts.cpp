@@ -40,7 +40,7 @@ void draw_daily_gift(const PanelPainter& paint) {
   for (int day = 1; day <= gift_days; ++day) draw_day(paint, day, today);
   const std::string gift =
       potion ? "a Happiness Potion!" : "+" + std::to_string(daily_gift_coins(paint.game, today)) + " Coins!";
-  paint.caption("You have earned " + gift, 0.55, {0, 25});
+  paint.caption("You have earned " + gift, 0.65, {0, 25});
 }
 
 void hand_out_daily_gift(o_gui_panel_external& panel) { pay_daily_gift(panel.game); }

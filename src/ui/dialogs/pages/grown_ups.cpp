@@ -109,7 +109,7 @@ void draw_credits(const PanelPainter& paint) {
 
   TextStyle small_print = paint.paragraph(0.38, 2750, Align::centre, {225, 225, 225});
   small_print.line_distance = 77;
-  sc_draw_text_with_shadow_color(paint.canvas, credit("legal"), paint.panel.at({0, 230}), small_print, colour::black,
+  sc_draw_text_with_shadow_color(paint.canvas, credit("legal"), paint.panel.at({0, 230}), small_print, deep_plum,
                                  2 * paint.unit());
 }
 
