@@ -206,8 +206,8 @@ void o_levelup_panel::draw_panel(Canvas& canvas) const {
 
 void o_levelup_panel::write(Canvas& canvas, std::string_view text, Point where, double size, Colour colour) const {
   sc_draw_text_with_shadow_color(canvas, text, where,
-                                 {.font = f_panel_title, .scale = scale * (size * sf), .colour = colour}, deep_plum,
-                                 3 * sf * scale.x);
+                                 {.font = f_panel_title, .scale = scale * (size * sf), .colour = colour},
+                                 colour == butter ? deep_plum : colour::white, 3 * sf * scale.x);
 }
 
 void o_levelup_panel::draw_bonus_line(Canvas& canvas) const {
@@ -215,7 +215,7 @@ void o_levelup_panel::draw_bonus_line(Canvas& canvas) const {
   const std::string amount = "+" + std::to_string(rewards_.stars_reward);
   const std::string line = "Bonus Coins: " + amount;
   const TextStyle green{
-      .font = f_panel_title, .scale = scale * (size * sf), .colour = {32, 215, 88}, .align = Align::right};
+      .font = f_panel_title, .scale = scale * (size * sf), .colour = {30, 160, 80}, .align = Align::right};
   const double coin_size = 0.7 * scale.x;
   const double half_coin = game.library.box(s_levelup_coin_icon).width() * coin_size / 2;
   const Point centre = at({0, -117}) - Point{half_coin, 0};

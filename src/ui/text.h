@@ -10,7 +10,7 @@ namespace pemma {
 inline constexpr Colour cream{251, 247, 197};
 inline constexpr Colour butter{255, 226, 110};  ///< for what stands out on purple
 inline constexpr Colour berry{214, 40, 88};     ///< for what stands out on cream
-inline constexpr Colour deep_plum{62, 24, 78};  ///< for shadows and veils; black looks muddy on these colours
+inline constexpr Colour deep_plum{52, 22, 86};  ///< for shadows and veils; black looks muddy on these colours
 
 /// Draws a cream caption over a dark copy of itself. The style's scale is the one drawn, so it includes `sf`.
 void sc_draw_text_with_shadow(Canvas& canvas, std::string_view text, Point at, const TextStyle& style);

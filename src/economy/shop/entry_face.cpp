@@ -9,7 +9,7 @@ namespace pemma {
 namespace {
 
 constexpr Colour purple{133, 88, 200};
-constexpr Colour orange{255, 160, 64};
+constexpr Colour apricot{255, 214, 140};
 
 /// A text, and the icon that may follow it.
 struct Label {
@@ -39,13 +39,13 @@ Label price_label(const char* verb, int price, Colour colour, double size, doubl
 
 Label button_label(const Game& game, Item item) {
   const ItemInfo& about = info(item);
-  if (!is_unlocked(game, item)) return price_label("Unlock  ", about.unlock_price, orange, 0.48, 0.58);
+  if (!is_unlocked(game, item)) return price_label("Unlock  ", about.unlock_price, apricot, 0.48, 0.58);
   if (about.consumable() || !owns(game, item)) return price_label("Buy  ", about.price, colour::white, 0.55, 0.65);
 
   const bool is_tank = item == Item::small_fish_tank || item == Item::large_fish_tank;
   if (!is_tank || !owns(game, Item::large_fish_tank)) return {"Sold Out!", butter, 0.6};
   const bool in_use = (item == Item::large_fish_tank) == (game.record._using_fish_tank_type == Record::large_tank);
-  return in_use ? Label{"Using", orange, 0.6} : Label{"Use", colour::white, 0.6};
+  return in_use ? Label{"Using", apricot, 0.6} : Label{"Use", colour::white, 0.6};
 }
 
 Label refill_label(const ItemInfo& about) {

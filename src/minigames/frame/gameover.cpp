@@ -29,7 +29,7 @@ constexpr double widest_time = 224;  ///< design units between the clock and the
 
 constexpr Colour heading_red{214, 60, 60};
 constexpr Colour stage_blue{1, 130, 201};
-constexpr Colour label_green{101, 200, 16};
+constexpr Colour label_mint{170, 240, 215};
 
 }  // namespace
 
@@ -107,7 +107,8 @@ void o_gameover::draw_figures(Canvas& canvas) const {
   const auto write = [&](const auto& text, Point offset, double text_size, Colour ink, Align align = Align::centre) {
     sc_draw_text_with_shadow_color(
         canvas, fmt::to_string(text), spot(offset),
-        {.font = f_panel_gameover, .scale = text_size * sf * size, .colour = ink, .align = align}, deep_plum,
+        {.font = f_panel_gameover, .scale = text_size * sf * size, .colour = ink, .align = align},
+        offset.y < 0 ? colour::white : deep_plum,  // the upper half of the panel is pale
         4 * sf * size);
   };
   constexpr double upper_row = 35;
@@ -119,7 +120,7 @@ void o_gameover::draw_figures(Canvas& canvas) const {
   show(s_gui_gameover_frame, {-264, upper_row});
   show(s_gui_gameover_coin, {-421, upper_row});
   write(stars_, {-255, upper_row}, 0.9, butter);
-  write("Score:", {227, upper_row}, 1, label_green, Align::right);
+  write("Score:", {227, upper_row}, 0.9, label_mint, Align::right);
   write(play_.game_score, {262, upper_row}, 0.8, butter, Align::left);
 
   show(s_gui_gameover_frame, {-264, lower_row});
@@ -127,7 +128,7 @@ void o_gameover::draw_figures(Canvas& canvas) const {
   const std::string time = fmt::format("{} min. {} sec.", play_.seconds_played / 60, play_.seconds_played % 60);
   const double fitting = widest_time / canvas.measure(time, {.font = f_panel_gameover}).x;
   write(time, {-237, lower_row}, std::min(0.6, fitting), butter);
-  write("Top Score:", {227, lower_row}, 1, label_green, Align::right);
+  write("Top Score:", {227, lower_row}, 0.9, label_mint, Align::right);
   write(record._high_score.at(play_.rules.id), {262, lower_row}, 0.8, butter, Align::left);
 }
 

@@ -35,7 +35,7 @@ class o_worldmap_label : public Object {
 
  protected:
   virtual bool locked() const { return locked_; }
-  Point padlock_spot() const { return pos + Point{width() / 2 - 15 * sf, 0}; }
+  Point padlock_spot() const { return pos + Point{width() / 2 + 8 * sf, 0}; }
 
  private:
   std::string_view location_;

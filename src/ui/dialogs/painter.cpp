@@ -39,12 +39,13 @@ void PanelPainter::child(Picture pose) const {
 
 void PanelPainter::fill(const Box& offsets, Colour colour) const { canvas.fill(area(offsets), {colour}); }
 
-void PanelPainter::title(std::string_view text, double size, Point offset, Colour colour) const {
-  // Dark red needs the wider rim to be read on the panel's purple.
-  const double rim = colour == dialog_colour::title ? 3.5 : 2;
-  TextStyle style = lettering(size, colour);
+void PanelPainter::title(std::string_view text, double size, Point offset) const {
+  // Dark red is for the pale awning: on the purple below it, a heading is light on a dark rim.
+  constexpr double awning_edge = -220;
+  const bool on_awning = offset.y < awning_edge;
+  TextStyle style = lettering(size, on_awning ? dialog_colour::title : butter);
   style.line_distance = 70;  // two lines fit on the awning
-  draw_text_rim(canvas, text, panel.at(offset), style, colour::white, rim * unit());
+  draw_text_rim(canvas, text, panel.at(offset), style, on_awning ? colour::white : deep_plum, 3.5 * unit());
   canvas.text(text, panel.at(offset), style);
 }
 

@@ -10,7 +10,7 @@ namespace pemma {
 namespace dialog_colour {
 inline constexpr Colour title{163, 20, 12};
 inline constexpr Colour lock{255, 214, 140};
-inline constexpr Colour banner{39, 227, 174};
+inline constexpr Colour banner = butter;
 }  // namespace dialog_colour
 
 /// The text of a button, with the icon that may follow it.
@@ -40,9 +40,8 @@ class PanelPainter {
   void child(Picture pose) const;
   void fill(const Box& offsets, Colour colour) const;
 
-  /// A text outlined in white.
-  void title(std::string_view text, double size = 1, Point offset = title_spot,
-             Colour colour = dialog_colour::title) const;
+  /// An outlined heading.
+  void title(std::string_view text, double size = 1, Point offset = title_spot) const;
   /// A title on the ribbon across the top.
   void banner(std::string_view text, double size) const;
   /// A text over its shadow.

@@ -93,7 +93,7 @@ class Hanger : public Object, public Padlocked, public StaysInView {
   }
 
  private:
-  static constexpr double padlock_size = 0.55;
+  static constexpr double padlock_size = 0.42;
   static constexpr TapGate gate = TapGate::curtain | TapGate::dialog | TapGate::shop | TapGate::level_up |
                                   TapGate::old_room_button | TapGate::narrator | TapGate::screenshot;
 

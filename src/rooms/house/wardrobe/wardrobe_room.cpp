@@ -32,7 +32,7 @@ void sc_initialise_wardrobe(Game& game) {
   create_hangers(game, game.create<o_pemma_wardrobe>(game.at_factor(283, 1434) + Point{241 * sf, 0}));
   point_at_first_dress(game);
   // Until then the only way out is the map, which leads on to the shop.
-  if (game.record._tutorial_initial_shop) game.create<o_gui_exit>(game.at_design(318, 215));
+  if (game.record._tutorial_initial_shop) game.create<o_gui_exit>(game.at_design(312, 200));
   game.create<o_wardrobe_screenshot>(game.at_factor(2081, 1287));
 }
 

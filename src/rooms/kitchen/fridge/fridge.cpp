@@ -103,10 +103,10 @@ class o_fridge_food : public Object {
 
   void draw(Canvas& canvas) override {
     if (owns(game, item_) || press_.down()) return canvas.draw(picture, pos);
-    constexpr Colour frost{226, 240, 255};
+    constexpr Colour frost{205, 230, 255};
     canvas.draw(picture, pos, {.filter = Filter::grey});
-    canvas.draw(picture, pos, {.alpha = 0.35});
-    canvas.draw(picture, pos, {.tint = frost, .alpha = 0.58, .filter = Filter::silhouette});
+    canvas.draw(picture, pos, {.alpha = 0.45});
+    canvas.draw(picture, pos, {.tint = frost, .alpha = 0.45, .filter = Filter::silhouette});
     if (press_.down()) draw_highlight(canvas, 0.2);
   }
 

@@ -131,7 +131,7 @@ void IngredientPanel::draw(Canvas& canvas) {
 }
 
 void IngredientPanel::draw_title(Canvas& canvas) const {
-  const Point at = game.at_design(centre + Point{list_.title_shift, -339});
+  const Point at = game.at_design(centre + Point{0, -339});
   for (const Point shift : {Point{-2, 0}, Point{2, 0}, Point{0, -2}, Point{0, 2}})
     canvas.text(list_.title, at + shift * sf, lettering(list_.title_size));
   canvas.text(list_.title, at, lettering(list_.title_size, dialog_colour::title));

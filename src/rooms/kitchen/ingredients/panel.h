@@ -16,7 +16,6 @@ struct IngredientList {
   Tab tab;
   std::string_view title;
   double title_size;
-  double title_shift;
   std::string_view use_label;
   double window_height;
   double top_margin;  ///< how far a button may have left the window at the top, and still be pressed

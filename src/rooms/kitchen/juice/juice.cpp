@@ -131,7 +131,6 @@ class o_juice_machine : public KitchenMachine {
 constexpr IngredientList fruits{.tab = Tab::fruits,
                                 .title = "FRUITS & VEGETABLES",
                                 .title_size = 0.65,
-                                .title_shift = 0,
                                 .use_label = "Blend",
                                 .window_height = 679,
                                 .top_margin = 15,

@@ -165,7 +165,6 @@ class o_oven_temperature : public KitchenMachine {
 constexpr IngredientList foods{.tab = Tab::food,
                                .title = "OVEN FOOD",
                                .title_size = 1,
-                               .title_shift = -59,
                                .use_label = "Cook",
                                .window_height = 667,
                                .top_margin = 25,

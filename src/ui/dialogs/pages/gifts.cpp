@@ -25,10 +25,7 @@ void draw_day(const PanelPainter& paint, int day, int today) {
   if (day <= today) paint.picture(s_gui_tick, leaf + Point{55, 55}, {.scale = sf});
 }
 
-void draw_bonus_title(const PanelPainter& paint, std::string_view title) {
-  paint.picture(s_gui_external_top_panel, PanelPainter::banner_spot);
-  paint.title(title, 1, PanelPainter::banner_spot);
-}
+void draw_bonus_title(const PanelPainter& paint, std::string_view title) { paint.banner(title, 1); }
 
 }  // namespace
 

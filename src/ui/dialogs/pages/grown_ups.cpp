@@ -2,6 +2,7 @@
 #include <array>
 
 #include "assets/ui/dialogs.h"
+#include "assets/ui/hud.h"
 #include "core/save.h"
 #include "flow/sound.h"
 #include "services/links.h"
@@ -42,7 +43,8 @@ class TermsLink : public DialogControl {
 
   void draw_face(Canvas& canvas) const override {
     const PanelPainter paint(panel, canvas);
-    paint.fill(offsets_, {47, 111, 208});
+    canvas.draw_stretched(s_hud_text_plate,
+                          paint.area({offsets_.left - 24, offsets_.top, offsets_.right + 24, offsets_.bottom}));
     paint.caption(caption_, 0.65, relative_, colour::white);
   }
 

@@ -62,8 +62,7 @@ void draw_buy_item(const PanelPainter& paint) {
 
 void draw_locked_item(const PanelPainter& paint) {
   draw_buy_item(paint);
-  paint.title("LOCKED UNTIL LEVEL " + level_required(paint.panel.content), 0.8, {item_spot.x, 285},
-              dialog_colour::lock);
+  paint.title("LOCKED UNTIL LEVEL " + level_required(paint.panel.content), 0.8, {item_spot.x, 285});
 }
 
 void draw_how_to_make(const PanelPainter& paint) {
@@ -96,7 +95,7 @@ void draw_unlock_early(const PanelPainter& paint) {
   constexpr double x = 90;
   paint.child(s_gui_external_house_pemma);
   paint.title("THIS ITEM IS LOCKED#UNTIL LEVEL", 0.8, {x, -140});
-  paint.title(level_required(paint.panel.content), 1.5 * paint.panel.item_scale(), {x, 0}, dialog_colour::lock);
+  paint.title(level_required(paint.panel.content), 1.5 * paint.panel.item_scale(), {x, 0});
   paint.title("CAN'T WAIT?", 0.8, {x, 115});
 }
 

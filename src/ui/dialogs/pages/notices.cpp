@@ -26,7 +26,7 @@ class o_share_button : public DialogControl {
 void draw_message(const PanelPainter& paint, std::string_view title, std::string_view text) {
   paint.child(s_gui_external_house_pemma);
   paint.title(title);
-  paint.caption(text, 0.75, {85, -50});
+  paint.caption(text, 0.72, {60, -80});
 }
 
 }  // namespace
