@@ -47,8 +47,7 @@ void ShowerButton::draw_gui(Canvas& canvas) {
 
 void ShowerButton::draw_face(Canvas& canvas, const Look& look) const {
   // On white, so that a dimmed button turns pale rather than muddy.
-  if (look.blend == Blend::normal)
-    canvas.fill_ellipse(Box::around(pos, 94 * sf * scale.x, 94 * sf * scale.x), {colour::white});
+  if (look.blend == Blend::normal) canvas.fill_ellipse(Box::around(pos, 94 * scale.x, 94 * scale.x), {colour::white});
   canvas.draw(picture, pos, look);
   canvas.draw(kind.icon, pos - Point{8, 8} * factor, look);
 }
