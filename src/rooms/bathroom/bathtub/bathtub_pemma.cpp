@@ -197,9 +197,9 @@ void o_bathtub_pemma::move_lips() {
 void o_bathtub_pemma::draw(Canvas& canvas) {
   const Point bob{0, head_bob_.value};
   draw_self(canvas);
+  draw_head(canvas, bob);
   for (const Picture hand : {s_bathtub_left_hand, s_bathtub_right_hand})
     canvas.draw(hand, pos - Point{0, 17 * sf}, {.frame = hands_frame_});
-  draw_head(canvas, bob);
   for (const BathToy& toy : game.each<BathToy>()) toy.draw_self(canvas);
   draw_foam(canvas, bob);
   bubbles.draw(canvas);
