@@ -59,8 +59,7 @@ class o_gui_toys_button : public DialogControl {
     paint.picture(s_gui_toys_small_panel, above(card_above_button));
     paint.picture(info(toy_).picture, above(locked() ? 150 : 128), {.scale = (locked() ? 0.72 : 0.85) * sf});
     if (locked())
-      paint.canvas.text("Level " + std::to_string(info(toy_).level), panel.at(above(54)),
-                        paint.lettering(0.5, berry));
+      paint.canvas.text("Level " + std::to_string(info(toy_).level), panel.at(above(54)), paint.lettering(0.5, berry));
   }
 
   ButtonLabel label(const PanelPainter& paint) const {
