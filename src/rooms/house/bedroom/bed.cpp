@@ -31,7 +31,7 @@ class o_bedroom_bed : public TapProp, public ChildsBed {
  public:
   explicit o_bedroom_bed(Game& owner)
       : TapProp(owner, owner.at_factor(1134, 698), s_bedroom_bed, owner.record._tutorial_bed,
-                {.gives_way_to = TapGate::child, .highlight = highlight, .reach = 2}),
+                {.highlight = highlight, .reach = 2}),
         ChildsBed(this) {
     if (record._tutorial_sleep_bed && !record._tutorial_part2_sleep)
       sc_set_gui_hand(game, at_design(775, 470), 0.6, pointing_down);
@@ -55,7 +55,10 @@ class o_bedroom_bed : public TapProp, public ChildsBed {
     return her && !is_in_bed(*her);
   }
 
-  bool takes_taps() const override { return is_free() && !room_is_dark(game); }
+  // A sleepy child takes no taps, so she must not shield the bed that she is to be put into.
+  bool takes_taps() const override {
+    return is_free() && !room_is_dark(game) && (game.first<o_pemma>()->sleepy() || !blocked(game, TapGate::child));
+  }
 
   void tapped() override {
     if (!record._tutorial_sleep_bed || !is_free() || toy_is_out(game)) return;
