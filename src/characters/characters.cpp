@@ -64,7 +64,7 @@ void stop_child_walking(Game& game) {
 
 void wake_child_after_potion(Game& game) {
   auto* child = game.first<o_pemma>();
-  if (child && std::exchange(game.record.used_external_energy_potion, false)) child->perk_up();
+  if (child && std::exchange(game.record.used_external_energy_potion, false)) child->sc_reset_pemma_refill_props();
 }
 
 void sc_pemma_activity_happy_expression(Game& game) {

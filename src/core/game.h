@@ -83,4 +83,8 @@ class Game : public Engine {
   void between_frames() override;
 };
 
+inline bool sc_is_in_idle_room(const Game& game) { return is_idle_room(game.room()); }
+inline bool sc_is_in_activity(const Game& game) { return is_activity(game.room()); }
+inline bool sc_is_in_minigame(const Game& game) { return is_minigame(game.room()); }
+
 }  // namespace pemma

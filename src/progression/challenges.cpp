@@ -120,7 +120,7 @@ void sc_gui_reset_challenge_values(Record& record, ChallengeKind kind) {
 
 bool is_calm_moment(const Game& game) {
   using enum Room;
-  return !is_minigame(game.room()) && !is_one_of(game.room(), {loading, bathtub, mirror, juice, wardrobe}) &&
+  return !sc_is_in_minigame(game) && !is_one_of(game.room(), {loading, bathtub, mirror, juice, wardrobe}) &&
          !blocked(game, TapGate::any_dialog | TapGate::level_up | TapGate::narrator | TapGate::curtain);
 }
 
@@ -141,7 +141,7 @@ void sc_challenge_sort(Game& game, ChallengeKind kind) {
 
 std::string_view sc_get_challenge_name(ChallengeKind kind) { return challenges.at(kind).name; }
 
-std::string challenge_text(ChallengeKind kind, int target) {
+std::string sc_get_challenge_text(ChallengeKind kind, int target) {
   const ChallengeInfo& about = challenges.at(kind);
   std::string text(about.text);
   if (kind == challenge_juice) return text + sc_challenge_get_juice_name(target);

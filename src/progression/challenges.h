@@ -18,7 +18,7 @@ class HasGameLevel {
 /// The name that analytics know it by.
 std::string_view sc_get_challenge_name(ChallengeKind kind);
 /// What the list says it asks for.
-std::string challenge_text(ChallengeKind kind, int target);
+std::string sc_get_challenge_text(ChallengeKind kind, int target);
 
 int sc_challenge_get_active_count(const Game& game);
 /// How many have not been completed yet.

@@ -110,7 +110,7 @@ void create_ad_controllers(Game& game) {
 double sc_check_show_ads(Game& game) {
   auto* banners = game.first<o_admob>();
   if (banners == nullptr || !game.tutorial_finished()) return 0;
-  const bool due = is_minigame(game.room()) || (is_activity(game.room()) && banners->cooled_down());
+  const bool due = sc_is_in_minigame(game) || (sc_is_in_activity(game) && banners->cooled_down());
   if (!due || !game.services.web().online()) return 0;
 
   banners->ad_was_shown();

@@ -115,12 +115,12 @@ TEST(Challenges, AreRenewedOnlyAfterADayAway) {
 }
 
 TEST(Challenges, AreWordedByTheirTarget) {
-  EXPECT_EQ(challenge_text(challenge_mini_games, 1), "Play 1 mini game");
-  EXPECT_EQ(challenge_text(challenge_icecream, 3), "Prepare 3 ice creams");
-  EXPECT_EQ(challenge_text(challenge_crane, 4), "Reach level 4");
-  EXPECT_EQ(challenge_text(challenge_juice, 7), "Prepare an Orange juice");
-  EXPECT_EQ(challenge_text(challenge_juice, 9), "Prepare a Grape juice");
-  EXPECT_EQ(challenge_text(challenge_sleep, 0), "Take a nap");
+  EXPECT_EQ(sc_get_challenge_text(challenge_mini_games, 1), "Play 1 mini game");
+  EXPECT_EQ(sc_get_challenge_text(challenge_icecream, 3), "Prepare 3 ice creams");
+  EXPECT_EQ(sc_get_challenge_text(challenge_crane, 4), "Reach level 4");
+  EXPECT_EQ(sc_get_challenge_text(challenge_juice, 7), "Prepare an Orange juice");
+  EXPECT_EQ(sc_get_challenge_text(challenge_juice, 9), "Prepare a Grape juice");
+  EXPECT_EQ(sc_get_challenge_text(challenge_sleep, 0), "Take a nap");
 }
 
 TEST(Challenges, CompleteOneAtATimeInTheirRoomAndLoseNoCoin) {

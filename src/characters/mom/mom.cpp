@@ -82,7 +82,7 @@ void sc_set_mom_stats(Game& game, Sound line) {
 
 void count_down_to_mom(Game& game) {
   Record& record = game.record;
-  if (!game.tutorial_finished() || !record._can_play || is_minigame(game.room()) || is_activity(game.room())) return;
+  if (!game.tutorial_finished() || !record._can_play || sc_is_in_minigame(game) || sc_is_in_activity(game)) return;
   if (record.mom_cooldown > 0 && game.approach(record.mom_cooldown, 0, 1)) sc_check_mom(game);
 }
 

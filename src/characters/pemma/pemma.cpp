@@ -107,7 +107,7 @@ void o_pemma::park() {
   if (!sleepy()) stand();
 }
 
-void o_pemma::perk_up() {
+void o_pemma::sc_reset_pemma_refill_props() {
   if (!potion_wakeable() && !sleepy()) return;
   start(pemma_state_happy);
   refill = {.alpha = 1, .y = pos.y};

@@ -75,7 +75,7 @@ class o_pemma : public Object {
   /// Hides her and ends whatever she was doing, but for sleep.
   void park();
   /// What an energy potion does to her: if she is sleepy or can be interrupted, she is happy and sparkles.
-  void perk_up();
+  void sc_reset_pemma_refill_props();
 
   bool fully_visible() const { return alpha >= 1; }
   bool asleep() const { return state == pemma_state_asleep; }

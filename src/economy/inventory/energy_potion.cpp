@@ -62,7 +62,7 @@ void give_energy_potion(Game& game) {
   drink_energy_potion(game);
   sc_set_refresh_stats(game, Item::energy_potion);
   remove_energy_potion_shortcut(game);
-  if (auto* child = game.first<o_pemma>()) child->perk_up();
+  if (auto* child = game.first<o_pemma>()) child->sc_reset_pemma_refill_props();
 }
 
 void show_energy_potion_shortcut(Game& game) {

@@ -151,11 +151,11 @@ class o_gui_pause_balloon : public Treat {
   using Treat::Treat;
 
  private:
-  double opacity() const override { return is_idle_room(game.room()) ? 1 : 0.8; }
+  double opacity() const override { return sc_is_in_idle_room(game) ? 1 : 0.8; }
 
   void use() override {
     sc_play_sound(game, sd_refusal);
-    if (!is_idle_room(game.room()) || offer_unless_owned(game, item) || blocked(game, TapGate::balloons)) return;
+    if (!sc_is_in_idle_room(game) || offer_unless_owned(game, item) || blocked(game, TapGate::balloons)) return;
     give_treat(game, item, request_balloon, sd_wow_its_beautiful);
     release_balloons(game);
   }

@@ -40,9 +40,9 @@ constexpr std::array<CloudSpot, 15> spots{{
 constexpr std::array<Point, 4> p_worldmap_clouds1{{{0, 0}, {50, -12}, {90, 0}, {50, 12}}};
 
 /// A cloud that drifts round its spot. A tap blows it away, and a little later it is back.
-class o_worldmap_cloud : public Object {
+class o_worldmap_clouds_parent : public Object {
  public:
-  o_worldmap_cloud(Game& owner, const CloudSpot& spot)
+  o_worldmap_clouds_parent(Game& owner, const CloudSpot& spot)
       : Object(owner, owner.at_factor(spot.at), spot.picture),
         initial_scale_(spot.facing, 1),
         p_speed_(game.random.pick({-0.25, 0.25}) * factor) {
@@ -95,7 +95,7 @@ class o_worldmap_cloud : public Object {
 }  // namespace
 
 void create_map_clouds(Game& game) {
-  for (const CloudSpot& spot : spots) game.create<o_worldmap_cloud>(spot);
+  for (const CloudSpot& spot : spots) game.create<o_worldmap_clouds_parent>(spot);
 }
 
 }  // namespace pemma

@@ -42,9 +42,9 @@ constexpr std::array<CloudStart, 6> clouds{{
 }};
 
 /// A tree that sways in the wind.
-class o_park_tree : public Object {
+class o_park_tree_parent : public Object {
  public:
-  o_park_tree(Game& owner, const Planting& tree) : Object(owner, owner.at_factor(tree.at), tree.picture) {
+  o_park_tree_parent(Game& owner, const Planting& tree) : Object(owner, owner.at_factor(tree.at), tree.picture) {
     depth = tree.depth;
     sway_.rising = game.random.coin();
   }
@@ -59,9 +59,9 @@ class o_park_tree : public Object {
 };
 
 /// A cloud that drifts out at the left and in again at the right.
-class o_park_cloud : public Object {
+class o_park_cloud_parent : public Object {
  public:
-  o_park_cloud(Game& owner, const CloudStart& start, double wind)
+  o_park_cloud_parent(Game& owner, const CloudStart& start, double wind)
       : Object(owner, owner.at_factor(start.at), start.picture), cloud_speed_(wind * start.share_of_wind) {
     visible = false;
   }
@@ -78,17 +78,17 @@ class o_park_cloud : public Object {
 }  // namespace
 
 void create_park_scenery(Game& game) {
-  for (const Planting& tree : trees) game.create<o_park_tree>(tree);
+  for (const Planting& tree : trees) game.create<o_park_tree_parent>(tree);
   game.create<Object>(game.at_factor(42, 971), s_park_bench).depth = park_layer::booths;
   game.create<Object>(game.at_factor(2070, 1127), s_park_trashcan).depth = park_layer::before_booths;
 
   const double wind = std::round(game.random.whole(2, 6) * factor) + 1;
-  for (const CloudStart& cloud : clouds) game.create<o_park_cloud>(cloud, wind);
+  for (const CloudStart& cloud : clouds) game.create<o_park_cloud_parent>(cloud, wind);
 }
 
 void draw_park_sky(Game& game, Canvas& canvas) {
   draw_sky_band(game, canvas, 290);
-  for (const auto& cloud : game.each<o_park_cloud>()) cloud.draw_self(canvas);
+  for (const auto& cloud : game.each<o_park_cloud_parent>()) cloud.draw_self(canvas);
 }
 
 }  // namespace pemma

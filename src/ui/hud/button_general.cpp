@@ -69,7 +69,7 @@ void o_gui_button_general::reset() {
 }
 
 bool o_gui_button_general::has_a_place_here() const {
-  return !is_front_end(game.room()) && (role == HudButton::pause || !is_minigame(game.room()));
+  return !is_front_end(game.room()) && (role == HudButton::pause || !sc_is_in_minigame(game));
 }
 
 void o_gui_button_general::update() {

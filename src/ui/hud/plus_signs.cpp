@@ -43,7 +43,7 @@ constexpr double pressed_size = 0.95;
 
 bool takes_a_press(const Game& game) {
   constexpr TapGate gate = (TapGate::room | TapGate::screenshot) - TapGate::inventory;
-  return !is_minigame(game.room()) && !is_front_end(game.room()) && !blocked(game, gate);
+  return !sc_is_in_minigame(game) && !is_front_end(game.room()) && !blocked(game, gate);
 }
 
 }  // namespace

@@ -126,7 +126,7 @@ void o_gui_room_menu::room_started() {
   alpha = 1;
 }
 
-bool o_gui_room_menu::has_a_place_here() const { return !is_front_end(game.room()) && !is_minigame(game.room()); }
+bool o_gui_room_menu::has_a_place_here() const { return !is_front_end(game.room()) && !sc_is_in_minigame(game); }
 
 void o_gui_room_menu::update() {
   if (!has_a_place_here()) return;

@@ -29,7 +29,7 @@ void draw_row(const PanelPainter& paint, ChallengeKind kind, Point centre) {
   lettering.align = Align::left;
 
   paint.picture(s_gui_challenges_frame, centre, {.scale = sf, .tint = completed ? completed_green : colour::white});
-  paint.caption(challenge_text(kind, challenge.target), centre + Point{-396, 0}, lettering);
+  paint.caption(sc_get_challenge_text(kind, challenge.target), centre + Point{-396, 0}, lettering);
   paint.picture(challenge_icon(kind), centre + Point{272, 0}, {.scale = sf});
   paint.picture(s_gui_challenges_box, box, {.scale = sf});
   if (completed) paint.picture(s_gui_tick, box, {.scale = sf});
@@ -37,7 +37,8 @@ void draw_row(const PanelPainter& paint, ChallengeKind kind, Point centre) {
 
 }  // namespace
 
-void draw_challenges(const PanelPainter& paint) {
+// dlg_challenges
+void sc_draw_gui_dialog_type21(const PanelPainter& paint) {
   paint.title("CHALLENGES");
   paint.picture(s_gui_challenges_fill);
   const double scroll_length = challenge_count * paint.game.library.height(s_gui_challenges_frame);

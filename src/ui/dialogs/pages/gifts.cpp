@@ -29,7 +29,8 @@ void draw_bonus_title(const PanelPainter& paint, std::string_view title) { paint
 
 }  // namespace
 
-void draw_daily_gift(const PanelPainter& paint) {
+// dlg_daily_gift
+void sc_draw_gui_dialog_type23(const PanelPainter& paint) {
   const int today = paint.game.record._consecutive_days;
   const bool potion = gift_is_potion(paint.game, today);
   paint.prize(potion ? s_gui_daily_reward_potion : s_gui_daily_reward_coin, {0, -108}, {.scale = sf}, 0.5);
@@ -42,14 +43,16 @@ void draw_daily_gift(const PanelPainter& paint) {
 
 void hand_out_daily_gift(o_gui_panel_external& panel) { pay_daily_gift(panel.game); }
 
-void draw_bonus_offer(const PanelPainter& paint) {
+// dlg_bonus_offer
+void sc_draw_gui_dialog_type24(const PanelPainter& paint) {
   paint.child(s_gui_external_house_pemma);
   paint.prize(s_gui_external_coin_big, {-255, -140}, {.scale = 0.5 * sf}, 0.25);
   draw_bonus_title(paint, "BONUS OFFER");
   paint.caption("Would you like to watch a short#video advertisement and earn#FREE Coins?", 0.8, {165, -20});
 }
 
-void draw_bonus_earned(const PanelPainter& paint) {
+// dlg_bonus_earned
+void sc_draw_gui_dialog_type25(const PanelPainter& paint) {
   paint.prize(s_gui_external_coin_big, {0, -85});
   draw_bonus_title(paint, "BONUS EARNED");
   paint.caption("You have earned#+" + std::to_string(video_reward) + " FREE Coins!", 0.8, {0, 115});

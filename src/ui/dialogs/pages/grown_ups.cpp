@@ -67,7 +67,8 @@ std::array<Section, 3> parents_sections(const Ini& settings) {
 
 }  // namespace
 
-void draw_parents_info(const PanelPainter& paint) {
+// dlg_parents_info
+void sc_draw_gui_dialog_type13(const PanelPainter& paint) {
   const TextStyle body = paint.paragraph(0.6, 1564, Align::top_left);
   const TextStyle heading = paint.paragraph(0.6, 1564, Align::top_left, heading_blue);
   const double line = 0.6 * body.line_distance;
@@ -94,7 +95,8 @@ void draw_parents_info(const PanelPainter& paint) {
 
 void add_parents_handle(o_gui_panel_external& panel) { panel.game.create<o_gui_parents_handle>(panel); }
 
-void draw_credits(const PanelPainter& paint) {
+// dlg_credits
+void sc_draw_gui_dialog_type19(const PanelPainter& paint) {
   constexpr double column = 260;
   const auto credit = [&](std::string_view key) { return paint.game.settings.read_text("credits", key); };
   const auto name = [&](std::string_view key, Point offset) {
@@ -115,7 +117,8 @@ void draw_credits(const PanelPainter& paint) {
                                  2 * paint.unit());
 }
 
-void draw_terms_of_use(const PanelPainter& paint) {
+// dlg_terms_of_use
+void sc_draw_gui_dialog_type31(const PanelPainter& paint) {
   paint.child(s_gui_external_house_pemma);
   paint.title("Terms of Use", 0.7 / sf);
   paint.caption("To play this game, you must#declare you have read and#that you accept our:", 0.65, {89, -70},

@@ -53,19 +53,22 @@ void draw_prize_beside_child(const PanelPainter& paint, Picture prize, Picture c
 
 }  // namespace
 
-void draw_buy_item(const PanelPainter& paint) {
+// dlg_buy_item
+void sc_draw_gui_dialog_type0(const PanelPainter& paint) {
   const DialogContent& content = paint.panel.content;
   const Picture picture = picture_of(content);
   paint.prize(picture, item_spot, {.frame = content.frame, .scale = fitting_scale(paint, picture, 320)});
   if (content.item) paint.title(info(*content.item).name);
 }
 
-void draw_locked_item(const PanelPainter& paint) {
-  draw_buy_item(paint);
+// dlg_locked_item
+void sc_draw_gui_dialog_type1(const PanelPainter& paint) {
+  sc_draw_gui_dialog_type0(paint);
   paint.title("LOCKED UNTIL LEVEL " + level_required(paint.panel.content), 0.8, {item_spot.x, 285});
 }
 
-void draw_how_to_make(const PanelPainter& paint) {
+// dlg_how_to_make
+void sc_draw_gui_dialog_type2(const PanelPainter& paint) {
   constexpr Point plate{234, 16};
   const DialogContent& content = paint.panel.content;
   paint.title("HOW TO MAKE");
@@ -80,18 +83,21 @@ void draw_how_to_make(const PanelPainter& paint) {
   paint.picture(s_gui_external_arrow, {-7, 134});
 }
 
-void draw_insufficient_coins(const PanelPainter& paint) {
+// dlg_insufficient_coins
+void sc_draw_gui_dialog_type6(const PanelPainter& paint) {
   draw_prize_beside_child(paint, s_gui_external_coin_big, s_gui_external_no_coins_pemma);
   paint.title("Insufficient Coins!");
 }
 
-void draw_all_unlocked(const PanelPainter& paint) {
+// dlg_all_unlocked
+void sc_draw_gui_dialog_type7(const PanelPainter& paint) {
   paint.prize(s_gui_external_house, {115, 70});
   paint.child(s_gui_external_house_pemma);
   paint.title("CONGRATULATIONS, YOU HAVE#UNLOCKED EVERYTHING!", 0.7, {-6, -287});
 }
 
-void draw_unlock_early(const PanelPainter& paint) {
+// dlg_unlock_early
+void sc_draw_gui_dialog_type8(const PanelPainter& paint) {
   constexpr double x = 90;
   paint.child(s_gui_external_house_pemma);
   paint.title("THIS ITEM IS LOCKED#UNTIL LEVEL", 0.8, {x, -140});
@@ -99,12 +105,14 @@ void draw_unlock_early(const PanelPainter& paint) {
   paint.title("CAN'T WAIT?", 0.8, {x, 115});
 }
 
-void draw_out_of_energy(const PanelPainter& paint) {
+// dlg_out_of_energy
+void sc_draw_gui_dialog_type14(const PanelPainter& paint) {
   draw_prize_beside_child(paint, s_gui_external_energy_potion, s_gui_external_no_coins_pemma);
   paint.title("OUT OF ENERGY!");
 }
 
-void draw_buy_energy(const PanelPainter& paint) {
+// dlg_buy_energy
+void sc_draw_gui_dialog_type16(const PanelPainter& paint) {
   draw_prize_beside_child(paint, s_gui_external_energy_potion, s_gui_external_house_pemma);
   paint.title("BUY MORE ENERGY!");
 }

@@ -31,43 +31,52 @@ void draw_message(const PanelPainter& paint, std::string_view title, std::string
 
 }  // namespace
 
-void draw_offline(const PanelPainter& paint) {
+// dlg_offline
+void sc_draw_gui_dialog_type4(const PanelPainter& paint) {
   paint.title("PLEASE CHECK YOUR#INTERNET CONNECTION!", 1, {190, -120});
   paint.picture(s_gui_external_error_pemma, {-390, 250});
   paint.picture(s_gui_external_error_sign, {-120, 262}, {.scale = 0.85});
   paint.picture(s_gui_external_error_cable, {60, 275});
 }
 
-void draw_must_rest(const PanelPainter& paint) {
+// dlg_must_rest
+void sc_draw_gui_dialog_type9(const PanelPainter& paint) {
   paint.picture(s_gui_external_pemma_sleep, {0, 150});
   paint.title("PEMMA NEED TO GET SOME REST!", 0.65);
   paint.caption("Let Pemma wake up and then#try again!", 0.8, {0, -120});
 }
 
-void draw_plain_text(const PanelPainter& paint) {
+// dlg_plain_text
+void sc_draw_gui_dialog_type12(const PanelPainter& paint) {
   paint.caption(paint.panel.content.text, {-520, -198}, paint.paragraph(0.6, 1734, Align::top_left));
 }
 
-void draw_attention(const PanelPainter& paint) { draw_message(paint, "ATTENTION!", paint.panel.content.text); }
+// dlg_attention
+void sc_draw_gui_dialog_type28(const PanelPainter& paint) {
+  draw_message(paint, "ATTENTION!", paint.panel.content.text);
+}
 
-void draw_exit_confirm(const PanelPainter& paint) {
+// dlg_exit_confirm
+void sc_draw_gui_dialog_type27(const PanelPainter& paint) {
   paint.child(s_gui_external_no_coins_pemma);
   paint.banner("EXIT CONFIRMATION", 0.85);
   paint.caption("Would you like to exit#Pemma Zindle?", 0.8, {110, -30});
 }
 
-void draw_rate_us(const PanelPainter& paint) {
+// dlg_rate_us
+void sc_draw_gui_dialog_type10(const PanelPainter& paint) {
   paint.child(s_gui_external_house_pemma);
   paint.banner("ENJOYING 'PEMMA ZINDLE'?", 0.56);
   paint.title("Let us know!", 1, {130, -120});
   paint.caption("If you like our game, please#take a moment to rate it!", 0.8, {130, 10});
 }
 
-void draw_share_image(const PanelPainter& paint) {
+// dlg_share_image
+void sc_draw_gui_dialog_type29(const PanelPainter& paint) {
   draw_message(paint, "SHARE IMAGE", "Choose the way you#would like to share the#game image!");
 }
 
-void add_share_buttons(o_gui_panel_external& panel) {
+void sc_create_share_button_external(o_gui_panel_external& panel) {
   panel.game.create<o_share_button>(panel, Point{-175, 443}, btn_share_facebook);
   panel.game.create<o_share_button>(panel, Point{175, 443}, btn_share_twitter);
 }

@@ -80,13 +80,14 @@ class o_gui_button_small : public DialogControl {
 
 }  // namespace
 
-void draw_pause(const PanelPainter& paint) {
+// dlg_pause
+void sc_draw_gui_dialog_type3(const PanelPainter& paint) {
   paint.title("GAME PAUSED");
   paint.caption("Sound#Settings:", 0.7, {-255, sound_row});
   paint.caption("Quality#Settings:", 0.7, {-255, quality_row});
 }
 
-void add_setting_buttons(o_gui_panel_external& panel) {
+void sc_create_gui_dialog_small_button(o_gui_panel_external& panel) {
   for (int type = btn_small_sound; type <= btn_small_quality_low; ++type)
     panel.game.create<o_gui_button_small>(panel, static_cast<SettingButton>(type));
 }

@@ -44,7 +44,8 @@ Preview preview_of(const o_gui_panel_external& panel) {
 
 }  // namespace
 
-void draw_place_preview(const PanelPainter& paint) {
+// dlg_place_preview
+void sc_draw_gui_dialog_type15(const PanelPainter& paint) {
   constexpr Point picture_spot{0, -110};
   constexpr double frame_width = 10;
   const Preview preview = preview_of(paint.panel);
@@ -68,7 +69,7 @@ void add_preview_buttons(o_gui_panel_external& panel) {
 }
 
 // The dialog stays under the closing curtain, and ends with the room.
-void travel_to_previewed_place(o_gui_panel_external& panel) {
+void sc_gui_button_clicked_type16(o_gui_panel_external& panel) {
   Game& game = panel.game;
   const Preview preview = preview_of(panel);
   if (!preview.room) return;

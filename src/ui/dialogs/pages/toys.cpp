@@ -91,7 +91,8 @@ class o_gui_toys_button : public DialogControl {
 
 }  // namespace
 
-void draw_toys(const PanelPainter& paint) {
+// dlg_toys
+void sc_draw_gui_dialog_type20(const PanelPainter& paint) {
   paint.title("TOYS", 1, {0, -298});
   paint.picture(s_gui_toys_fill);
   paint.picture(s_gui_toys_sidebar);

@@ -37,7 +37,8 @@ class o_gui_awards_achievements : public DialogControl {
 
 }  // namespace
 
-void draw_trophies(const PanelPainter& paint) {
+// dlg_trophies
+void sc_draw_gui_dialog_type22(const PanelPainter& paint) {
   paint.picture(s_gui_trophies_plate, PanelPainter::banner_spot);
   paint.title("TROPHIES", 0.75, PanelPainter::banner_spot);
   paint.picture(s_gui_trophies_fill);
@@ -53,7 +54,8 @@ void draw_trophies(const PanelPainter& paint) {
   }
 }
 
-void draw_trophy_earned(const PanelPainter& paint) {
+// dlg_trophy_earned
+void sc_draw_gui_dialog_type30(const PanelPainter& paint) {
   paint.prize(s_gui_trophy_pictures, {110, -10}, {.frame = paint.panel.content.frame}, 0.8);
   paint.child(s_gui_external_house_pemma);
   paint.title("CONGRATULATIONS!", 0.7 / sf);
