@@ -4,6 +4,7 @@
 #include "assets/sounds/weather.h"
 #include "characters/pemma/pemma.h"
 #include "outdoors/booth.h"
+#include "outdoors/map/label.h"
 #include "outdoors/map/location.h"
 #include "outdoors/park/gift_box.h"
 #include "outdoors/pool/ball.h"
@@ -12,6 +13,7 @@
 #include "support/player.h"
 #include "ui/dialogs/panel.h"
 #include "ui/hud/back_button.h"
+#include "ui/hud/hud.h"
 
 namespace pemma {
 namespace {
@@ -53,6 +55,25 @@ TEST_P(InLayout, NoTapReachesTwoPlacesOrBooths) {
         EXPECT_GT(distance(boxes[i], boxes[j]), 2 * reach) << i << " and " << j << " in room " << game.room_number();
     }
   }
+}
+
+TEST_P(InLayout, TheSwingIsWhollyOnScreenAndClearOfTheNotepad) {
+  Player player(Room::pool, "", options());
+  player.wait(30);
+  Game& game = player.game();
+  const Box swing = game.first<Booth>()->box();
+  EXPECT_LE(swing.right, game.room_size.x);
+  for (double x = swing.left; x <= swing.right; x += 10)
+    for (double y = swing.top; y <= swing.bottom; y += 10) {
+      game.input.screen_pointer = {x, y};
+      ASSERT_FALSE(sc_is_touching_welcome_pack(game)) << x << " " << y;
+    }
+}
+
+TEST(WorldMap, TheFarEndOfTheParksNamePlateOpensThePark) {
+  Player player(Room::worldmap);
+  player.tap(plate_spot(player.game(), park_plate) + Point{-110, 30} * sf);
+  EXPECT_EQ(player.times_sent("Tried to enter 'Park' location"), 1);
 }
 
 TEST(WorldMap, TheTutorialDecidesWhichPlacesOpen) {

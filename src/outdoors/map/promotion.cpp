@@ -3,9 +3,10 @@
 #include "assets/fonts.h"
 #include "assets/outdoors/map.h"
 #include "assets/progression.h"
-#include "outdoors/caption.h"
 #include "outdoors/map/label.h"
 #include "outdoors/map/layers.h"
+#include "ui/badges.h"
+#include "ui/text.h"
 
 namespace pemma {
 namespace {
@@ -59,10 +60,18 @@ void o_worldmap_promotion::throw_coins() {
 }
 
 void o_worldmap_promotion::draw(Canvas& canvas) {
-  if (alpha > 0)
-    draw_rimmed_caption(canvas, "Earn Coins!", {pos.x, text_y_.value + 22 * sf},
-                        {.font = f_main, .scale = 0.95 * sf, .alpha = alpha});
+  if (alpha > 0) draw_caption(canvas);
   coins_.draw(canvas);
+}
+
+// On a plate, since the balloon cart and a tent lie behind it.
+void o_worldmap_promotion::draw_caption(Canvas& canvas) const {
+  constexpr std::string_view caption = "Earn Coins!";
+  const TextStyle style{.font = f_main, .scale = 0.95 * sf, .alpha = alpha};
+  const Point at{pos.x, text_y_.value + 22 * sf};
+  const Point half = canvas.measure(caption, style) / 2;
+  draw_text_plate(canvas, Box::around(at, half.x, half.y), alpha);
+  sc_draw_text_with_shadow_color(canvas, caption, at, style);
 }
 
 }  // namespace pemma

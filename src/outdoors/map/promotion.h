@@ -15,6 +15,7 @@ class o_worldmap_promotion : public Object {
 
  private:
   void throw_coins();
+  void draw_caption(Canvas& canvas) const;
 
   Particles coins_;
   Pulse text_y_;

@@ -1,5 +1,7 @@
 #include "outdoors/map/wish.h"
 
+#include <algorithm>
+
 #include "assets/characters/pemma.h"
 #include "assets/outdoors/map.h"
 #include "assets/sounds.h"
@@ -35,7 +37,7 @@ class o_pemma_worldmap_request : public Object {
   }
 
   void update() override {
-    if (stage_ == Stage::coming && approach(pos.x, at_factor(2213, 0).x, slide_speed)) stage_ = Stage::asking;
+    if (stage_ == Stage::coming && approach(pos.x, stop_x(), slide_speed)) stage_ = Stage::asking;
     if (stage_ == Stage::asking && stay_.ran_out(game)) {
       stage_ = Stage::leaving;
       sc_play_sound(game, sd_gui_woosh);
@@ -45,14 +47,19 @@ class o_pemma_worldmap_request : public Object {
   }
 
   void draw_gui(Canvas& canvas) override {
-    if (stage_ == Stage::asking) sc_draw_request_bubble(game, canvas, pos - Point{315, 303} * factor, wish_, pos.x);
+    if (stage_ == Stage::asking) sc_draw_request_bubble(game, canvas, pos + bubble_offset, wish_, pos.x);
   }
 
  private:
   enum class Stage { coming, asking, leaving };
   static constexpr double slide_speed = 20 * factor;
+  /// Beside her head, and clear of the park's name and caption.
+  static constexpr Point bubble_offset = Point{-10, -565} * factor;
   static constexpr double loop_start = 2;
   static constexpr double loop_end = 8;
+
+  /// In the 4:3 layout she comes further in, so that the screen's edge does not cut her off.
+  double stop_x() const { return std::min(at_factor(2213, 0).x, game.room_size.x - 270 * sf); }
 
   /// To and fro through the middle of the animation, and to its end as she leaves.
   void wave() {

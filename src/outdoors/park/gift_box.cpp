@@ -5,7 +5,6 @@
 #include "assets/fonts.h"
 #include "assets/outdoors/park.h"
 #include "flow/sound.h"
-#include "outdoors/caption.h"
 #include "outdoors/park/scenery.h"
 #include "services/ads.h"
 #include "ui/dialogs/dialogs.h"
@@ -15,6 +14,12 @@ namespace pemma {
 namespace {
 
 constexpr double fade_rate = 0.05;
+
+/// With a dark rim, so that it reads on the pale paving.
+void draw_rimmed_caption(Canvas& canvas, std::string_view text, Point at, const TextStyle& style) {
+  draw_text_rim(canvas, text, at, style, {110, 56, 24}, 3.5 * style.scale.y);
+  sc_draw_text_with_shadow_color(canvas, text, at, style);
+}
 
 }  // namespace
 

@@ -16,10 +16,12 @@ class o_park_swing : public Object, public Padlocked {
   std::optional<Padlock> padlock_for(Item item) const override;
 
  private:
-  Point padlock_spot() const { return pos + Point{71, 207} * sf; }
+  /// A spot on the swing, from design units at its full size.
+  Point part(Point offset) const { return pos + offset * (scale * sf); }
+  Point padlock_spot() const { return part({71, 207}); }
   void draw_frame_and_seats(Canvas& canvas, Look as) const;
 
-  const Booth& tap_area_;
+  Handle<Booth> tap_area_;
   Pulse rocking_{.low = -5 * sf, .high = 5 * sf, .rate = 0.1 * sf, .value = 0};
 };
 
