@@ -1,5 +1,6 @@
 #include "minigames/book/page.h"
 #include "minigames/contestant.h"
+#include "ui/hud/back_button.h"
 
 namespace pemma {
 namespace {
@@ -27,6 +28,12 @@ TEST(Book, RightAnswersScoreUntilTheTimeRunsOut) {
     player.until([&] { return player.game().room() == Room::bedroom; });
     EXPECT_EQ(player.record()._energy_amount, 19);
   }
+}
+
+TEST(Book, NoTapReachesBothAnAnswerAndTheBackButton) {
+  Contestant player(Room::book);
+  const Box back = player.game().first<o_gui_exit>()->box();
+  for (const auto& bubble : player.game().each<o_book_choice_mask>()) EXPECT_GT(distance(back, bubble.box()), 4);
 }
 
 TEST(Book, AnOnlookerScoresNothing) {

@@ -39,7 +39,7 @@ class o_gui_book : public o_games_init {
 
  private:
   void set_up() override {
-    game.create<o_gui_exit>(at_factor(1365, 1380));
+    game.create<o_gui_exit>(at_factor(1365, 1402));  // low enough that a tap on the last row cannot reach it
     page_ = game.create<o_book>(level);
   }
 
