@@ -1,16 +1,14 @@
 #include "outdoors/map/location.h"
 
-#include <fmt/format.h>
-
 #include "outdoors/map/layers.h"
 #include "services/analytics.h"
 #include "ui/dialogs/dialogs.h"
 
 namespace pemma {
 
-Location::Location(Game& owner, Point at, Picture shown, std::string_view name, TapGate gives_way_to)
+Location::Location(Game& owner, Point at, Picture shown, Names names, TapGate gives_way_to)
     : Object(owner, at, shown),
-      name_(name),
+      names_(names),
       press_(*this, {.gate = TapGate::room | TapGate::old_dialog | TapGate::hud | gives_way_to,
                      .reach = 2 * factor,
                      .slide_off_cancels = true}) {
@@ -21,8 +19,8 @@ Location::Location(Game& owner, Point at, Picture shown, std::string_view name, 
 void Location::update() {
   animate();
   if (!press_.released_inside(alpha == 1) || !opens()) return;
-  sc_flurry(game, fmt::format("Tried to enter '{}' location", name_ == "Home" ? "House" : name_));
-  sc_create_gui_dialog_external(game, dlg_place_preview, {.text = std::string(name_)});
+  sc_flurry(game, names_.event);
+  sc_create_gui_dialog_external(game, dlg_place_preview, {.text = std::string(names_.title)});
 }
 
 void Location::draw(Canvas& canvas) {

@@ -10,8 +10,12 @@ namespace pemma {
 /// A place on the world map, whose tap opens its preview.
 class Location : public Object {
  public:
-  /// `name` is the title of its preview.
-  Location(Game& owner, Point at, Picture shown, std::string_view name, TapGate gives_way_to = TapGate::none);
+  struct Names {
+    std::string_view title;  ///< of its preview
+    std::string_view event;  ///< sent when the preview opens
+  };
+
+  Location(Game& owner, Point at, Picture shown, Names names, TapGate gives_way_to = TapGate::none);
 
   void update() override;
   void draw(Canvas& canvas) override;
@@ -24,7 +28,7 @@ class Location : public Object {
   virtual void draw_parts(Canvas& /*canvas*/, const Look& /*look*/) const {}
 
  private:
-  std::string_view name_;
+  Names names_;
   Press press_;
 };
 

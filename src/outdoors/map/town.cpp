@@ -17,7 +17,8 @@ Look turned_by(Look look, double angle) {
 class o_worldmap_house : public Location {
  public:
   explicit o_worldmap_house(Game& owner)
-      : Location(owner, {owner.at_factor(804, 0).x, 670 * sf}, s_worldmap_house, "Home") {
+      : Location(owner, {owner.at_factor(804, 0).x, 670 * sf}, s_worldmap_house,
+                 {"Home", "Tried to enter 'House' location"}) {
     alpha = 1;
   }
 
@@ -46,7 +47,8 @@ class o_worldmap_house : public Location {
 class o_worldmap_park : public Location {
  public:
   explicit o_worldmap_park(Game& owner)
-      : Location(owner, owner.at_factor(1877, 1108), s_worldmap_park, "Park", TapGate::edge_buttons) {
+      : Location(owner, owner.at_factor(1877, 1108), s_worldmap_park, {"Park", "Tried to enter 'Park' location"},
+                 TapGate::edge_buttons) {
     game.create<o_worldmap_promotion>(pos.y);
   }
 
@@ -83,7 +85,8 @@ class o_worldmap_park : public Location {
 class o_worldmap_shop : public Location {
  public:
   explicit o_worldmap_shop(Game& owner)
-      : Location(owner, owner.at_factor(1972, 582), s_worldmap_shop, "Shop", TapGate::edge_buttons) {}
+      : Location(owner, owner.at_factor(1972, 582), s_worldmap_shop, {"Shop", "Tried to enter 'Shop' location"},
+                 TapGate::edge_buttons) {}
 
  private:
   /// From the bottom up, which is the order in which they light.
@@ -120,7 +123,9 @@ class o_worldmap_shop : public Location {
 /// The cinema, with bulbs that chase round its marquee.
 class o_worldmap_cinema : public Location {
  public:
-  explicit o_worldmap_cinema(Game& owner) : Location(owner, owner.at_factor(1095, 503), s_worldmap_cinema, "Cinema") {}
+  explicit o_worldmap_cinema(Game& owner)
+      : Location(owner, owner.at_factor(1095, 503), s_worldmap_cinema, {"Cinema", "Tried to enter 'Cinema' location"}) {
+  }
 
  private:
   void animate() override { lights_index_ += 0.1 * game.step(); }
@@ -136,12 +141,14 @@ class o_worldmap_cinema : public Location {
 class o_worldmap_dentist : public Location {
  public:
   explicit o_worldmap_dentist(Game& owner)
-      : Location(owner, owner.at_factor(569, 491), s_worldmap_dentist, "Dentist") {}
+      : Location(owner, owner.at_factor(569, 491), s_worldmap_dentist,
+                 {"Dentist", "Tried to enter 'Dentist' location"}) {}
 };
 
 }  // namespace
 
-o_worldmap_farm::o_worldmap_farm(Game& owner) : Location(owner, owner.at_factor(1767, 296), s_worldmap_farm, "Farm") {
+o_worldmap_farm::o_worldmap_farm(Game& owner)
+    : Location(owner, owner.at_factor(1767, 296), s_worldmap_farm, {"Farm", "Tried to enter 'Farm' location"}) {
   visible = false;
 }
 

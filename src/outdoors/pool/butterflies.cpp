@@ -73,15 +73,18 @@ class o_pool_butterfly : public Object {
   double steps_ = 0;
 };
 
+/// Takes its colour from those that the wave has not used yet.
+void sc_spawn_butterfly(Game& game, const Flight& flight, std::vector<Species>& left) {
+  const auto drawn = left.begin() + game.random.whole(0, static_cast<double>(left.size()) - 1);
+  game.create<o_pool_butterfly>(flight, *drawn);
+  left.erase(drawn);
+}
+
 }  // namespace
 
 void sc_create_butterflies(Game& game) {
   std::vector<Species> left(all_species.begin(), all_species.end());
-  for (const Flight& flight : flights()) {
-    const auto drawn = left.begin() + game.random.whole(0, static_cast<double>(left.size()) - 1);
-    game.create<o_pool_butterfly>(flight, *drawn);
-    left.erase(drawn);
-  }
+  for (const Flight& flight : flights()) sc_spawn_butterfly(game, flight, left);
 }
 
 }  // namespace pemma
