@@ -10,15 +10,15 @@ void pop_the_starter(Contestant& player) { player.run("wait 60\ntap o_balloons_i
 void pop_one(Contestant& player) {
   for (const auto& balloon : player.game().each<o_balloon>()) {
     const Box open_sky{0, 100, player.game().room_size.x, 500};
-    if (balloon.whole() && !balloon.black() && open_sky.contains(balloon.pos)) return player.tap(balloon.pos);
+    if (balloon.whole() && !balloon.black && open_sky.contains(balloon.pos)) return player.tap(balloon.pos);
   }
   player.wait(1);
 }
 
-o_balloon& next_balloon(Contestant& player, Colour tint) {
+o_balloon& next_balloon(Contestant& player, bool black) {
   player.until([&] { return player.game().exists<o_balloon>(); });
   o_balloon& balloon = *player.game().first<o_balloon>();
-  balloon.tint = tint;
+  balloon.black = black;
   return balloon;
 }
 
@@ -47,15 +47,15 @@ TEST(Balloons, WaitForTheStarterAndPayNothingToAnOnlooker) {
 
 TEST(Balloons, ABlackPopOrAColouredEscapeCostsTenSeconds) {
   struct Case {
-    Colour tint;
+    bool black;
     bool tapped;
     double gain;
   };
-  for (const Case& c : {Case{colour::black, true, -600}, Case{colour::white, false, -600},
-                        Case{colour::black, false, 0}, Case{colour::white, true, 120}}) {
+  for (const Case& c :
+       {Case{true, true, -600}, Case{false, false, -600}, Case{true, false, 0}, Case{false, true, 120}}) {
     Contestant player(Room::balloons);
     pop_the_starter(player);
-    const Handle balloon = next_balloon(player, c.tint);
+    const Handle balloon = next_balloon(player, c.black);
     player.wait(60);
     if (c.tapped) player.tap(balloon->pos);
     player.until([&] {
@@ -69,7 +69,7 @@ TEST(Balloons, ABlackPopOrAColouredEscapeCostsTenSeconds) {
 TEST(Balloons, ASlipWithLessThanTenSecondsLeftEndsTheGameAtOnce) {
   Contestant player(Room::balloons);
   pop_the_starter(player);
-  const Handle balloon = next_balloon(player, colour::white);
+  const Handle balloon = next_balloon(player, false);
   player.play().timer.left = 600;
   player.until([&] { return !balloon; });
   player.wait(1);

@@ -58,6 +58,18 @@ TEST(Book, AnEquationTakesOneAnswerAndFourWrongOnesEndTheGame) {
   EXPECT_TRUE(player.over());
 }
 
+TEST(Book, AFinishedGameRefillsEveryNeedOnce) {
+  constexpr std::array needs{need_hygiene, need_hunger, need_environment, need_fun, need_tiredness};
+  Contestant player(Room::book);
+  for (const Need need : needs) player.record()._mood[need].level = 0.1;
+  for (const int row : {0, 1, 2, 3}) answer(player, row, false);
+  player.run("wait 45\ntap o_gameover_exit\nuntil room 17\nwait 55");
+  for (const Need need : needs) {
+    EXPECT_NEAR(player.record()._mood[need].level, 1, 0.02) << need;
+    EXPECT_EQ(player.record()._mood[need].percentage_remaining, 0) << need;
+  }
+}
+
 TEST(Book, EveryEquationIsTrueAndHasAWrongAnswerBesideIt) {
   Random random(1);
   for (int round = 0; round < 8000; ++round) {

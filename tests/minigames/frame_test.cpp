@@ -42,6 +42,29 @@ TEST(MiniGameFrame, PaysEveryCoinOnceAndTwiceForAFinishedWish) {
   }
 }
 
+TEST(MiniGameFrame, AWishMadeOnTheMapLastsUntilItsGameIsPaid) {
+  constexpr std::array rooms{Room::swing, Room::balloons, Room::icecream, Room::basketball, Room::cards, Room::crane};
+  Contestant player(Room::worldmap);
+  player.until([&] { return player.record().intro_request != game_none; });
+  player.go_to(rooms.at(player.record().intro_request));
+  finish(player, 1, 0, 7);
+  const int coins = player.play().stars;
+  player.wait(45);
+  const int counted = player.record()._stars;
+  player.run("tap o_gameover_exit");
+  player.until([&] { return player.game().curtain.load_next; });
+  EXPECT_EQ(player.record()._stars, counted + coins);
+}
+
+TEST(MiniGameFrame, TheRateButtonOpensTheStorePageIfThereIsOne) {
+  Contestant player(Room::cards);
+  const std::string store = player.game().settings.read_text("links", "store");
+  finish(player, 1, 0, 0);
+  player.run("wait 45\ntap o_gameover_social_button 1");
+  EXPECT_EQ(player.services().opened, std::vector(store.empty() ? 0 : 1, store));
+  EXPECT_EQ(player.times_sent("Clicked Rate on Game Over panel"), 1);
+}
+
 TEST(MiniGameFrame, OnlyAScoreEarnsExperience) {
   for (const int score : {0, 100}) {
     Contestant player(Room::cards);
@@ -113,7 +136,8 @@ TEST(MiniGameFrame, PraisesAStreakThatIsLongAndOldEnough) {
   const auto praised_after = [&](int goals) {
     for (int goal = 0; goal < goals; ++goal) play.sc_games_check_amazing_sound();
     player.wait(1);
-    return player.take_output().find("sd_praise") != std::string::npos;
+    return testing::Value(player.take_output(),
+                          testing::ContainsRegex("sd_(fantastic_work|you_are_right|going_great|good_job)"));
   };
   play.game_started = true;
   EXPECT_FALSE(praised_after(3));

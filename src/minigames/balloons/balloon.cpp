@@ -7,6 +7,7 @@
 #include "core/controls/tap_gate.h"
 #include "core/controls/taps.h"
 #include "flow/sound.h"
+#include "minigames/frame/invitation.h"
 
 namespace pemma {
 namespace {
@@ -69,7 +70,7 @@ void PoppingBalloon::burst() {
   sc_play_sound(game, sd_balloon_pop);
   if (game.low_quality()) return;
   game.effects.show(Effect::firework, pos - Point{0, 30 * factor}, EffectSize::medium,
-                    black() ? colour::black : burst_colours.at(rounded(frame)));
+                    black ? colour::black : burst_colours.at(rounded(frame)));
 }
 
 o_balloons_init::o_balloons_init(Game& owner, BalloonReferee& game_referee)
@@ -91,7 +92,7 @@ void o_balloons_init::draw(Canvas& canvas) {
   if (!arrived()) return;
   draw_highlight(canvas, glow_.value);
   const double size = 1.2 * sf + 0.25 * glow_.value;
-  draw_invitation(canvas, "Tap to pop!", pos + Point{0, 30 * sf * size - game.library.height(picture)}, size);
+  draw_invitation(canvas, "Tap to pop!", pos - Point{0, game.library.height(picture) + 24 * sf * size}, size);
 }
 
 o_balloon::o_balloon(Game& owner, Point at, BalloonReferee& game_referee, Flight way)
@@ -109,9 +110,9 @@ void o_balloon::update() {
   fly();
   if (const auto edge = edge_passed()) {
     destroy();
-    if (!black()) referee.slip(pos, *edge);
+    if (!black) referee.slip(pos, *edge);
   } else if (pop_on()) {
-    black() ? referee.slip(pos, Edge::none) : referee.good_pop(pos);
+    black ? referee.slip(pos, Edge::none) : referee.good_pop(pos);
   }
 }
 
@@ -136,8 +137,9 @@ std::optional<Edge> o_balloon::edge_passed() const {
 }
 
 void o_balloon::draw(Canvas& canvas) {
+  if (black) return canvas.draw(s_balloons_sulky, pos, {.scale = scale, .alpha = alpha});
   draw_self(canvas);
-  if (scale.x > 1 && !black()) draw_highlight(canvas, 1.5 - alpha);
+  if (scale.x > 1) draw_highlight(canvas, 1.5 - alpha);
 }
 
 }  // namespace pemma

@@ -25,7 +25,8 @@ class PoppingBalloon : public Object {
   void answer_tap();
 
   bool whole() const { return !until_pop_.running() && !until_gone_.running(); }
-  bool black() const { return tint == colour::black; }
+
+  bool black = false;  ///< it must be left alone
 
  protected:
   PoppingBalloon(Game& owner, Point at, BalloonReferee& game_referee);

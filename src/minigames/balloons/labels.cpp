@@ -99,13 +99,4 @@ void sc_balloon_create_minus_text(Game& game, Point at, int seconds, Edge from) 
   game.create<o_balloons_minus_text>(at, seconds, from);
 }
 
-void draw_invitation(Canvas& canvas, std::string_view text, Point foot, double size) {
-  const TextStyle style{.font = f_main, .scale = size, .colour = cream};
-  const Point half = canvas.measure(text, style) / 2;
-  const Point middle = foot - Point{0, half.y};
-  const double margin = padding * size;
-  draw_text_plate(canvas, Box::around(middle, half.x, half.y));
-  sc_draw_text_with_shadow_color(canvas, text, middle, style, deep_plum, margin);
-}
-
 }  // namespace pemma

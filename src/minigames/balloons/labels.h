@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string_view>
-
 #include "core/basics.h"
 
 namespace pemma {
@@ -11,8 +9,5 @@ enum class Edge { none, left, right, top };
 
 void sc_balloon_create_plus_text(Game& game, Point at, int coins);
 void sc_balloon_create_minus_text(Game& game, Point at, int seconds, Edge from);
-
-/// Draws cream text on a plate whose bottom edge is centred on `foot`.
-void draw_invitation(Canvas& canvas, std::string_view text, Point foot, double size);
 
 }  // namespace pemma

@@ -63,7 +63,7 @@ void BalloonRelease::release(int stage) {
   const Flight flight{.heading = varied ? draw_heading(random) : Flight::upwards,
                       .speed = random.whole(9, 12) * factor * (1 + stage / 20.0) * (shape == Shape::blossom ? 0.9 : 1)};
   auto& leader = game_.create<o_balloon>(start_for(flight.heading), referee_, flight);
-  if (black) leader.tint = colour::black;
+  leader.black = black;
   if (shape == Shape::trio) gather(trio, leader, referee_);
   if (shape == Shape::blossom) {
     blossom_cooldown_.start(frames_between_blossoms);

@@ -29,15 +29,15 @@ constexpr auto from_under_the_rim = std::to_array<Point>({
 
 }  // namespace
 
-const Flight basket_flight{into_the_basket, 0.6, 0.8};
-const std::array<Flight, 4> miss_flights{{
+const BallFlight basket_flight{into_the_basket, 0.6, 0.8};
+const std::array<BallFlight, 4> miss_flights{{
     {off_the_rim, 0.5, 0.8},
     {off_the_post, 0.75, 0.9},
     {off_the_board, 0.5, 0.7},
     {from_under_the_rim, 0.45, 0.6},
 }};
 
-o_basketball::o_basketball(Game& owner, Point hands, const Flight& flight)
+o_basketball::o_basketball(Game& owner, Point hands, const BallFlight& flight)
     : Object(owner, hands, s_basketball), flight_(flight) {
   visible = false;
   updates_while_paused = true;  // to hang in the air under the result panel too

@@ -8,20 +8,20 @@
 namespace pemma {
 
 /// The way a thrown ball flies.
-struct Flight {
+struct BallFlight {
   std::span<const Point> corners;  ///< in design units from her hands
   // The stretch of the way over which it rattles the hoop.
   double shake_start;
   double shake_end;
 };
 
-extern const Flight basket_flight;
-extern const std::array<Flight, 4> miss_flights;
+extern const BallFlight basket_flight;
+extern const std::array<BallFlight, 4> miss_flights;
 
 /// A thrown ball. The hoop draws it.
 class o_basketball : public Object {
  public:
-  o_basketball(Game& owner, Point hands, const Flight& flight);
+  o_basketball(Game& owner, Point hands, const BallFlight& flight);
 
   void update() override;
 
@@ -34,7 +34,7 @@ class o_basketball : public Object {
   bool points = false;  ///< it has scored
 
  private:
-  const Flight& flight_;
+  const BallFlight& flight_;
   bool stopped_ = false;
 };
 

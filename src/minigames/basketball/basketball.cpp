@@ -14,8 +14,8 @@
 namespace pemma {
 namespace {
 
-constexpr std::array streak_praise{sd_praise_basketball};
-constexpr std::array apologies{sd_basketball_oops1, sd_basketball_oops2};
+constexpr std::array streak_praise{sd_we_goaled};
+constexpr std::array apologies{sd_oh_no, sd_oops2};
 
 constexpr MiniGameRules basketball_rules{.id = game_basketball,
                                          .name = "Basketball",
@@ -93,7 +93,7 @@ Place basketball_place() {
   Place place = mini_game_place<o_basketball_game>(folder_minigames_basketball);
   place.voices.insert(place.voices.end(), apologies.begin(), apologies.end());
   // The result panel opens a moment after a bird is hit, and must not cut her apology short.
-  place.lasting_sounds = {sd_basketball_bird_hit, sd_basketball_oops1, sd_basketball_oops2};
+  place.lasting_sounds = {sd_basketball_bird_hit, sd_oh_no, sd_oops2};
   place.behind_backdrop = sky_band<585>;
   place.backdrop = whole_picture<b_basketball>;
   return place;

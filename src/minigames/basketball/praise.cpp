@@ -25,8 +25,9 @@ void o_basketball_score::update() {
 
 void o_basketball_score::draw_gui(Canvas& canvas) {
   if (flash_ > 0 && !game.low_quality()) canvas.fill(game.room_box(), {colour::white, flash_});
-  sc_draw_text_with_shadow_color(canvas, text_, pos,
-                                 {.font = f_main, .scale = size_ * 1.1 * sf, .colour = cream, .angle = angle});
+  const TextStyle style{.font = f_main, .scale = size_ * 1.1 * sf, .colour = cream, .angle = angle};
+  draw_text_rim(canvas, text_, pos, style, deep_plum, 5 * sf * size_);
+  sc_draw_text_with_shadow_color(canvas, text_, pos, style);
 }
 
 }  // namespace pemma

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "assets/characters/pemma.h"
-#include "assets/fonts.h"
 #include "assets/minigames/basketball.h"
 #include "assets/sounds.h"
 #include "core/controls/tap_gate.h"
@@ -13,9 +12,8 @@
 #include "flow/sound.h"
 #include "minigames/basketball/ball.h"
 #include "minigames/frame/games_init.h"
-#include "ui/badges.h"
+#include "minigames/frame/invitation.h"
 #include "ui/hud/back_button.h"
-#include "ui/text.h"
 
 namespace pemma {
 namespace {
@@ -100,7 +98,8 @@ void o_basketball_pemma::draw(Canvas& canvas) {
   draw_self(canvas);
   if (ready()) draw_aim(canvas);
   if (hit_alpha_ > 0) canvas.fill(game.room_box(), {colour::red, hit_alpha_});
-  if (!play_.game_started) draw_invitation(canvas);
+  if (!play_.game_started)
+    draw_invitation(canvas, "Tap to throw!", {game.room_size.x / 2, 300 * sf}, text_scale_.value * sf);
 }
 
 void o_basketball_pemma::draw_aim(Canvas& canvas) const {
@@ -110,15 +109,6 @@ void o_basketball_pemma::draw_aim(Canvas& canvas) const {
     const double size = 1.0 / (i + 1);
     canvas.draw(s_basketball_dot, marker + Point{1.5 * i * dot.x, (2 * size - i / 3.0) * dot.y}, {.scale = size});
   }
-}
-
-void o_basketball_pemma::draw_invitation(Canvas& canvas) const {
-  constexpr std::string_view text = "Tap to throw!";
-  const TextStyle style{.font = f_main, .scale = text_scale_.value * sf, .colour = cream};
-  const Point centre{game.room_size.x / 2, 300 * sf};
-  const Point half = canvas.measure(text, style) / 2;
-  draw_text_plate(canvas, Box::around(centre, half.x, half.y));
-  sc_draw_text_with_shadow(canvas, text, centre, style);
 }
 
 }  // namespace pemma

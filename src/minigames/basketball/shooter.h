@@ -31,7 +31,6 @@ class o_basketball_pemma : public Object {
   void run_throw();
   void release_ball();
   void draw_aim(Canvas& canvas) const;
-  void draw_invitation(Canvas& canvas) const;
 
   o_games_init& play_;
   Pulse bounce_{.high = 5, .rate = 0.25};

@@ -58,7 +58,7 @@ class o_cards_game : public o_games_init {
     }
     count_matches();
     for (o_tile* card : cards_)
-      if (card->tapped()) turn(*card);
+      if (card->tapped() && sc_can_show_card()) turn(*card);
     if (game_started) timer.run(game);
     timer.ease(game, 1);
   }
@@ -71,17 +71,21 @@ class o_cards_game : public o_games_init {
     timer.refill();
   }
 
+  static bool lies_open(const o_tile* card) { return card->state == o_tile::State::face_up; }
+  bool sc_can_show_card() const { return std::ranges::count_if(cards_, lies_open) < 2; }
+
   void turn(o_tile& card) {
-    const auto lies_open = [](const o_tile* other) { return other->state == o_tile::State::face_up; };
-    if (std::ranges::count_if(cards_, lies_open) >= 2) return;
     const auto first = std::ranges::find_if(cards_, lies_open);
     card.turn_up();
     if (!game_started) begin();
-    if (first == cards_.end()) return;
-    if ((*first)->index == card.index) {
-      match(**first, card);
+    if (first != cards_.end()) sc_check_cards(**first, card);
+  }
+
+  void sc_check_cards(o_tile& first, o_tile& second) {
+    if (first.index == second.index) {
+      match(first, second);
     } else {
-      mismatch(**first, card);
+      mismatch(first, second);
     }
   }
 

@@ -14,7 +14,7 @@
 namespace pemma {
 namespace {
 
-constexpr std::array streak_praise{sd_praise_crane};
+constexpr std::array streak_praise{sd_awesome};
 
 constexpr MiniGameRules crane_rules{.id = game_crane,
                                     .name = "Crane",

@@ -18,7 +18,7 @@ constexpr double frames_between_praises = 300;
 constexpr double coin_pulse_frames = 6;
 constexpr double experience_per_stage = 0.01 * 1.1;
 
-constexpr std::array general_praise{sd_praise_amazing};
+constexpr std::array general_praise{sd_amazing};
 
 /// Pays the coins that the result panel has not, and books the experience.
 void settle_mini_game(Game& game) {
@@ -111,7 +111,7 @@ void say_one_of(Game& game, std::span<const Sound> lines) {
 }
 
 Place mini_game_place(Folder own_folder, Room back_to, Place::Step set_up) {
-  std::vector voices{sd_praise_amazing, sd_praise_basketball, sd_praise_crane};
+  std::vector voices{sd_amazing, sd_we_goaled, sd_awesome};
   voices.insert(voices.end(), short_praises.begin(), short_praises.end());
   voices.insert(voices.end(), slip_lines.begin(), slip_lines.end());
   return {.folders = {folder_minigames_frame, own_folder},

@@ -82,8 +82,8 @@ class o_games_init : public Object, public MiniGameGauges, public HasGameLevel {
   double continuous_right_goals_steps_ = 0;
 };
 
-inline constexpr std::array short_praises{sd_praise1, sd_praise2, sd_praise3, sd_praise4};
-inline constexpr std::array slip_lines{sd_cards_oops1, sd_cards_oops2};
+inline constexpr std::array short_praises{sd_fantastic_work, sd_you_are_right, sd_going_great, sd_good_job};
+inline constexpr std::array slip_lines{sd_try_again, sd_oops};
 /// Says one of some lines, and cuts off any of them that is still being said.
 void say_one_of(Game& game, std::span<const Sound> lines);
 

@@ -55,7 +55,7 @@ void o_icecream_pemma::update() {
 void o_icecream_pemma::greet() {
   if (greeted_ || game.curtain.cover > 0) return;
   greeted_ = true;
-  if (record._tutorial_initial_icecream) say(game.random.pick({sd_icecream_hello1, sd_icecream_hello2}));
+  if (record._tutorial_initial_icecream) say(game.random.pick({sd_icecream_hello, sd_icecream_wow}));
 }
 
 void o_icecream_pemma::come_closer() {
@@ -68,7 +68,7 @@ void o_icecream_pemma::think() {
   if (until_thinking_.ran_out(game)) {
     play(s_icecream_think);
     thinking_.start(thinking_frames);
-    say(game.random.pick({sd_icecream_think1, sd_icecream_think2}));
+    say(game.random.pick({sd_icecream_hmm, sd_icecream_what_next}));
   }
   if (picture != s_icecream_think) return;
   if (thinking_.due(game)) {
@@ -83,7 +83,7 @@ void o_icecream_pemma::think() {
 void o_icecream_pemma::approve() {
   if (picture == s_icecream_happy || picture == s_icecream_clap) return;
   react(s_icecream_happy, happy_frames);
-  say(game.random.pick({sd_icecream_yes1, sd_icecream_yes2}));
+  say(game.random.pick({sd_icecream_delicious, sd_icecream_yummy}));
 }
 
 void o_icecream_pemma::refuse() {

@@ -8,8 +8,8 @@
 
 namespace pemma {
 
-inline constexpr std::array customer_lines{sd_icecream_hello1, sd_icecream_hello2, sd_icecream_yes1,  sd_icecream_yes2,
-                                           sd_icecream_no,     sd_icecream_think1, sd_icecream_think2};
+inline constexpr std::array customer_lines{sd_icecream_hello, sd_icecream_wow, sd_icecream_delicious, sd_icecream_yummy,
+                                           sd_icecream_no,    sd_icecream_hmm, sd_icecream_what_next};
 
 /// The child as the customer. The room draws her between its backdrop and the stall.
 class o_icecream_pemma : public Object {
