@@ -16,11 +16,11 @@ namespace pemma {
 namespace {
 
 constexpr MiniGameRules balloon_rules{.id = game_balloons,
-                                      .name = "Balloons",
+                                      .event = "Played 'Balloons' mini game",
                                       .request = request_balloons_game,
                                       .full_time = 900,
                                       .experience = 0.9,
-                                      .prize = MiniGameRules::Prize{trophy_balloons, 12},
+                                      .prize = {{trophy_balloons, 12, "Earned achievement for Balloons"}},
                                       .streak = 7};
 
 constexpr int pops_per_stage = 5;

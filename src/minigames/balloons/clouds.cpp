@@ -36,9 +36,9 @@ constexpr std::array clouds{
 };
 
 /// A cloud that stands still or drifts round a small loop.
-class o_balloons_cloud : public Object {
+class o_balloons_cloud_parent : public Object {
  public:
-  o_balloons_cloud(Game& owner, const Cloud& cloud)
+  o_balloons_cloud_parent(Game& owner, const Cloud& cloud)
       : Object(owner, owner.at_factor(cloud.at), cloud.picture), pace_(cloud.pace * factor) {
     depth = cloud_depth;
     if (pace_ == 0) return;
@@ -62,7 +62,7 @@ class o_balloons_cloud : public Object {
 }  // namespace
 
 void create_balloon_clouds(Game& game) {
-  for (const Cloud& cloud : clouds) game.create<o_balloons_cloud>(cloud);
+  for (const Cloud& cloud : clouds) game.create<o_balloons_cloud_parent>(cloud);
 }
 
 }  // namespace pemma

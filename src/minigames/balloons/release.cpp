@@ -65,11 +65,13 @@ void BalloonRelease::release(int stage) {
   auto& leader = game_.create<o_balloon>(start_for(flight.heading), referee_, flight);
   leader.black = black;
   if (shape == Shape::trio) gather(trio, leader, referee_);
-  if (shape == Shape::blossom) {
-    blossom_cooldown_.start(frames_between_blossoms);
-    leader.sway(random.coin());
-    gather(blossom, leader, referee_);
-  }
+  if (shape == Shape::blossom) sc_spawn_blossom(leader);
+}
+
+void BalloonRelease::sc_spawn_blossom(o_balloon& leader) {
+  blossom_cooldown_.start(frames_between_blossoms);
+  leader.sway(game_.random.coin());
+  gather(blossom, leader, referee_);
 }
 
 Point BalloonRelease::start_for(Flight::Heading heading) {

@@ -15,6 +15,7 @@ class BalloonRelease {
 
  private:
   void release(int stage);
+  void sc_spawn_blossom(o_balloon& leader);
   Point start_for(Flight::Heading heading);
 
   Game& game_;

@@ -18,11 +18,11 @@ constexpr std::array streak_praise{sd_we_goaled};
 constexpr std::array apologies{sd_oh_no, sd_oops2};
 
 constexpr MiniGameRules basketball_rules{.id = game_basketball,
-                                         .name = "Basketball",
+                                         .event = "Played 'Basketball' mini game",
                                          .request = request_basketball,
                                          .full_time = 780,
                                          .experience = 0.5,
-                                         .prize = MiniGameRules::Prize{trophy_basketball, 11},
+                                         .prize = {{trophy_basketball, 11, "Earned achievement for Basketball"}},
                                          .streak = 3,
                                          .praise = streak_praise};
 

@@ -18,11 +18,11 @@ namespace pemma {
 namespace {
 
 constexpr MiniGameRules card_rules{.id = game_cards,
-                                   .name = "Cards",
+                                   .event = "Played 'Cards' mini game",
                                    .request = request_cards,
                                    .full_time = 3600,
                                    .experience = 1,
-                                   .prize = MiniGameRules::Prize{trophy_cards, 10},
+                                   .prize = {{trophy_cards, 10, "Earned achievement for Cards"}},
                                    .streak = 3,
                                    .praise = short_praises};
 
@@ -72,6 +72,7 @@ class o_cards_game : public o_games_init {
   }
 
   static bool lies_open(const o_tile* card) { return card->state == o_tile::State::face_up; }
+  /// A third card waits until the two open ones have turned back.
   bool sc_can_show_card() const { return std::ranges::count_if(cards_, lies_open) < 2; }
 
   void turn(o_tile& card) {

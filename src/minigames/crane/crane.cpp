@@ -17,11 +17,11 @@ namespace {
 constexpr std::array streak_praise{sd_awesome};
 
 constexpr MiniGameRules crane_rules{.id = game_crane,
-                                    .name = "Crane",
+                                    .event = "Played 'Crane' mini game",
                                     .request = request_crane,
                                     .full_time = 720,
                                     .experience = 0.7,
-                                    .prize = MiniGameRules::Prize{trophy_crane, 12},
+                                    .prize = {{trophy_crane, 12, "Earned achievement for Crane"}},
                                     .streak = 4,
                                     .praise = streak_praise};
 

@@ -74,7 +74,7 @@ void o_gameover::post_results() {
   if (bool& won = record._achievement.at(rules.prize->trophy); !won && play_.level >= rules.prize->stage) {
     post_achievement(game, rules.id);
     won = achieved_ = true;
-    sc_flurry(game, fmt::format("Earned achievement for {}", rules.name));
+    sc_flurry(game, rules.prize->event);
     sc_create_gui_dialog_external(game, dlg_trophy_earned, {.frame = rules.prize->trophy});
     sc_force_save(game);
   }

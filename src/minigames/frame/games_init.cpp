@@ -1,7 +1,5 @@
 #include "minigames/frame/games_init.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
 
 #include "assets/sounds.h"
@@ -45,7 +43,7 @@ o_games_init::o_games_init(Game& owner, const MiniGameRules& game_rules)
     : Object(owner), rules(game_rules), timer(game_rules.full_time) {
   game.random.reseed();
   record.mini_game = rules.id;
-  if (!rules.name.empty()) sc_flurry(game, fmt::format("Played '{}' mini game", rules.name));
+  if (!rules.event.empty()) sc_flurry(game, rules.event);
 }
 
 void o_games_init::created() { set_up(); }

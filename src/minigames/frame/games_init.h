@@ -19,11 +19,12 @@ namespace pemma {
 struct MiniGameRules {
   struct Prize {
     Trophy trophy;
-    int stage;  ///< that wins it
+    int stage;               ///< that wins it
+    std::string_view event;  ///< reported when it is won
   };
 
   MiniGame id;
-  std::string_view name{};          ///< as analytics know it; a game without one is not reported
+  std::string_view event{};         ///< reported at the start of each play, if there is one
   Request request;                  ///< the wish of the child's that a finished game meets
   double full_time;                 ///< in frames
   double experience;                ///< the weight of each stage reached

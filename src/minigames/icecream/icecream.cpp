@@ -19,11 +19,11 @@ namespace pemma {
 namespace {
 
 constexpr MiniGameRules icecream_rules{.id = game_icecream,
-                                       .name = "Icecream",
+                                       .event = "Played 'Icecream' mini game",
                                        .request = request_icecream_game,
                                        .full_time = 900,
                                        .experience = 0.55,
-                                       .prize = MiniGameRules::Prize{trophy_icecream, 15}};
+                                       .prize = {{trophy_icecream, 15, "Earned achievement for Icecream"}}};
 
 constexpr int score_per_piece = 10;
 constexpr double frames_per_mistake = 45;
@@ -52,7 +52,7 @@ class o_icecream_game : public o_games_init {
     stand_->shows_order = customer_->arrived();
     if (serving_.ran_out(game)) next_order();
     if (Usc_clicked(game) && !blocked(game, TapGate::narrator | TapGate::dialog)) take_tap(game.input.pointer);
-    guide_first_order();
+    sc_icecream_tutorial_check_order();
     if (progress.completed(game)) serve();
     if (clock_runs()) {
       timer.run(game);
@@ -69,7 +69,8 @@ class o_icecream_game : public o_games_init {
     progress.goal = static_cast<int>(stand_->order().size());
   }
 
-  void guide_first_order() {
+  /// During the first order, the ingredient that comes next pulses.
+  void sc_icecream_tutorial_check_order() {
     const bool guiding = level == 1 && customer_->arrived();
     if (guiding) guidance_.update(game);
     stand_->tutorial_alpha = guiding ? guidance_.value : 0;

@@ -14,11 +14,11 @@ namespace pemma {
 namespace {
 
 constexpr MiniGameRules swing_rules{.id = game_swing,
-                                    .name = "Swing",
+                                    .event = "Played 'Swing' mini game",
                                     .request = request_swing,
                                     .full_time = 600,
                                     .experience = 0.1,
-                                    .prize = MiniGameRules::Prize{trophy_swing, 10},
+                                    .prize = {{trophy_swing, 10, "Earned achievement for Swing"}},
                                     .streak = 9};
 
 constexpr int coins_per_stage = 6;

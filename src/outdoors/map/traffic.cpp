@@ -11,6 +11,9 @@
 namespace pemma {
 namespace {
 
+constexpr double frames_between_birds = 300;
+constexpr double frames_between_cars = 500;
+
 struct Flight {
   std::array<Point, 4> path;  ///< in design units from the screen's corner, in both layouts
   double size;
@@ -60,7 +63,7 @@ class PasserBy : public Object {
 class o_worldmap_bird : public PasserBy {
  public:
   o_worldmap_bird(Game& owner, const Flight& flight)
-      : PasserBy(owner, s_worldmap_bird, Path::smooth(flight.path).placed(sf), 300) {
+      : PasserBy(owner, s_worldmap_bird, Path::smooth(flight.path).placed(sf), frames_between_birds) {
     on_pause = OnPause::restore;
     depth = map_layer::birds;
     scale = Scale(flight.size).mirrored();
@@ -75,7 +78,8 @@ class o_worldmap_bird : public PasserBy {
 class o_worldmap_car : public PasserBy {
  public:
   explicit o_worldmap_car(Game& owner)
-      : PasserBy(owner, s_worldmap_car, Path::smooth(p_worldmap_car).placed(sf, owner.at_factor(909, 1600)), 500) {
+      : PasserBy(owner, s_worldmap_car, Path::smooth(p_worldmap_car).placed(sf, owner.at_factor(909, 1600)),
+                 frames_between_cars) {
     depth = map_layer::car;
   }
 

@@ -17,6 +17,8 @@ constexpr double loop_frames = 16;
 constexpr double empty_hoop = 17;
 constexpr double padlock_size = 0.9;
 constexpr double song_gain = 0.5;
+constexpr double frames_between_songs = 520;
+constexpr double frames_of_an_outing = 350;
 
 /// The bird in flight: it zigzags over the pool for a while, singing, and flies back to its hoop.
 class o_pool_bird_free : public Object {
@@ -63,7 +65,7 @@ class o_pool_bird_free : public Object {
 
   Point home_;
   Point target_;
-  Countdown outing_{350};
+  Countdown outing_{frames_of_an_outing};
 };
 
 }  // namespace
@@ -80,7 +82,7 @@ void o_pool_bird::update() {
   if (at_home) perch();
   if (owns(game, Item::singing_bird)) {
     if (!press_.down()) glow_.update();
-    if (every(game, sound_steps_, 520)) keep_playing_softly(game, sd_bird, song_gain);
+    if (every(game, sound_steps_, frames_between_songs)) keep_playing_softly(game, sd_bird, song_gain);
   }
   if (press_.released_inside() && !offer_unless_owned(game, Item::singing_bird) && at_home) set_free();
 }

@@ -12,6 +12,9 @@ namespace pemma {
 namespace {
 
 constexpr double glide_frames = 60;
+// The ends of its lane, in design units.
+constexpr double left_end = 760;
+constexpr double right_end = 1255;
 
 }  // namespace
 
@@ -39,7 +42,7 @@ void o_pool_boat::wait_for_push() {
 }
 
 void o_pool_boat::glide() {
-  const double end_of_lane = at_design(scale.x > 0 ? 1255 : 760, 0).x;
+  const double end_of_lane = at_design(scale.x > 0 ? right_end : left_end, 0).x;
   if (!approach(pos.x, end_of_lane, 4 * sf * glide_.left() / glide_frames)) return;
   scale = scale.mirrored();
   sc_play_sound(game, sd_pool_boat_bump);

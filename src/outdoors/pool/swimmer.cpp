@@ -29,6 +29,16 @@ constexpr double pose_speed = 1.0 / 3;
 constexpr double easy_pace = 2;
 constexpr double frames_to_settle = 60;
 constexpr double frames_per_heart = 1800;
+constexpr double experience_per_heart = 0.015;
+constexpr double frames_between_laughs = 300;
+constexpr double frames_between_butterflies = 810;
+constexpr double frames_on_one_heading = 110;
+constexpr double frames_pushed = 9;
+constexpr double frames_rebounding = 19;
+
+// In the animation of her jump.
+constexpr double woosh_frame = 3;
+constexpr double take_off_frame = 4;
 
 bool may_play(const Game& game) { return game.record._can_play && !child_is_asleep(game); }
 
@@ -55,8 +65,8 @@ bool o_pool_pemma::swimming() const { return picture != s_pool_stand && picture 
 
 void o_pool_pemma::update() {
   animation_speed = pose_speed;
-  if (picture == s_pool_idle && every(game, steps_to_laugh_, 300)) laugh();
-  if (every(game, butterfly_steps_, 810)) {
+  if (picture == s_pool_idle && every(game, steps_to_laugh_, frames_between_laughs)) laugh();
+  if (every(game, butterfly_steps_, frames_between_butterflies)) {
     sc_create_butterflies(game);
     laugh();
   }
@@ -101,14 +111,14 @@ void o_pool_pemma::sc_create_tap() {
   direction = engine::direction(pointer, pos);
   if (distance(pointer, pos) <= 120 * factor || push_.running()) return;
   speed_value_ = 3 + 160 * factor / (distance(pointer, box()) + 1);
-  push_.start(9);
+  push_.start(frames_pushed);
 }
 
 void o_pool_pemma::fly() {
   constexpr Point leap = (landing - board) * factor;
-  if (frame >= 3 && !std::exchange(played_sound_, true)) keep_playing(game, sd_gui_woosh3);
+  if (frame >= woosh_frame && !std::exchange(played_sound_, true)) keep_playing(game, sd_gui_woosh3);
   if (at_last_frame()) animation_speed = 0;
-  if (frame < 4) return;
+  if (frame < take_off_frame) return;
   const Point target = game.at_factor(landing);
   approach(pos.x, target.x, leap.x / 20);
   if (approach(pos.y, target.y, leap.y / 25)) land();
@@ -126,7 +136,7 @@ void o_pool_pemma::land() {
 
 void o_pool_pemma::swim() {
   steps_ += game.step();
-  if (every(game, steps_dir_, 110)) direction = game.random.whole(0, 360);
+  if (every(game, steps_dir_, frames_on_one_heading)) direction = game.random.whole(0, 360);
   ease_off_push();
   if (steps_ > frames_to_settle && !rebound_.running()) turn_at_rim();
   keep_off_the_edges();
@@ -136,16 +146,17 @@ void o_pool_pemma::swim() {
     speed_value_ = easy_pace * sf;
   }
   rebound_.ran_out(game);
-  if (picture != s_pool_play && every(game, exp_steps_, frames_per_heart)) record.activity_exp = 0.015;
+  if (picture != s_pool_play && every(game, exp_steps_, frames_per_heart)) record.activity_exp = experience_per_heart;
   speed = speed_value_ * 0.5 * sf;
 }
 
 void o_pool_pemma::ease_off_push() {
   const double last_stroke = speed * game.step() / sf;
-  const bool spent = last_stroke > 2 && last_stroke < 2 + 0.1 * game.step();
+  const bool spent = last_stroke > easy_pace && last_stroke < easy_pace + 0.1 * game.step();
   if (push_.due(game) || spent) speed_value_ = easy_pace;
 }
 
+// The far rim sends her gently forwards; any other turns her round, with a bump if it is at her side.
 void o_pool_pemma::turn_at_rim() {
   bool touches = false;
   for (const auto& marker : game.each<o_pool_mask>()) touches = touches || is_near(marker, 17 * sf);
@@ -156,7 +167,7 @@ void o_pool_pemma::turn_at_rim() {
   }
 
   direction = wrapped(direction + 180, 360);
-  rebound_.start(19);
+  rebound_.start(frames_rebounding);
   const bool leftwards = direction >= 135 && direction <= 225;
   if (!leftwards && direction > 45 && direction < 315) return;
   play(s_pool_bump);
