@@ -10,6 +10,9 @@ namespace {
 
 constexpr double top_y = 449 * factor;
 constexpr double floor_y = 1032 * factor;
+// The ends of its rail, in factor units.
+constexpr double left_end = 702;
+constexpr double right_end = 2061;
 constexpr double closed_angle = 45;
 constexpr double finger_speed = 4;
 constexpr double chain_link = 40 * factor;
@@ -22,7 +25,7 @@ o_crane::o_crane(Game& owner) : Object(owner, {owner.room_size.x / 2, top_y}, s_
 double o_crane::lift() const { return (floor_y - pos.y) / (floor_y - top_y); }
 
 void o_crane::travel(int side) {
-  approach(pos.x, at_factor(side < 0 ? 702 : 2061, 0).x, 10 * factor);
+  approach(pos.x, at_factor(side < 0 ? left_end : right_end, 0).x, 10 * factor);
   keep_playing(game, sd_buzz);
 }
 

@@ -26,9 +26,12 @@ constexpr std::array front_row{
     PiledToy{1, {1412, 1182}, 8}, PiledToy{6, {1674, 1174}, 0, -1}, PiledToy{3, {1906, 1181}, 10},
 };
 
+constexpr int first_sliding_stage = 7;
+constexpr int first_fastest_stage = 15;
+
 double slide_speed(int stage) {
-  if (stage < 7) return 0;
-  return 1.3 * sf * (stage < 15 ? stage / 5.0 : 4.5);
+  if (stage < first_sliding_stage) return 0;
+  return 1.3 * sf * (stage < first_fastest_stage ? stage / 5.0 : 4.5);
 }
 
 }  // namespace

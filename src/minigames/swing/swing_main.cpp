@@ -3,12 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "assets/characters/pemma.h"
 #include "assets/minigames/swing.h"
+#include "characters/laugh.h"
 #include "core/controls/tap_gate.h"
 #include "core/controls/taps.h"
 #include "core/energy.h"
-#include "flow/sound.h"
 #include "minigames/swing/star.h"
 
 namespace pemma {
@@ -40,8 +39,7 @@ void o_swing_main::laugh_now_and_then() {
   if (!until_face_changes_.ran_out(game)) return;
   laughing_ = !laughing_;
   until_face_changes_.start(laughing_ ? laughing_frames : frames_until_laughing(game));
-  if (laughing_ && !game.audio.is_playing(sd_cute) && !game.audio.is_playing(sd_laugh))
-    sc_play_sound(game, game.random.pick({sd_cute, sd_laugh}));
+  if (laughing_) giggle_or_laugh(game);
 }
 
 void o_swing_main::answer_pointer() {

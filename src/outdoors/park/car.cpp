@@ -5,6 +5,7 @@
 #include "assets/characters/pemma.h"
 #include "assets/outdoors/map.h"
 #include "assets/outdoors/park.h"
+#include "characters/laugh.h"
 #include "characters/pemma/pemma.h"
 #include "core/controls/press.h"
 #include "core/controls/timers.h"
@@ -105,8 +106,7 @@ class o_park_car : public Object, public RideOnCar {
     pos.x = scale.x > 0 ? game.room_size.x + length : -length;
     scale = scale.mirrored();
     ++turns_;
-    if (!game.audio.is_playing(sd_cute) && !game.audio.is_playing(sd_laugh))
-      sc_play_sound(game, game.random.pick({sd_cute, sd_laugh}));
+    giggle_or_laugh(game);
   }
 
   void drive_away() {

@@ -6,6 +6,7 @@
 #include "assets/outdoors/pool.h"
 #include "assets/sounds.h"
 #include "characters/characters.h"
+#include "characters/laugh.h"
 #include "characters/requests.h"
 #include "core/controls/tap_gate.h"
 #include "core/controls/taps.h"
@@ -189,10 +190,7 @@ void o_pool_pemma::keep_off_the_edges() {
   }
 }
 
-void o_pool_pemma::laugh() {
-  if (!game.audio.is_playing(sd_cute) && !game.audio.is_playing(sd_ha_ha))
-    sc_play_sound(game, game.random.pick({sd_cute, sd_ha_ha}));
-}
+void o_pool_pemma::laugh() { giggle_or_laugh(game, sd_ha_ha); }
 
 bool sc_is_touching_pool_pemma(const Game& game) {
   const auto* her = game.first<o_pool_pemma>();
