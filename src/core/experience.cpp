@@ -77,7 +77,8 @@ void update_experience(Game& game) {
 
   ease_bar(game);
   const bool bar_full = at_least(record.experience_bar, record._pemma_level);
-  if (bar_full && !record.levelup && game.curtain_idle() && game.room() != Room::loading) level_up(game);
+  const bool stage_is_free = !blocked(game, TapGate::curtain | TapGate::narrator) && game.room() != Room::loading;
+  if (bar_full && !record.levelup && stage_is_free) level_up(game);
 }
 
 }  // namespace pemma

@@ -8,13 +8,8 @@ namespace {
 
 constexpr double frame_rate = 0.2;
 
-void draw_piece(Canvas& canvas, Picture piece, Point at, Look look, bool dimmed) {
-  canvas.draw(piece, at, look);
-  if (!dimmed) return;
-  look.tint = colour::black;
-  look.alpha = 0.5;
-  canvas.draw(piece, at, look);
-}
+/// Who listens stands in a lilac shade, which leaves her colours her own.
+Colour light(bool dimmed) { return dimmed ? Colour{228, 222, 244} : colour::white; }
 
 }  // namespace
 
@@ -55,7 +50,7 @@ void MomFigure::listen(const Game& game) {
 
 void MomFigure::draw(Canvas& canvas, Point at, bool dimmed) const {
   const auto piece = [&](Picture picture, Point offset, double frame = 0, double angle = 0) {
-    draw_piece(canvas, picture, at + offset * sf, {.frame = frame, .scale = {-1, 1}, .angle = angle}, dimmed);
+    canvas.draw(picture, at + offset * sf, {.frame = frame, .scale = {-1, 1}, .angle = angle, .tint = light(dimmed)});
   };
   const bool blinking = blink_.running();
   piece(s_tutorial_hair, {}, 0, blinking ? 2 * sf : 0);
@@ -84,7 +79,7 @@ void ChildFigure::listen(const Game& game) {
 }
 
 void ChildFigure::draw(Canvas& canvas, Point at, bool dimmed) const {
-  draw_piece(canvas, hands_up_ ? s_tutorial_pemma_talk : s_pemma_stand_idle, at, {.frame = frame_}, dimmed);
+  canvas.draw(hands_up_ ? s_tutorial_pemma_talk : s_pemma_stand_idle, at, {.frame = frame_, .tint = light(dimmed)});
 }
 
 }  // namespace pemma

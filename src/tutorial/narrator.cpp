@@ -119,8 +119,9 @@ class o_tutorial_pemma : public Object, public Blocker {
 
   void gesture() {
     const bool talking = record._sound ? voice_left() > mouths_close : !box_.completed();
-    talking&& speaks(Speaker::mom) ? mom_.talk(game) : mom_.listen(game);
-    talking&& speaks(Speaker::child) ? child_.talk(game) : child_.listen(game);
+    const auto talks = [&](Speaker who) { return talking && speaks(who); };
+    talks(Speaker::mom) ? mom_.talk(game) : mom_.listen(game);
+    talks(Speaker::child) ? child_.talk(game) : child_.listen(game);
   }
 
   void go_on() {

@@ -10,6 +10,7 @@
 #include "tutorial/ending.h"
 #include "tutorial/hands.h"
 #include "tutorial/locked_prop.h"
+#include "ui/hud/hud.h"
 #include "ui/hud/inventory.h"
 
 namespace pemma {
@@ -34,11 +35,6 @@ void point_at_potion(Game& game) {
 
 void point_at_sofa(Game& game) { sc_create_gui_tutorial(game, game.at_factor(906, 970) - Point{0, 100 * sf}); }
 void point_at_shower(Game& game) { sc_set_gui_hand(game, game.at_design(1459, 632), 0.95, pointing_right); }
-
-void point_at_map(Game& game) {
-  game.destroy_all<o_gui_hand>();
-  point_at_hud(game, HudTarget::map);
-}
 
 void point_at_child(Game& game) {
   remove_hands(game, hand_tutorial_pointer);
@@ -67,6 +63,13 @@ void open_the_house(Game& game) {
 void open_the_bathtub(Game& game) {
   point_at<351, 628>(game);
   puff_padlock(game, tut_bathroom2);
+}
+
+// Not before the line is over: a waiting puff would hide the hand that shows the dress.
+void open_the_map(Game& game) {
+  game.destroy_all<o_gui_hand>();
+  puff_hud_padlock(game, HudButton::map);
+  point_at_hud(game, HudTarget::map);
 }
 
 void bring_out_potions(Game& game) {
@@ -145,7 +148,7 @@ constexpr TutorialStep all_steps[]{
     {tut_bedroom4, mom, sd_tutorial_wardrobe, "Let's *dress her up*!#Tap on the pink wardrobe.", point_at<1313, 384>},
     {tut_wardrobe, mom, sd_tutorial_dress, "What a beautiful *dress*!#Can you put it on Pemma?", point_at<1095, 547>},
     {tut_wardrobe2, mom, sd_tutorial_shopping, "Now she wants this dress, too!#Let's go *shopping*. Tap on the map!",
-     point_at<1100, 801>, point_at_map},
+     point_at<1100, 725>, open_the_map},
     {tut_shop1, mom, sd_tutorial_shop, "Here is the shop. Let's buy a *dress*!#Tap the purple one.", let_it_snow},
     {tut_shop2, mom, sd_tutorial_no_coins, "Oh dear!#We do not have enough *Coins*."},
     {tut_shop2, child, sd_tutorial_video, "We could watch a *video*#to get more *Coins*!"},

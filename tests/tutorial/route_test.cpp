@@ -3,8 +3,11 @@
 #include <cstdlib>
 
 #include "core/controls/tap_gate.h"
+#include "core/save.h"
+#include "progression/challenges.h"
 #include "support/player.h"
 #include "tutorial/hands.h"
+#include "ui/hud/controls.h"
 
 namespace pemma {
 namespace {
@@ -31,6 +34,14 @@ class Child : public Driver {
     if (mood == 1) run("focus off\nwait 3\nfocus on");
     if (mood > 1) tap(anywhere);
     game().record.skip_tutorial = false;
+  }
+
+  /// Taps the skip button. False when that is not taken up.
+  bool skip() {
+    const auto* button = game().first<SkipButton>();
+    if (!button) return false;
+    tap(button->pos);
+    return game().record.skip_tutorial;
   }
 
   std::string whereabouts() {
@@ -123,8 +134,9 @@ class Child : public Driver {
   int turns_without_a_hand_ = 0;
 };
 
+constexpr int most_turns = 6000;
+
 void play_to_the_end(std::uint64_t seed, int fidget_every) {
-  constexpr int most_turns = 6000;
   Child child(seed, seed % 2 == 0 ? 1920 : 1440);
   for (int turn = 1; turn < most_turns && !child.finished(); ++turn) {
     child.take_turn();
@@ -138,10 +150,46 @@ TEST(Route, TheHandsAloneLeadThroughTheTutorial) {
   for (const int seed : {1, 2}) play_to_the_end(seed, 0);
 }
 
-// PEMMA_ROUTE_SEEDS=300 tries more children.
-TEST(Route, NoFidgetingMakesItImpossibleToFinish) {
+/// PEMMA_ROUTE_SEEDS=300 tries more children.
+int children(int usually) {
   const char* wanted = std::getenv("PEMMA_ROUTE_SEEDS");
-  for (int seed = 1; seed <= (wanted ? std::atoi(wanted) : 3); ++seed) play_to_the_end(seed, 1 + seed % 3);
+  return wanted ? std::atoi(wanted) : usually;
+}
+
+TEST(Route, NoFidgetingMakesItImpossibleToFinish) {
+  for (int seed = 1; seed <= children(3); ++seed) play_to_the_end(seed, 1 + seed % 3);
+}
+
+void expect_free_play(Game& game) {
+  EXPECT_TRUE(game.tutorial_finished());
+  EXPECT_FALSE(game.exists<SkipButton>());
+  EXPECT_FALSE(blocked(game, TapGate::narrator | TapGate::still_narrator));
+  EXPECT_GT(open_challenge_count(game), 0);
+  EXPECT_GE(game.record._pemma_level, 2);
+  EXPECT_TRUE(game.record._can_play);
+}
+
+TEST(Route, ASkipAnywhereOnTheWayEndsItForGood) {
+  for (int seed = 1; seed <= children(6); ++seed) {
+    Child child(seed, seed % 2 == 0 ? 1920 : 1440);
+    const int turns = seed * 67 % 500;
+    for (int turn = 0; !child.game().tutorial_finished() && (turn < turns || !child.skip()); ++turn) {
+      ASSERT_LT(turn, most_turns);
+      child.take_turn();
+    }
+    if (child.game().tutorial_finished()) continue;  // she was through before her turn to skip
+    SCOPED_TRACE(child.whereabouts());
+    const Room room = child.game().room();
+    child.run("until o_levelup_panel");
+    EXPECT_EQ(child.game().room(), room);
+    expect_free_play(child.game());
+
+    // No orderly end: what is stored by now has to be enough.
+    Driver next_day({.save = *child.storage().read(save_file_name), .date = "2026-03-05 12:00:00"});
+    next_day.run("until o_gui_panel_external\nwait 45\nkey backspace\nuntil no o_gui_panel_external");
+    for (const Room visited : {Room::worldmap, room}) next_day.go_to(visited);
+    expect_free_play(next_day.game());
+  }
 }
 
 }  // namespace

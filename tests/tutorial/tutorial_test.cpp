@@ -26,14 +26,12 @@ class Pupil : public Player {
     sc_create_tutorial(game(), tutorial, static_cast<int>(steps_of(tutorial).size()) - 1);
   }
   bool narrated() { return blocked(game(), TapGate::narrator); }
-  /// The level-up that follows the last tutorial holds the narrator on her way out.
-  bool dismissed() { return !narrated() || blocked(game(), TapGate::level_up); }
   void tap_anywhere() { tap({4, 300}); }
 
   void tap_through(Tutorial tutorial) {
     open(tutorial);
-    for (int taps = 0; !dismissed() && taps < 100; ++taps) tap_anywhere();
-    ASSERT_TRUE(dismissed());
+    for (int taps = 0; narrated() && taps < 100; ++taps) tap_anywhere();
+    ASSERT_FALSE(narrated());
   }
 
   std::string texts() {
@@ -163,7 +161,7 @@ TEST(Tutorials, EachIsSpokenInFullFitsItsBoxAndLeavesItsHand) {
     ASSERT_EQ(game.record.show_gui_hand, leaves == screen_hand);
     const Point rest = hand ? Point{hand->pos.x, hand->start_y} : game.record.gui_hand.start;
     EXPECT_TRUE(leaves == nothing || distance(rest, game.at_design(at)) < 1) << rest.x << ", " << rest.y;
-    pupil.until([&] { return pupil.dismissed(); }, 120);
+    pupil.until([&] { return !pupil.narrated(); }, 120);
   }
 }
 
@@ -178,6 +176,20 @@ TEST(Tutorials, TheChildShowsHerWishes) {
     pupil.tap_through(tutorial);
     EXPECT_EQ(pupil.saved("tutorial", key), 1) << key;
     EXPECT_EQ(pupil.game().first<o_pemma>()->state, pemma_state_tutorial_request) << key;
+  }
+}
+
+TEST(Tutorials, TheFirstTapTicklesHerWhateverSheIsDoing) {
+  for (const PemmaState pose : {pemma_state_sad, pemma_state_happy, pemma_state_ball_play}) {
+    Pupil pupil(Room::bedroom);
+    pupil.record()._tutorial_pemma_touch = pupil.record()._tutorial_boo = false;
+    o_pemma& her = *pupil.game().first<o_pemma>();
+    pupil.until([&] { return her.fully_visible(); });
+    her.start(pose);
+    pupil.wait(5);
+    pupil.run("tap o_pemma");
+    EXPECT_EQ(her.state, pemma_state_peekaboo) << pose;
+    pupil.run("until \"Happiness Potion\"");
   }
 }
 

@@ -67,6 +67,7 @@ void cool_down(o_pemma& her) {
 
 void sc_pemma_behavior(o_pemma& her) {
   if (her.disabled) return;
+  behaviour::await_tickle(her);
   const StateRule rule = rule_of(her.state);
   if (her.state != pemma_state_walk) her.stop_path();
   if (her.state != pemma_state_jump) her.skip_sound = false;

@@ -15,6 +15,8 @@ namespace behaviour {
 void idle(o_pemma& her);
 /// Carries out a go-to flag. False when none is set.
 bool run_errand(o_pemma& her);
+/// While the tutorial's hand asks for a tickle, a tap breaks into whatever she is idling away the time with.
+void await_tickle(o_pemma& her);
 
 void start_walk(o_pemma& her);
 void sc_walk_around_pemma(o_pemma& her);

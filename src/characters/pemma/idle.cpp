@@ -108,6 +108,8 @@ void let_mom_admire(Game& game, PemmaState mood) {
   }
 }
 
+bool tickle_is_due(const Record& record) { return record._tutorial_toy && !record._tutorial_boo; }
+
 bool answers_tap(o_pemma& her) {
   Game& game = her.game;
   if (!Usc_clicked(game) || her.sleepy() || !her.fully_visible() || !sc_is_touching_pemma(game)) return false;
@@ -118,7 +120,7 @@ bool answers_tap(o_pemma& her) {
   her.ballplay_cooldown = o_pemma::frames_between_ball_games;
   if (game.random.one_in(8)) let_mom_admire(game, her.state);
   // The tutorial waits for a whole peek-a-boo, so one that was cut short is played again.
-  if (her.record._tutorial_toy && !her.record._tutorial_boo) {
+  if (tickle_is_due(her.record)) {
     her.state = pemma_state_peekaboo;
     mark_done(game, her.record._tutorial_pemma_touch);
   }
@@ -161,6 +163,13 @@ void act_when_bored(o_pemma& her) {
 }
 
 }  // namespace
+
+void await_tickle(o_pemma& her) {
+  const bool interruptible =
+      is_one_of(her.state, {pemma_state_sad, pemma_state_says_no, pemma_state_walk, pemma_state_happy, pemma_state_yawn,
+                            pemma_state_ball_play, pemma_state_bad_breath, pemma_state_afraid});
+  if (tickle_is_due(her.record) && interruptible) answers_tap(her);
+}
 
 // Of the steps that do not end the frame, a later one overrules an earlier one.
 void idle(o_pemma& her) {

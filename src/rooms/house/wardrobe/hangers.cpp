@@ -126,7 +126,6 @@ class Hanger : public Object, public Padlocked, public StaysInView {
     sc_create_tutorial(game, tut_wardrobe2);
     mark_done(game, record._tutorial_initial_dress);
     sc_hide_gui_hand(game);
-    puff_hud_padlock(game, HudButton::map);
   }
 
   Item item_;
