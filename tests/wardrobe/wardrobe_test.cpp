@@ -67,9 +67,11 @@ TEST(Wardrobe, DuringTheTutorialOnlyTheEverydayDressLeadsOn) {
   player.run("tap o_wardrobe_dress 1\nuntil \"ATTENTION!\"\nwait 45\nkey backspace\nuntil no o_gui_panel_external");
   player.run("tap o_wardrobe_hair 8");
   EXPECT_EQ(player.saved("tutorial", "initial_dress"), 0);
-  player.run(
-      "tap o_wardrobe_dress 3\nexpect tutorial initial_dress 1\nexpect o_unlock_effect\nexpect o_tutorial_pemma");
+  player.run("tap o_wardrobe_dress 3\nexpect tutorial initial_dress 1\nexpect o_tutorial_pemma");
   EXPECT_FALSE(record.show_gui_hand);
+  // The map's puff comes after the line, or it would hide the hand on the dress she wants.
+  player.run("expect o_gui_hand\nexpect no o_unlock_effect");
+  player.run("wait 540\ntap 20 600\nexpect o_unlock_effect");
 }
 
 TEST(PictureView, PutsTheHudAsideUntilItEndsInAnyWay) {

@@ -13,7 +13,6 @@
 #include "tutorial/hands.h"
 #include "tutorial/narrator.h"
 #include "ui/dialogs/dialogs.h"
-#include "ui/hud/hud.h"
 
 namespace pemma {
 namespace {
