@@ -136,13 +136,17 @@ class o_tutorial_pemma : public Object, public Blocker {
     sc_set_next_tutorial();
   }
 
+  void sc_set_static_tutorial_mom_pemma() {
+    if (!game.exists<o_tutorial_pemma_static>()) game.create<o_tutorial_pemma_static>(mom_neck(), mom_);
+  }
+
   void end() {
     const Tutorial tutorial = step().tutorial;
     const bool last_of_all = tutorial == tut_gave_energy_potion;
     ended_ = true;
     mom_slide_.leave();
     child_slide_.leave();
-    if (!last_of_all && !game.exists<o_tutorial_pemma_static>()) game.create<o_tutorial_pemma_static>(mom_neck(), mom_);
+    if (!last_of_all) sc_set_static_tutorial_mom_pemma();
     alpha = 0;
     sc_play_sound(game, sd_gui_woosh);
     if (speaks(Speaker::mom) || last_of_all) sc_flurry(game, "Completed the tutorial id: " + std::to_string(tutorial));

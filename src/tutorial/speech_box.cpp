@@ -25,6 +25,15 @@ Box box_area(const Game& game) {
 
 bool ends_a_phrase(char letter) { return letter == '.' || letter == ',' || letter == '!'; }
 
+void sc_highlight_word(const Game& game, Canvas& canvas, std::string_view word, Point at, TextStyle style) {
+  style.colour = orange;
+  if (game.low_quality()) {
+    canvas.text(word, at, style);
+  } else {
+    sc_draw_text_with_shadow_color(canvas, word, at, style, speech_ink, 2 * sf);
+  }
+}
+
 }  // namespace
 
 void draw_speech_bubble(const Game& game, Canvas& canvas, const Box& area, double alpha, double corner_scale) {
@@ -87,19 +96,13 @@ void SpeechBox::draw(const Game& game, Canvas& canvas, double corner_scale) cons
 void SpeechBox::sc_draw_highlighted_words(const Game& game, Canvas& canvas, Point origin,
                                           const TextStyle& style) const {
   const std::string_view typed = std::string_view(text_).substr(0, typed_);
-  TextStyle highlight = style;
-  highlight.colour = orange;
   for (const auto& [start, length] : key_words_) {
     if (start >= typed.size()) break;
     const std::string_view before = typed.substr(0, start);
     const std::string_view row = before.substr(before.rfind('#') + 1);
     const double row_top = row.size() < before.size() ? row_distance * sf : 0;
     const Point at = origin + Point{canvas.measure(row, style).x, row_top};
-    if (game.low_quality()) {
-      canvas.text(typed.substr(start, length), at, highlight);
-    } else {
-      sc_draw_text_with_shadow_color(canvas, typed.substr(start, length), at, highlight, speech_ink, 2 * sf);
-    }
+    sc_highlight_word(game, canvas, typed.substr(start, length), at, style);
   }
 }
 

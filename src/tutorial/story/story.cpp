@@ -37,7 +37,7 @@ class o_story_page : public Object {
     age_ += game.step();
     skip_cooldown_.ran_out(game);
     if (!skip_cooldown_.running() && game.curtain_idle() && !game.audio.is_playing(page().voice)) turn();
-    if (leaving_ && approach(next_alpha_, 1, story_fade_rate)) open_next_page();
+    if (leaving_ && approach(next_alpha_, 1, story_fade_rate)) sc_story_spawn();
   }
 
   void draw(Canvas& canvas) override {
@@ -51,7 +51,9 @@ class o_story_page : public Object {
  private:
   const StoryPage& page() const { return story_pages[number_]; }
 
-  void open_next_page() {
+  /// Puts the next page in the place of this one, whose pictures are not needed again.
+  void sc_story_spawn() {
+    game.canvas.flush(page().folder);
     ++number_;
     age_ = next_alpha_ = 0;
     leaving_ = false;
