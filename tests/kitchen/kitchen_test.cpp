@@ -207,5 +207,17 @@ TEST(Fridge, EveryReadyItemCanBeReachedAndArrivesAsItself) {
   EXPECT_EQ(fetched.size(), 23U);
 }
 
+TEST(Fridge, AnOwnedItemLightsUpUnderTheFinger) {
+  const auto picture_after = [](const char* step) {
+    Player player(Room::fridge, "set shop_refreshments inventory0 1\n");
+    EXPECT_TRUE(owns(player.game(), Item::orange_juice));
+    player.run(step);
+    return player.screenshot();
+  };
+  const std::string untouched = picture_after("wait 1");
+  EXPECT_TRUE(picture_after("press 960 60") == untouched);
+  EXPECT_FALSE(picture_after("press o_fridge_food 27") == untouched);  // the orange juice
+}
+
 }  // namespace
 }  // namespace pemma

@@ -102,15 +102,19 @@ class o_fridge_food : public Object {
   }
 
   void draw(Canvas& canvas) override {
-    if (owns(game, item_) || press_.down()) return canvas.draw(picture, pos);
-    constexpr Colour frost{205, 230, 255};
-    canvas.draw(picture, pos, {.filter = Filter::grey});
-    canvas.draw(picture, pos, {.alpha = 0.45});
-    canvas.draw(picture, pos, {.tint = frost, .alpha = 0.45, .filter = Filter::silhouette});
+    if (!owns(game, item_) && !press_.down()) return draw_frosted(canvas);
+    canvas.draw(picture, pos);
     if (press_.down()) draw_highlight(canvas, 0.2);
   }
 
  private:
+  void draw_frosted(Canvas& canvas) const {
+    constexpr Colour frost{205, 230, 255};
+    canvas.draw(picture, pos, {.filter = Filter::grey});
+    canvas.draw(picture, pos, {.alpha = 0.45});
+    canvas.draw(picture, pos, {.tint = frost, .alpha = 0.45, .filter = Filter::silhouette});
+  }
+
   bool is_front_most() const {
     for (const o_fridge_food& other : game.each<o_fridge_food>())
       if (other.id() > id() && other.press_.inside()) return false;
