@@ -51,6 +51,10 @@ void change_need(Game& game, Need need, double by) {
   level = std::clamp(level + by, 0.0, 1.0);
 }
 
+void dirty_teeth(Game& game, int marks) {
+  game.record.dirt_number = std::min(game.record.dirt_number + marks, Record::max_teeth_dirt);
+}
+
 void sc_refresh_all_stats(Game& game) {
   constexpr double flow = 0.02;
   for (const NeedRule& rule : need_rules) {

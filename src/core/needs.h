@@ -12,6 +12,8 @@ void sc_set_refresh_stats(Game& game, Item item);
 void refill_all_needs(Game& game);
 /// Changes a need's level at once, within 0 to 1.
 void change_need(Game& game, Need need, double by);
+/// Adds the marks that eating or drinking leaves on her teeth, as far as there are clean ones.
+void dirty_teeth(Game& game, int marks);
 
 /// One frame of the queued refills.
 void sc_refresh_all_stats(Game& game);

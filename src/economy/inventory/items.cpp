@@ -1,5 +1,3 @@
-#include <algorithm>
-
 #include "assets/characters/mom.h"
 #include "assets/economy/inventory.h"
 #include "characters/mom/mom.h"
@@ -114,7 +112,7 @@ class o_gui_pause_lollipop : public Treat {
   }
 
   void give_to(o_pemma& child) {
-    record.dirt_number = std::min(record.dirt_number + 3, Record::max_teeth_dirt);
+    dirty_teeth(game, 3);
     give_treat(game, item, request_lollipop, sd_thank_she_liked);
     if (at_ease(child)) child.start(pemma_state_eat);
   }

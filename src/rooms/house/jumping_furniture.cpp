@@ -3,8 +3,8 @@
 #include "assets/characters/pemma.h"
 #include "characters/pemma/pemma.h"
 #include "flow/sound.h"
+#include "props/rest.h"
 #include "rooms/house/layers.h"
-#include "rooms/house/rest.h"
 #include "services/analytics.h"
 #include "ui/badges.h"
 

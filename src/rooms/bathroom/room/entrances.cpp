@@ -4,8 +4,10 @@
 #include "assets/rooms/house/signs.h"
 #include "characters/pemma/pemma.h"
 #include "characters/surroundings.h"
+#include "progression/padlock.h"
 #include "progression/unlock_effect.h"
 #include "props/entrance.h"
+#include "props/rest.h"
 #include "tutorial/hands.h"
 #include "tutorial/locked_prop.h"
 #include "ui/badges.h"
@@ -19,12 +21,12 @@ constexpr TapGate child_and_hud = TapGate::child | TapGate::hud;
 /// Unless she is awake and has the energy to be washed: says why not, and is true.
 bool refuse_unless_lively(Game& game) {
   const auto* child = game.first<o_pemma>();
-  if (child && !child->asleep() && !child->sleepy()) {
-    if (game.record._energy_amount > 0) return false;
-    sc_create_gui_dialog_external(game, dlg_out_of_energy);
-  } else if (!refuse_without_energy(game)) {
-    sc_create_gui_dialog_external(game, dlg_must_rest);
+  if (!child || child->asleep() || child->sleepy()) {
+    ask_for_rest(game);
+    return true;
   }
+  if (game.record._energy_amount > 0) return false;
+  sc_create_gui_dialog_external(game, dlg_out_of_energy);
   return true;
 }
 
@@ -45,8 +47,7 @@ class o_bathroom_bathtub : public Entrance, public UnlockedByTutorial {
   }
 
   std::optional<Padlock> padlock_opened_by(Tutorial tutorial) const override {
-    if (tutorial != tut_bathroom2) return {};
-    return padlock_;
+    return padlock_if(tutorial == tut_bathroom2, padlock_);
   }
 
  private:

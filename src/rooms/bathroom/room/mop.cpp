@@ -2,6 +2,7 @@
 
 #include "assets/rooms/bathroom/room.h"
 #include "economy/stock.h"
+#include "progression/padlock.h"
 #include "rooms/bathroom/room/puddles.h"
 #include "ui/badges.h"
 #include "ui/dialogs/dialogs.h"
@@ -52,8 +53,7 @@ void o_bathroom_mop::carry() {
 }
 
 std::optional<Padlock> o_bathroom_mop::padlock_for(Item item) const {
-  if (item != Item::cleaning_mop) return {};
-  return Padlock{home(), padlock_size};
+  return padlock_if(item == Item::cleaning_mop, {home(), padlock_size});
 }
 
 void o_bathroom_mop::draw(Canvas& canvas) {

@@ -1,5 +1,3 @@
-#include <algorithm>
-
 #include "assets/characters/pemma.h"
 #include "assets/rooms/house/bedroom.h"
 #include "assets/sounds.h"
@@ -12,9 +10,9 @@
 #include "flow/sound.h"
 #include "progression/challenges.h"
 #include "progression/padlock.h"
+#include "props/rest.h"
 #include "rooms/house/bedroom/furniture.h"
 #include "rooms/house/layers.h"
-#include "rooms/house/rest.h"
 #include "services/analytics.h"
 #include "ui/dialogs/dialogs.h"
 
@@ -122,13 +120,12 @@ class o_kitchen_candies : public Object, public Carriable, public Padlocked {
   }
 
   void feed(o_pemma& her) {
-    constexpr int marks_on_teeth = 4;
     her.start(pemma_state_eat);
     sc_set_refresh_stats(game, Item::candies);
     take_item(game, Item::candies);
     sc_set_request_reward(game, request_candies);
     count_food_eaten(game);
-    record.dirt_number = std::min(record.dirt_number + marks_on_teeth, Record::max_teeth_dirt);
+    dirty_teeth(game, 4);
   }
 
   Glow glow_{*this, record._tutorial_candies};

@@ -3,10 +3,10 @@
 #include "characters/pemma/pemma.h"
 #include "progression/padlock.h"
 #include "props/entrance.h"
+#include "props/rest.h"
 #include "rooms/house/bedroom/furniture.h"
 #include "rooms/house/jumping_furniture.h"
 #include "rooms/house/layers.h"
-#include "rooms/house/rest.h"
 #include "tutorial/hands.h"
 #include "tutorial/locked_prop.h"
 #include "ui/dialogs/dialogs.h"
@@ -14,6 +14,7 @@
 namespace pemma {
 namespace {
 
+/// The door to the living room, behind the bunny chair.
 class o_bedroom_door_living : public Door {
  public:
   explicit o_bedroom_door_living(Game& owner)

@@ -25,7 +25,7 @@ class o_living_clock : public Object {
 
   void update() override {
     if (std::exchange(previous_hour_, record.time_hour) != record.time_hour) sc_play_sound(game, sd_clock);
-    if (moving()) return zoom();
+    if (moving()) return wants_close_up_ ? sc_living_clock_zoom_in() : sc_living_clock_zoom_out();
     glow_.update();
     if (wants_close_up_ && close_up_.ran_out(game)) {
       wants_close_up_ = false;
@@ -47,17 +47,24 @@ class o_living_clock : public Object {
   }
 
  private:
-  double goal() const { return wants_close_up_ ? 1 : 0; }
-  bool moving() const { return zoom_ != goal(); }
+  bool moving() const { return zoom_ != (wants_close_up_ ? 1 : 0); }
 
-  void zoom() {
-    if (approach(zoom_, goal(), 1 / frames_to_zoom) && wants_close_up_) {
+  void sc_living_clock_zoom_in() {
+    if (approach(zoom_, 1, 1 / frames_to_zoom)) {
       close_up_.start(frames_zoomed_in);
       keep_playing(game, sd_clock);
     }
+    set_view();
+  }
+
+  void sc_living_clock_zoom_out() {
+    if (approach(zoom_, 0, 1 / frames_to_zoom)) return game.view.reset();
+    set_view();
+  }
+
+  void set_view() {
     const Point corner{(pos.x - 400 * sf) * zoom_, 0};
     game.view = Box::between(corner, corner + game.room_size * (1 - zoom_ / 2));
-    if (zoom_ == 0) game.view.reset();
   }
 
   void draw_hand(Canvas& canvas, double turns, Scale size) const {

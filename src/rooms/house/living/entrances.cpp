@@ -48,6 +48,7 @@ class o_living_door_kitchen : public LivingDoor {
   bool stays_shut() override { return !record._tutorial_request_kitchen; }
 };
 
+/// The left door of the back wall.
 class o_living_door_bathroom : public LivingDoor {
  public:
   explicit o_living_door_bathroom(Game& owner)
@@ -55,6 +56,7 @@ class o_living_door_bathroom : public LivingDoor {
                    Room::bathroom, back_wall_sign(s_gui_door_bathroom)) {}
 };
 
+/// The right door of the back wall, which gives way to the HUD.
 class o_living_door_bedroom : public LivingDoor {
  public:
   explicit o_living_door_bedroom(Game& owner)

@@ -21,6 +21,7 @@ constexpr Point kitchen_sign{525, 303};
 constexpr Point bathroom_sign{705, 298};
 constexpr Point bedroom_sign{1298, 298};
 
+/// The low table, which carries the tulips and the fish.
 class o_living_table : public Object, public LivingTable {
  public:
   explicit o_living_table(Game& owner) : Object(owner, owner.at_design(table_spot), s_living_table), LivingTable(this) {
@@ -39,6 +40,7 @@ constexpr BowlStyle bowl_style{
     .sound = sd_bowl_fill,
 };
 
+/// The cat's bowl by its carpet.
 class o_living_pet_bowl : public CatBowl {
  public:
   explicit o_living_pet_bowl(Game& owner) : CatBowl(owner, owner.at_factor(736, 1337), bowl_style) {

@@ -100,6 +100,7 @@ constexpr Vase::Design daisies{
     .shadow_sway = 0.5,
 };
 
+/// The vase on the table, which is there from the start.
 class o_living_table_vase : public Vase {
  public:
   explicit o_living_table_vase(Game& owner) : Vase(owner, owner.record._tutorial_table_vase, tulips) {

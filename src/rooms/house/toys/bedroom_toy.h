@@ -34,26 +34,31 @@ class o_bedroom_toy : public Object, public PlayingToy {
   Countdown life_;
 };
 
+/// It plods across the floor.
 class o_bedroom_turtle : public o_bedroom_toy {
  public:
   o_bedroom_turtle(Game& owner, Point at);
 };
 
+/// It chugs off, and stops before it fades.
 class o_bedroom_train : public o_bedroom_toy {
  public:
   o_bedroom_train(Game& owner, Point at);
 };
 
+/// It creeps towards the player.
 class o_bedroom_toy_spider : public o_bedroom_toy {
  public:
   o_bedroom_toy_spider(Game& owner, Point at);
 };
 
+/// It drums where it is put down.
 class o_bedroom_toy_monkey : public o_bedroom_toy {
  public:
   o_bedroom_toy_monkey(Game& owner, Point at);
 };
 
+/// It slithers away, hissing.
 class o_bedroom_toy_snake : public o_bedroom_toy {
  public:
   o_bedroom_toy_snake(Game& owner, Point at);

@@ -24,12 +24,12 @@ constexpr Colour spoken_red{255, 72, 72};  // light enough to read on the dark s
 
 o_living_tv::o_living_tv(Game& owner) : Object(owner, area(owner).top_left()) {
   sc_flurry(game, "Entered 'TV' room");
-  tune_to(game.random.whole(0, tv_channel_count - 1));
+  sc_tv_set_channels(game.random.whole(0, tv_channel_count - 1));
   product_dir_ = game.random.pick({-1, 1});
   start_arriving(picture_size().x / 2);
 }
 
-void o_living_tv::tune_to(int number) {
+void o_living_tv::sc_tv_set_channels(int number) {
   channel_ = (number + tv_channel_count) % tv_channel_count;
   const auto last = static_cast<double>(tv_channel(channel_).words.size() - 1);
   tv_index_ = static_cast<std::size_t>(game.random.whole(0, last));
@@ -48,14 +48,14 @@ void o_living_tv::start_arriving(double beyond_edge) {
 void o_living_tv::sc_tv_set_channel(int step) {
   game.effects.clear();
   sc_stop_all_tv_sounds(game);
-  tune_to(channel_ + step);
+  sc_tv_set_channels(channel_ + step);
   product_dir_ = game.random.pick({-1, 1});
   start_arriving(picture_size().x / 2 + 50 * factor);
 }
 
 void o_living_tv::sc_tv_set_product() {
   start_arriving(picture_size().x);
-  if (++tv_index_ == tv_channel(channel_).words.size()) tune_to(channel_ + 1);
+  if (++tv_index_ == tv_channel(channel_).words.size()) sc_tv_set_channels(channel_ + 1);
 }
 
 void o_living_tv::update() {
@@ -64,14 +64,22 @@ void o_living_tv::update() {
     approach(band_opening_, 1, 0.1);
   } else if (band_alpha_ > 0) {
     approach(band_alpha_, 0, 0.05);
-  } else if (stage_ == Stage::arriving) {
-    if (approach(travelled_, 0, 25 * factor)) stage_ = Stage::spelling;
-  } else if (stage_ == Stage::spelling) {
-    spell();
-  } else if (stage_ == Stage::speaking) {
-    speak();
   } else {
-    leave();
+    sc_tv_product_behavior();
+  }
+}
+
+void o_living_tv::sc_tv_product_behavior() {
+  switch (stage_) {
+    case Stage::arriving:
+      if (approach(travelled_, 0, 25 * factor)) stage_ = Stage::spelling;
+      return;
+    case Stage::spelling:
+      return spell();
+    case Stage::speaking:
+      return speak();
+    case Stage::leaving:
+      return leave();
   }
 }
 
@@ -80,7 +88,11 @@ void o_living_tv::spell() {
     approach(reader_alpha_, 1, 0.05);
     return;
   }
-  if (!approach(reader_steps_, between_letters, 1) || (record._sound && game.audio.is_playing(letter_voice_))) return;
+  const bool still_speaking = record._sound && game.audio.is_playing(letter_voice_);
+  if (approach(reader_steps_, between_letters, 1) && !still_speaking) sc_tv_read_character();
+}
+
+void o_living_tv::sc_tv_read_character() {
   reader_steps_ = 0;
   letter_voice_ = sc_play_sound(game, letter_sound(word().text[reader_index_]));
   if (++reader_index_ == word().text.size()) stage_ = Stage::speaking;
@@ -90,17 +102,26 @@ void o_living_tv::speak() {
   if (approach(reader_steps_, before_leaving, 1)) stage_ = Stage::leaving;
   if (!at_least(reader_steps_, before_word)) return;
 
-  if (!std::exchange(has_read_, true)) {
-    game.audio.stop(letter_voice_);
-    sc_set_refresh_stats(game, Item::educational_tv);
-    sc_play_sound(game, word().spoken);
-    sc_enable_energy_drain(game);
+  if (!has_read_) {
+    sc_tv_read_name();
   } else if (every(game, modstep_, game.low_quality() ? 2 : 1)) {
-    const Point half = picture_size() / 2;
-    const Point offset{game.random.real(-half.x, half.x), game.random.real(-half.y, half.y)};
-    game.effects.show(Effect::spark, picture_centre() + offset,
-                      game.random.pick({EffectSize::small, EffectSize::medium}));
+    sparkle();
   }
+}
+
+void o_living_tv::sc_tv_read_name() {
+  has_read_ = true;
+  game.audio.stop(letter_voice_);
+  sc_set_refresh_stats(game, Item::educational_tv);
+  sc_play_sound(game, word().spoken);
+  sc_enable_energy_drain(game);
+}
+
+void o_living_tv::sparkle() {
+  const Point half = picture_size() / 2;
+  const Point offset{game.random.real(-half.x, half.x), game.random.real(-half.y, half.y)};
+  game.effects.show(Effect::spark, picture_centre() + offset,
+                    game.random.pick({EffectSize::small, EffectSize::medium}));
 }
 
 void o_living_tv::leave() {

@@ -27,11 +27,17 @@ class o_living_tv : public Object {
  private:
   enum class Stage { arriving, spelling, speaking, leaving };
 
-  void tune_to(int number);
+  /// Tunes to a channel, at any one of its pictures.
+  void sc_tv_set_channels(int number);
   void start_arriving(double beyond_edge);
   void sc_tv_set_product();
+  /// One frame of the picture that is on.
+  void sc_tv_product_behavior();
   void spell();
+  void sc_tv_read_character();
   void speak();
+  void sc_tv_read_name();
+  void sparkle();
   void leave();
 
   Point picture_centre() const;

@@ -38,6 +38,7 @@ class o_tv_buttons_parent : public Object {
   Press press_{*this, {.gate = TapGate::curtain | TapGate::dialog | TapGate::level_up | TapGate::old_room_button}};
 };
 
+/// Switches off, which leads back to the living room.
 class o_tv_remote_off : public o_tv_buttons_parent {
  public:
   explicit o_tv_remote_off(Game& owner) : o_tv_buttons_parent(owner, {1346, 1186}, s_tv_remote_off) {}
@@ -49,6 +50,7 @@ class o_tv_remote_off : public o_tv_buttons_parent {
   }
 };
 
+/// One channel down.
 class o_tv_remote_previous : public o_tv_buttons_parent {
  public:
   explicit o_tv_remote_previous(Game& owner) : o_tv_buttons_parent(owner, {1222, 1440}, s_tv_remote_previous) {}
@@ -57,6 +59,7 @@ class o_tv_remote_previous : public o_tv_buttons_parent {
   void act() override { change_channel(-1); }
 };
 
+/// One channel up.
 class o_tv_remote_next : public o_tv_buttons_parent {
  public:
   explicit o_tv_remote_next(Game& owner) : o_tv_buttons_parent(owner, {1506, 1440}, s_tv_remote_next) {}

@@ -100,22 +100,25 @@ struct Assembly {
   Point feet;
   const DollPose& pose;
 
-  void put(Picture picture, Point offset, const Look& look = {}) const {
+  void sc_draw_pos(Picture picture, Point offset, const Look& look = {}) const {
     if (picture) canvas.draw(picture, feet + offset, look);
   }
 
   void limbs(const Pair& pair, double angle, Point shift = {}) const {
-    put(pair.picture, pair.left * factor + shift, {.scale = {pair.width, 1}, .angle = angle});
-    put(pair.picture, pair.right * factor + Point{-shift.x, shift.y}, {.scale = {-pair.width, 1}, .angle = -angle});
+    sc_draw_pos(pair.picture, pair.left * factor + shift, {.scale = {pair.width, 1}, .angle = angle});
+    sc_draw_pos(pair.picture, pair.right * factor + Point{-shift.x, shift.y},
+                {.scale = {-pair.width, 1}, .angle = -angle});
   }
 
-  void on_body(const Piece& piece) const { put(piece.picture, piece.pin * factor + Point{0, pose.extra_body_y}); }
+  void on_body(const Piece& piece) const {
+    sc_draw_pos(piece.picture, piece.pin * factor + Point{0, pose.extra_body_y});
+  }
 
   /// The head turns about her feet and then slides back over her neck, by `slide` for each degree.
   void on_head(const Piece& piece, double slide, Look look = {}) const {
     const Point shift{slide * pose.head_angle, pose.extra_body_y * 1.5 * sf};
     look.angle = pose.head_angle;
-    put(piece.picture, turned(piece.pin * factor + shift, pose.head_angle), look);
+    sc_draw_pos(piece.picture, turned(piece.pin * factor + shift, pose.head_angle), look);
   }
 
   void both_on_head(const Pair& pair, double slide) const {
@@ -166,7 +169,7 @@ void draw_paper_doll(Canvas& canvas, Point feet, const DollPose& pose, Fashion h
   const Hair& hair = hairstyles.at(static_cast<std::size_t>(hairstyle));
   const Outfit& outfit = outfits.at(static_cast<std::size_t>(dress));
   const Assembly doll{canvas, feet, pose};
-  doll.put(s_wardrobe_shadow, {0, 46 * factor}, {.scale = pose.shadow_scale});
+  doll.sc_draw_pos(s_wardrobe_shadow, {0, 46 * factor}, {.scale = pose.shadow_scale});
   draw_legs(doll, outfit);
   doll.on_head(hair.behind_body, back_slide);
   draw_body(doll, outfit);

@@ -67,11 +67,11 @@ class o_screenshot : public Object, public Blocker, public PictureView, public S
 
   void draw_gui(Canvas& canvas) override {
     constexpr double size = 0.85;
-    constexpr Colour cream{255, 248, 233};
+    constexpr Colour mount{255, 248, 233};
     constexpr Point border{50 * sf, 50 * sf};
     const Point top_left{game.room_size.x * (1 - size) / 2, 70 * sf};
     draw_veil(game, canvas, 0.8);
-    canvas.fill(Box::between(top_left - border, top_left + game.room_size * size + border), {cream});
+    canvas.fill(Box::between(top_left - border, top_left + game.room_size * size + border), {mount});
     canvas.draw(screen_sprite_, top_left, {.scale = size});
     if (share_button_) share_button_->draw_in_view(canvas);
     canvas.fill(game.room_box(), {colour::white, alpha});

@@ -69,7 +69,7 @@ class o_kitchen_food : public TableItem, public TableMeal {
     her.start(meal_of(food_).big ? pemma_state_eat_big : pemma_state_eat);
     her.eat_table_food = true;
     sc_set_refresh_stats(game, food_);
-    dirty_teeth(4);
+    dirty_teeth(game, 4);
     if (--record.kitchen_food_amount > 0) {
       used_up_ = false;
       put_back();
@@ -123,7 +123,7 @@ class o_kitchen_toast : public TableItem, public TableFood {
     sc_set_refresh_stats(game, Item::toaster);
     sc_set_request_reward(game, request_toast);
     record.toaster = -1;
-    dirty_teeth(1);
+    dirty_teeth(game, 1);
     leave_plates(1);
   }
 };
@@ -144,7 +144,7 @@ class o_kitchen_glass : public TableItem, public TableFood {
     start_drinking(her, fill_);
     if (fruit >= 0) sc_set_refresh_stats(game, item_at(Tab::fruits, fruit));
     record.kitchen_glass.at(slot_) = fruit = -1;
-    dirty_teeth(2);
+    dirty_teeth(game, 2);
   }
 
   void draw_glass(Canvas& canvas, Point at, double opacity, Frame shown) const {
@@ -174,23 +174,32 @@ class o_kitchen_fridge_item : public TableItem {
 
  private:
   void serve(o_pemma& her) override {
+    sc_kitchen_fridge_item_behavior(her);
+    record.fridge_sprite_index = -1;
+    dirty_teeth(game, 1);
+    leave_plates(1);
+  }
+
+  /// She drinks it or eats it.
+  void sc_kitchen_fridge_item_behavior(o_pemma& her) {
     if (snack_.drink) {
       start_drinking(her, *snack_.drink);
     } else {
       her.start(pemma_state_eat);
     }
     sc_set_refresh_stats(game, snack_.item);
-    record.fridge_sprite_index = -1;
-    dirty_teeth(1);
-    leave_plates(1);
   }
 
   void draw_resting(Canvas& canvas, Point at, double opacity) const override {
+    if (!used_up_) sc_draw_kitchen_fridge_item_shadow(canvas, at, 0.2 * opacity);
+    draw_carried(canvas, at, opacity);
+  }
+
+  void sc_draw_kitchen_fridge_item_shadow(Canvas& canvas, Point at, double opacity) const {
     const Box& margin = snack_.shadow_margins;
     const double half = width() / 2;
     const Box shadow{-half - margin.left * sf, -margin.top * sf, half + margin.right * sf, margin.bottom * sf};
-    if (!used_up_) canvas.fill_ellipse(shadow + at, {colour::black, 0.2 * opacity});
-    draw_carried(canvas, at, opacity);
+    canvas.fill_ellipse(shadow + at, {colour::black, opacity});
   }
 
   const Snack& snack_;

@@ -1,7 +1,5 @@
 #include "rooms/kitchen/room/table_item.h"
 
-#include <algorithm>
-
 #include "assets/rooms/kitchen/room.h"
 #include "assets/sounds.h"
 #include "characters/pemma/pemma.h"
@@ -9,6 +7,7 @@
 #include "core/save.h"
 #include "flow/sound.h"
 #include "progression/challenges.h"
+#include "props/rest.h"
 #include "rooms/kitchen/dishes.h"
 #include "ui/dialogs/dialogs.h"
 
@@ -50,7 +49,7 @@ void TableItem::reach() {
   Usc_disable_click(game);
   const auto* her = game.first<o_pemma>();
   if (!her || her->asleep()) {
-    if (!refuse_without_energy(game)) sc_create_gui_dialog_external(game, dlg_must_rest);
+    ask_for_rest(game);
   } else if (has_her_mouth_full(*her)) {
     return;
   } else if (her->sleepy()) {
@@ -76,10 +75,6 @@ void TableItem::drop() {
 void TableItem::put_back() {
   drag_.put_back();
   alpha = 0;
-}
-
-void TableItem::dirty_teeth(int spots) {
-  record.dirt_number = std::min(record.dirt_number + spots, Record::max_teeth_dirt);
 }
 
 void TableItem::leave_plates(int count) {

@@ -30,7 +30,6 @@ class TableItem : public Object {
 
   /// Back to its spot, where it fades in.
   void put_back();
-  void dirty_teeth(int spots);
   /// Adds plates to the sink's pile with a clatter, and saves the pile and the dirt on her teeth.
   void leave_plates(int count);
   /// A plate fades with the last of its food.

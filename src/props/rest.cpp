@@ -1,4 +1,4 @@
-#include "rooms/house/rest.h"
+#include "props/rest.h"
 
 #include "assets/characters/pemma.h"
 #include "characters/pemma/pemma.h"
