@@ -28,6 +28,11 @@
 #include "ui/hud/hud.h"
 
 namespace pemma {
+namespace {
+
+constexpr double frames_between_saves = 500;
+
+}  // namespace
 
 o_gui_general::o_gui_general(Game& owner) : Object(owner) {
   persistent = updates_while_paused = true;
@@ -91,7 +96,7 @@ void o_gui_general::update() {
   pulse_level_heart(game);
   cool_down_wish();
   if (global_save_timer_.due(game)) {
-    global_save_timer_.start(500);
+    global_save_timer_.start(frames_between_saves);
     sc_force_save(game);
   }
   if (function_steps_.ran_out(game)) start_analytics_and_notifications(game);

@@ -18,12 +18,17 @@ namespace {
 /// An early unlock counts as this many purchases towards the experience of a visit to the shop.
 constexpr int purchases_per_unlock = 5;
 
-bool pay_for(Game& game, Item item, int price, Sound sound) {
-  if (game.record._stars < price) return false;
-  game.record._stars -= price;
+/// Hands over one of an item that has been paid for.
+void sc_gui_shop_buy_item(Game& game, Item item) {
   give_item(game, item);
   note_first_ownership(game, item);
   use_fish_tank(game, item);
+}
+
+bool pay_for(Game& game, Item item, int price, Sound sound) {
+  if (game.record._stars < price) return false;
+  game.record._stars -= price;
+  sc_gui_shop_buy_item(game, item);
   sc_play_sound(game, sound);
   sc_force_save(game);
   return true;

@@ -35,10 +35,14 @@ std::vector<Sound> sc_get_room_music(Room room) {
 
 bool is_audible(const Game& game, Sound track) { return game.audio.is_playing(track) && game.audio.gain(track) > 0; }
 
+bool sc_room_music_is_playing(const Game& game) {
+  return std::ranges::any_of(sc_get_room_music(game.room()), [&](Sound track) { return is_audible(game, track); });
+}
+
 void keep_room_music_playing(Game& game) {
+  if (sc_room_music_is_playing(game)) return;
   const std::vector<Sound> tracks = sc_get_room_music(game.room());
-  if (!tracks.empty() && std::ranges::none_of(tracks, [&](Sound track) { return is_audible(game, track); }))
-    sc_stop_all_music(game, game.random.pick(tracks));
+  if (!tracks.empty()) sc_stop_all_music(game, game.random.pick(tracks));
 }
 
 /// Silent at first: the mixing rule sets its level.

@@ -17,6 +17,8 @@ namespace pemma {
 namespace {
 
 constexpr int total_reward_coins = 50;
+constexpr double frames_before_fading = 145;
+constexpr double updates_to_climb = 66;
 
 constexpr ParticleKind leaping_coins{.picture = s_hud_coin,
                                      .scale = sf,
@@ -33,7 +35,7 @@ class o_gui_cauldron_coin : public Object {
   o_gui_cauldron_coin(Game& owner, Point at)
       : Object(owner, at, s_hud_coin),
         target_(game.at_design(hud_coin_spot)),
-        climb_((at.y - target_.y) / 66),
+        climb_((at.y - target_.y) / updates_to_climb),
         facing_(game.random.pick({-1, 1})),
         rotation_speed_(game.random.real(6, 12) * sf * game.random.pick({-1, 1})) {
     visible = false;
@@ -75,7 +77,8 @@ class o_gui_cauldron : public Object {
     if (!arrived()) return slide_in();
     steps_ += game.step();
     if (spawned_coins_ < total_reward_coins) return spill();
-    if (at_least(steps_, 145) && approach(alpha, 0, 0.05) && !game.exists<o_gui_cauldron_coin>()) destroy();
+    if (at_least(steps_, frames_before_fading) && approach(alpha, 0, 0.05) && !game.exists<o_gui_cauldron_coin>())
+      destroy();
   }
 
   /// Pays what it has not spilled yet, and goes.

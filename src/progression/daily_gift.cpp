@@ -22,8 +22,10 @@ bool sc_spawn_daily_reward(Game& game, int weekday) {
 }
 
 int daily_gift_coins(const Game& game, int day) {
-  if (day < gift_days) return 100 * day;
-  return owned(game, Item::happiness_potion) < max_owned ? 0 : 400;
+  constexpr int coins_per_day = 100;
+  constexpr int coins_in_place_of_potion = 400;
+  if (day < gift_days) return coins_per_day * day;
+  return owned(game, Item::happiness_potion) < max_owned ? 0 : coins_in_place_of_potion;
 }
 
 void pay_daily_gift(Game& game) {

@@ -12,6 +12,8 @@ namespace {
 
 constexpr int last_level_with_items = 20;
 
+constexpr int bonus_coins(int level) { return level > last_level_with_items ? 1000 : 350 + 50 * level; }
+
 std::vector<Item> sc_set_items_unlocked(Game& game, int level) {
   std::vector<Item> items = all_items();
   std::erase_if(items, [&](Item item) { return info(item).level != level || is_unlocked(game, item); });
@@ -23,12 +25,10 @@ std::vector<Item> sc_set_items_unlocked(Game& game, int level) {
 
 LevelRewards grant_level_rewards(Game& game) {
   const int level = game.record._pemma_level;
-  const bool veteran = level > last_level_with_items;
   for (Record::Mood& mood : game.record._mood) mood.level = 1;
-  if (veteran) give_item(game, Item::happiness_potion);
+  if (level > last_level_with_items) give_item(game, Item::happiness_potion);
 
-  LevelRewards rewards{.stars_reward = veteran ? 1000 : 350 + 50 * level,
-                       .unlocked = sc_set_items_unlocked(game, level)};
+  LevelRewards rewards{.stars_reward = bonus_coins(level), .unlocked = sc_set_items_unlocked(game, level)};
   rewards.got_potion = rewards.unlocked.empty() && owned(game, Item::happiness_potion) < max_owned;
   if (rewards.got_potion) give_item(game, Item::happiness_potion);
   sc_force_save(game);

@@ -212,8 +212,8 @@ void o_levelup_panel::write(Canvas& canvas, std::string_view text, Point where, 
 
 void o_levelup_panel::draw_bonus_line(Canvas& canvas) const {
   constexpr double size = 0.8;
-  const std::string amount = "+" + std::to_string(rewards_.stars_reward);
-  const std::string line = "Bonus Coins: " + amount;
+  const std::string coins = std::to_string(rewards_.stars_reward);
+  const std::string line = "Bonus Coins: +" + coins;
   const TextStyle green{
       .font = f_panel_title, .scale = scale * (size * sf), .colour = {30, 160, 80}, .align = Align::right};
   const double coin_size = 0.7 * scale.x;
@@ -222,7 +222,7 @@ void o_levelup_panel::draw_bonus_line(Canvas& canvas) const {
   const Point end = centre + Point{canvas.measure(line, green).x / 2, 0};
 
   write(canvas, line, centre, size, {1, 130, 201});
-  canvas.text(amount, end, green);
+  canvas.text("+" + coins, end, green);
   canvas.draw(s_levelup_coin_icon, end + Point{10 * sf * scale.x + half_coin, 0}, {.scale = coin_size});
 }
 

@@ -18,8 +18,12 @@ namespace pemma {
 namespace {
 
 /// Lower on the screen is nearer, so larger.
-double size_at(double y, double smaller_by) {
-  return std::max(y / (1445 * factor) + 0.35 * factor - smaller_by, 0.2 * sf) * sf;
+double size_at(double y, double smaller_by) { return std::max(cat_scale_at(y) - smaller_by, 0.2 * sf) * sf; }
+
+/// Frees a prop's slot, if it has one, and saves what it has paid.
+void sc_reward_prop_adjust_array(Game& game, int prop_id) {
+  if (prop_id != -1) game.record._reward_prop.at(prop_id).used = -1;
+  sc_force_save(game);
 }
 
 /// The "+14xp" that drifts up from a collected heart.
@@ -110,8 +114,7 @@ void RewardProp::fly() {
 
 void RewardProp::redeem() {
   pay();
-  if (prop_id != -1) record._reward_prop.at(prop_id).used = -1;
-  sc_force_save(game);
+  sc_reward_prop_adjust_array(game, prop_id);
   destroy();
 }
 

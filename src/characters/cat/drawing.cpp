@@ -60,8 +60,9 @@ void o_cat::sc_draw_cat(Canvas& canvas) const {
 }
 
 void o_cat::draw_gui(Canvas& canvas) {
-  // The wish shows for the first 140 frames of its timer's round.
-  if (wish.current == request_none || wish.request_item_steps <= 520) return;
+  // The wish shows at the start of its timer's round.
+  constexpr double frames_shown = 140;
+  if (wish.current == request_none || wish.request_item_steps <= Wish{}.request_item_steps - frames_shown) return;
   if (state != cat_state_idle || force_eat || alpha < 1 || bubbles_are_hidden(game)) return;
   if (const auto* child = game.first<o_pemma>(); child && child->shows_bubble()) return;
   draw_wish_bubble(game, canvas, *this, {70, -40}, icon_of(wish.current));

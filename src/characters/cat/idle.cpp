@@ -60,13 +60,15 @@ void o_cat::shower_hearts() {
 }
 
 void o_cat::meow_now_and_then() {
+  constexpr double frames_between_meows = 720;
+  constexpr double quiet_frames_after = 120;
   if (request_cooldown_ == 0) {
-    request_cooldown_ = 720;
+    request_cooldown_ = frames_between_meows;
     played_sound_ = false;
     return;
   }
   approach(request_cooldown_, 0, 1);
-  if (request_cooldown_ <= 120 && !std::exchange(played_sound_, true)) sc_play_sound(game, sd_meow);
+  if (request_cooldown_ <= quiet_frames_after && !std::exchange(played_sound_, true)) sc_play_sound(game, sd_meow);
 }
 
 void o_cat::answer_nature() {

@@ -58,10 +58,20 @@ constexpr CatCorner bedroom_corner{
 
 constexpr TapGate gate = (TapGate::room - TapGate::shop) | TapGate::old_dialog | TapGate::reward_prop;
 
-bool report_and_offer(Game& game, Item item) {
-  if (owns(game, item)) return false;
-  sc_flurry(game, (is_unlocked(game, item) ? "Tried to buy " : "Tried to unlock ") + std::string(info(item).name));
-  return offer_unless_owned(game, item);
+/// An item, and the events sent when it is tapped before it is owned.
+struct Offer {
+  Item item;
+  std::string_view while_locked;
+  std::string_view once_unlocked;
+};
+
+constexpr Offer bed_offer{Item::cat_bed, "Tried to unlock Cat Bed", "Tried to buy Cat Bed"};
+constexpr Offer ball_offer{Item::cat_ball, "Tried to unlock Cat Ball", "Tried to buy Cat Ball"};
+
+bool report_and_offer(Game& game, const Offer& offer) {
+  if (owns(game, offer.item)) return false;
+  sc_flurry(game, is_unlocked(game, offer.item) ? offer.once_unlocked : offer.while_locked);
+  return offer_unless_owned(game, offer.item);
 }
 
 bool is_free_to_play(const o_cat* cat) { return cat && !cat->resting() && !cat->eating() && !cat->force_eat; }
@@ -94,7 +104,7 @@ void o_cat_bed::update() {
 
 void o_cat_bed::invite_cat() {
   auto* cat = game.first<o_cat>();
-  if (refuse_during_tutorial(game) || has_cat || !cat || report_and_offer(game, Item::cat_bed)) return;
+  if (refuse_during_tutorial(game) || has_cat || !cat || report_and_offer(game, bed_offer)) return;
   if (!is_unlocked(game, Item::cat) || cat->eating() || cat->state == cat_state_ball_play || cat->goto_bed) return;
   cat->send_to_bed();
   glow_.mark_used();
@@ -142,7 +152,7 @@ void o_cat_ball::update() {
 }
 
 void o_cat_ball::pick_up() {
-  if (refuse_during_tutorial(game) || report_and_offer(game, Item::cat_ball)) return;
+  if (refuse_during_tutorial(game) || report_and_offer(game, ball_offer)) return;
   if (!is_free_to_play(game.first<o_cat>()) || game.exists<o_cleaner>()) return;
   drag_.grab();
   alpha = 0;

@@ -20,6 +20,8 @@ constexpr double wait = 45;
 constexpr double change_begins = fade + wait;
 constexpr double fade_out_begins = 2 * (fade + wait);
 
+constexpr double before_the_figures = -30;
+
 constexpr std::string_view first_time_hint = " (mood change)";
 
 MoodBand band_of(double level) {
@@ -34,19 +36,24 @@ bool keeps_mood_bubble(const o_pemma& her) {
                     pemma_state_walk, pemma_state_eat, pemma_state_eat_big, pemma_state_drink, pemma_state_jump});
 }
 
+/// A bubble that ends on the happy or the sad face always starts from the middling one.
+void sc_create_mood_change(Game& game, MoodBand last_shown, MoodBand band, std::string name) {
+  game.create<o_pemma_mood>(band == mood_band_mid ? last_shown : mood_band_mid, band, std::move(name));
+}
+
 }  // namespace
 
 void sc_pemma_check_mood(o_pemma& her, Need need, std::string name) {
   Record::Mood& mood = her.record._mood[need];
   const MoodBand band = band_of(mood.level);
   if (band == mood.face || her.alpha == 0 || her.game.exists<o_pemma_mood>()) return;
-  her.game.create<o_pemma_mood>(band == mood_band_mid ? mood.face : mood_band_mid, band, std::move(name));
+  sc_create_mood_change(her.game, mood.face, band, std::move(name));
   mood.face = band;
 }
 
 o_pemma_mood::o_pemma_mood(Game& owner, MoodBand from, MoodBand to, std::string name)
     : Object(owner, {}, s_gui_mood_face), old_face_(from), new_face_(to), mood_text_(std::move(name)) {
-  depth = -30;
+  depth = before_the_figures;
 }
 
 void o_pemma_mood::update() {
@@ -102,7 +109,7 @@ void o_pemma_mood::draw_label(Canvas& canvas, double opacity) const {
 
 o_gui_kiss::o_gui_kiss(Game& owner, Point at) : Object(owner, at, s_gui_kiss) {
   scale = 0.35;
-  depth = -30;
+  depth = before_the_figures;
 }
 
 void o_gui_kiss::update() {

@@ -149,9 +149,11 @@ void o_pemma::lead_touch_hint() {
 }
 
 void o_pemma::refill_sleep() {
-  const bool rested = approach(tiredness(record), 1, 0.0005);
+  constexpr double rest_per_frame = 0.0005;
+  constexpr double alarm_rings_from = 0.96;
+  const bool rested = approach(tiredness(record), 1, rest_per_frame);
   if (!record._can_play) return;
-  if (!rested && tiredness(record) >= 0.96) keep_playing(game, sd_clock);
+  if (!rested && tiredness(record) >= alarm_rings_from) keep_playing(game, sd_clock);
   if (rested && game.tutorial_finished()) wake_up();
 }
 

@@ -59,6 +59,9 @@ constexpr Point living_right_doors{1894, 830};
 constexpr Point bathroom_door{2194, 983};
 constexpr Point bedroom_door{637, 973};
 
+/// Her only place in the kitchen, in the 1920-wide design space.
+constexpr Point kitchen_spot{1158, 951};
+
 /// A spot in the room, and its number if it is a way point.
 struct Spot {
   Point at{};
@@ -85,7 +88,7 @@ Spot sc_set_walk_pemma(Game& game, int from) {
     case Room::park:
       return {game.at_design(random_point(game, {765, 588, 1082, 775}))};
     case Room::kitchen:
-      return {game.at_design(1158, 951)};
+      return {game.at_design(kitchen_spot)};
     default:
       return {};
   }
@@ -135,7 +138,7 @@ std::optional<Point> door_from(const Game& game, std::optional<Room> origin) {
     case Room::bedroom:
       return game.at_factor(bedroom_door);
     case Room::kitchen:
-      return game.at_design(1158, 951);
+      return game.at_design(kitchen_spot);
     case Room::park:
       return Point{game.room_size.x / 2, 758 * sf};
     default:

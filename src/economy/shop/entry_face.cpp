@@ -48,13 +48,15 @@ Label button_label(const Game& game, Item item) {
   return in_use ? Label{"Using", apricot, 0.6} : Label{"Use", colour::white, 0.6};
 }
 
-Label refill_label(const ItemInfo& about) {
-  return {.text = "+" + std::to_string(rounded(about.amount * 100)) + "%",
-          .colour = purple,
-          .size = 0.75,
-          .icon = s_gui_shop_need,
-          .icon_size = 0.9,
-          .icon_frame = static_cast<int>(about.refill) - 1};
+/// How much of which need the item refills.
+void sc_draw_refresh_stats(const Game& game, Canvas& canvas, const ItemInfo& about, Point at, double scale) {
+  const Label label{.text = "+" + std::to_string(rounded(about.amount * 100)) + "%",
+                    .colour = purple,
+                    .size = 0.75,
+                    .icon = s_gui_shop_need,
+                    .icon_size = 0.9,
+                    .icon_frame = static_cast<int>(about.refill) - 1};
+  draw_label(game, canvas, label, at, scale);
 }
 
 }  // namespace
@@ -69,7 +71,7 @@ void o_gui_shop_button::draw_face(Canvas& canvas) const {
 }
 
 void o_gui_shop_button::draw_item(Canvas& canvas, Item sold) const {
-  draw_label(game, canvas, refill_label(info(sold)), on_card(0, -288), shop.scale.x);
+  sc_draw_refresh_stats(game, canvas, info(sold), on_card(0, -288), shop.scale.x);
   // A locked item makes room for its level.
   const bool locked = !is_unlocked(game, sold);
   canvas.draw(info(sold).picture, on_card(0, locked ? -176 : -144), {.scale = shop.scale * (locked ? 0.85 * sf : sf)});

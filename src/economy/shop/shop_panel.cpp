@@ -20,6 +20,7 @@ namespace {
 
 constexpr int entries_per_page = 3;
 constexpr double experience_per_purchase = 0.001;
+constexpr double full_veil = 0.8;
 
 Tab opening_tab(const Record& record) {
   if (!record._tutorial_shop_tab) return Tab::clothes;
@@ -166,7 +167,8 @@ void o_gui_shop_external::leave_shop_room() {
 
 void o_gui_shop_external::sc_draw_gui_shop_dialog(Canvas& canvas) const {
   const double size = scale.x;
-  if (!hand_over_ && !blocked(game, TapGate::dialog)) draw_veil(game, canvas, size <= max_scale_ ? 0.8 * size : 0.8);
+  if (!hand_over_ && !blocked(game, TapGate::dialog))
+    draw_veil(game, canvas, full_veil * (size <= max_scale_ ? size : 1));
   if (size == 0) return;
 
   canvas.draw(s_gui_shop_panel_bottom, pos, look());

@@ -7,7 +7,7 @@
 
 namespace pemma {
 
-constexpr Picture challenge_icon(ChallengeKind kind) {
+constexpr Picture sc_get_challenge_icon(ChallengeKind kind) {
   constexpr std::array<Picture, challenge_count> icons{
       s_challenge_mini_games,     s_challenge_basketball, s_challenge_balloons,      s_challenge_icecream,
       s_challenge_cards,          s_challenge_crane,      s_challenge_bath,          s_challenge_food,

@@ -74,12 +74,13 @@ class EdgeButton : public Object {
 
   void animate() {
     constexpr int swells_in_a_row = 3;
+    constexpr double frames_of_rest = 300;
     if (alpha < 1) {
       approach(alpha, 1, fade_rate);
       approach(size_.value, size_.low, size_.rate);
     } else if (!press_.down() && rest_.due(game)) {
       const bool swell_ended = size_.update(game) && size_.rising;
-      if (swell_ended && ++swells_ % swells_in_a_row == 0) rest_.start(300);
+      if (swell_ended && ++swells_ % swells_in_a_row == 0) rest_.start(frames_of_rest);
     }
   }
 

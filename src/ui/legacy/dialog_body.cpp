@@ -142,7 +142,7 @@ class Body {
       if (!game_.record._challenge.at(kind).active) continue;
       const int row = kind / columns;
       const Point offset{(kind % columns - 2) * 130.0, row * 86.0 - 66};
-      canvas_.draw(challenge_icon(static_cast<ChallengeKind>(kind)), middle + offset, {.scale = sf});
+      canvas_.draw(sc_get_challenge_icon(static_cast<ChallengeKind>(kind)), middle + offset, {.scale = sf});
     }
   }
 
@@ -150,9 +150,9 @@ class Body {
     const Point middle = game_.room_size / 2;
     paragraph(offer_text(offer), panel_.top_left() + tile_ - Point{28 * factor, 0});
     draw_price_row(offer, middle + Point{0, tile_.y - 150 * factor});
-    draw_older_text(canvas_,
-                    fmt::format("Do you want to {} this item for {} Stars?",
-                                offer.consumable ? "buy more of" : "unlock", offer.star_cost),
+    const std::string_view question =
+        offer.consumable ? "Do you want to buy more of this item for" : "Do you want to unlock this item for";
+    draw_older_text(canvas_, fmt::format("{} {} Stars?", question, offer.star_cost),
                     middle + Point{0, 3 * tile_.y - 120 * factor + 20});
   }
 

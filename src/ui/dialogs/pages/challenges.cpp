@@ -30,7 +30,7 @@ void draw_row(const PanelPainter& paint, ChallengeKind kind, Point centre) {
 
   paint.picture(s_gui_challenges_frame, centre, {.scale = sf, .tint = completed ? completed_green : colour::white});
   paint.caption(sc_get_challenge_text(kind, challenge.target), centre + Point{-396, 0}, lettering);
-  paint.picture(challenge_icon(kind), centre + Point{272, 0}, {.scale = sf});
+  paint.picture(sc_get_challenge_icon(kind), centre + Point{272, 0}, {.scale = sf});
   paint.picture(s_gui_challenges_box, box, {.scale = sf});
   if (completed) paint.picture(s_gui_tick, box, {.scale = sf});
 }

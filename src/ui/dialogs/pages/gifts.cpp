@@ -25,7 +25,10 @@ void draw_day(const PanelPainter& paint, int day, int today) {
   if (day <= today) paint.picture(s_gui_tick, leaf + Point{55, 55}, {.scale = sf});
 }
 
-void draw_bonus_title(const PanelPainter& paint, std::string_view title) { paint.banner(title, 1); }
+std::string gift_text(const Game& game, int day) {
+  if (gift_is_potion(game, day)) return "You have earned a Happiness Potion!";
+  return "You have earned +" + std::to_string(daily_gift_coins(game, day)) + " Coins!";
+}
 
 }  // namespace
 
@@ -36,9 +39,7 @@ void sc_draw_gui_dialog_type23(const PanelPainter& paint) {
   paint.prize(potion ? s_gui_daily_reward_potion : s_gui_daily_reward_coin, {0, -108}, {.scale = sf}, 0.5);
   paint.title("PLAY ON CONSECUTIVE DAYS TO WIN#FREE BIG PRIZES EACH DAY!", 0.6);
   for (int day = 1; day <= gift_days; ++day) draw_day(paint, day, today);
-  const std::string gift =
-      potion ? "a Happiness Potion!" : "+" + std::to_string(daily_gift_coins(paint.game, today)) + " Coins!";
-  paint.caption("You have earned " + gift, 0.65, {0, 25});
+  paint.caption(gift_text(paint.game, today), 0.65, {0, 25});
 }
 
 void hand_out_daily_gift(o_gui_panel_external& panel) { pay_daily_gift(panel.game); }
@@ -47,14 +48,14 @@ void hand_out_daily_gift(o_gui_panel_external& panel) { pay_daily_gift(panel.gam
 void sc_draw_gui_dialog_type24(const PanelPainter& paint) {
   paint.child(s_gui_external_house_pemma);
   paint.prize(s_gui_external_coin_big, {-255, -140}, {.scale = 0.5 * sf}, 0.25);
-  draw_bonus_title(paint, "BONUS OFFER");
+  paint.banner("BONUS OFFER", 1);
   paint.caption("Would you like to watch a short#video advertisement and earn#FREE Coins?", 0.8, {165, -20});
 }
 
 // dlg_bonus_earned
 void sc_draw_gui_dialog_type25(const PanelPainter& paint) {
   paint.prize(s_gui_external_coin_big, {0, -85});
-  draw_bonus_title(paint, "BONUS EARNED");
+  paint.banner("BONUS EARNED", 1);
   paint.caption("You have earned#+" + std::to_string(video_reward) + " FREE Coins!", 0.8, {0, 115});
 }
 

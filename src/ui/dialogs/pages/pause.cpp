@@ -23,6 +23,10 @@ constexpr double quality_row = 60;
 constexpr std::array<Point, 5> setting_spots{
     {{12, sound_row}, {183, sound_row}, {-73, quality_row}, {98, quality_row}, {269, quality_row}}};
 
+/// In the order of Quality.
+constexpr std::array quality_events{"Changed graphics quality to High", "Changed graphics quality to Medium",
+                                    "Changed graphics quality to Low"};
+
 /// A switch of the pause dialog: for the sound, the music or one level of quality.
 class o_gui_button_small : public DialogControl {
  public:
@@ -55,9 +59,8 @@ class o_gui_button_small : public DialogControl {
     } else if (dialog_button_type_ == btn_small_music) {
       toggle_music();
     } else if (record._quality != level()) {
-      constexpr std::array names{"High", "Medium", "Low"};
       sc_set_quality(game, level());
-      sc_flurry(game, std::string("Changed graphics quality to ") + names.at(level()));
+      sc_flurry(game, quality_events.at(level()));
     }
   }
 

@@ -37,9 +37,12 @@ constexpr std::array<Preview, 6> previews{{
 Preview preview_of(const o_gui_panel_external& panel) {
   const std::string_view title = panel.content.text;
   const auto* const known = std::ranges::find(previews, title, &Preview::title);
-  Preview preview = known == previews.end() ? Preview{title} : *known;
-  if (preview.room == Room::park && panel.game.room() == Room::living) preview.picture = s_gui_external_living_park;
-  return preview;
+  return known == previews.end() ? Preview{title} : *known;
+}
+
+/// From the living room, the park has a picture of its own.
+Picture sc_set_preview_sprite(const Game& game, const Preview& preview) {
+  return preview.room == Room::park && game.room() == Room::living ? s_gui_external_living_park : preview.picture;
 }
 
 }  // namespace
@@ -52,8 +55,8 @@ void sc_draw_gui_dialog_type15(const PanelPainter& paint) {
   const Point half = paint.game.library.box(s_gui_external_worldmap_pool).size() / 2;
 
   paint.fill(Box::around(picture_spot, half.x + frame_width, half.y + frame_width), {96, 40, 110});
-  if (preview.picture) {
-    paint.picture(preview.picture, picture_spot, {.scale = sf});
+  if (const Picture picture = sc_set_preview_sprite(paint.game, preview)) {
+    paint.picture(picture, picture_spot, {.scale = sf});
   } else {
     paint.caption("Coming Soon...", 0.95, picture_spot, colour::white);
   }

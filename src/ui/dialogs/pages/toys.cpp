@@ -89,6 +89,13 @@ class o_gui_toys_button : public DialogControl {
   Item toy_;
 };
 
+void sc_create_toy_button(o_gui_panel_external& panel, int cell, Item toy) {
+  constexpr int cells_per_row = 2;
+  const int row = cell / cells_per_row;
+  const int column = cell % cells_per_row;
+  panel.game.create<o_gui_toys_button>(panel, first_button + Point{cell_pitch.x * column, cell_pitch.y * row}, toy);
+}
+
 }  // namespace
 
 // dlg_toys
@@ -103,9 +110,7 @@ void sc_create_toys_list(o_gui_panel_external& panel) {
   int cell = 0;
   for (const Item toy : items_of(Tab::toys)) {
     if (toy == Item::rubber_duck || toy == Item::rubber_octopus) continue;  // these live in the bathtub
-    const int row = cell / 2;
-    const int column = cell++ % 2;
-    panel.game.create<o_gui_toys_button>(panel, first_button + Point{cell_pitch.x * column, cell_pitch.y * row}, toy);
+    sc_create_toy_button(panel, cell++, toy);
   }
 }
 
