@@ -144,6 +144,7 @@ const TabInfo& about(Tab tab) { return tabs.at(static_cast<std::size_t>(tab)); }
 
 std::vector<Item> run_of(Item first, int size) {
   std::vector<Item> items;
+  items.reserve(static_cast<std::size_t>(size));
   for (int i = 0; i < size; ++i) items.push_back(Item{static_cast<int>(first) + i});
   return items;
 }
