@@ -12,7 +12,7 @@ namespace {
 
 using Arguments = std::vector<std::string>;
 
-constexpr const char* kUsage = R"(usage: pemma-bake COMMAND
+constexpr const char* usage = R"(usage: pemma-bake COMMAND
   build ASSETS --data DIR --headers DIR [--cache DIR]   bake the game data and its headers
   check ASSETS [--cache DIR]                            find empty, clipped and silent assets
   gallery PATH... OUT.png                               a folder, sheet or .poses file as a contact sheet
@@ -53,7 +53,7 @@ Faults run(const std::string& command, Arguments rest) {
   if (command == "scene" && rest.size() == 2) return scene(rest[0], rest[1]);
   if (command == "list" && !rest.empty()) return list(rest);
   if (command == "sound" && rest.size() == 3) return export_sound(rest[0], rest[1], rest[2]);
-  return {kUsage};
+  return {usage};
 }
 
 }  // namespace
@@ -62,7 +62,7 @@ Faults run(const std::string& command, Arguments rest) {
 int main(int argc, char** argv) {
   bake::Faults faults;
   try {
-    faults = argc < 2 ? bake::Faults{bake::kUsage} : bake::run(argv[1], {argv + 2, argv + argc});
+    faults = argc < 2 ? bake::Faults{bake::usage} : bake::run(argv[1], {argv + 2, argv + argc});
   } catch (const std::exception& fault) {
     faults = {fault.what()};
   }

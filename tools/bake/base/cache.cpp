@@ -10,7 +10,7 @@
 namespace bake {
 namespace {
 
-constexpr size_t kDigestLength = 32;
+constexpr size_t digest_length = 32;
 
 /// Makes other bakes wait for an entry instead of making it too. It only saves work: entries are safe without it.
 class Claim {
@@ -55,8 +55,8 @@ std::optional<std::string> Cache::find(std::string_view inputs) const {
   const fs::path file = file_for(inputs);
   if (!fs::exists(file)) return {};
   std::string entry = read_file(file);
-  if (entry.size() < kDigestLength) return {};
-  const size_t length = entry.size() - kDigestLength;
+  if (entry.size() < digest_length) return {};
+  const size_t length = entry.size() - digest_length;
   if (!entry.ends_with(digest(std::string_view(entry).substr(0, length)))) return {};
   entry.resize(length);
   return entry;

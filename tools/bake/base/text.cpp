@@ -36,9 +36,9 @@ double to_number(std::string_view text) {
 }
 
 int to_count(std::string_view text) {
-  constexpr double kLargest = 10000;
+  constexpr double largest_count = 10000;
   const double value = to_number(text);
-  if (value < 0 || value > kLargest || value != std::floor(value)) throw Error("\"{}\" is not a count", text);
+  if (value < 0 || value > largest_count || value != std::floor(value)) throw Error("\"{}\" is not a count", text);
   return static_cast<int>(value);
 }
 

@@ -6,10 +6,10 @@
 
 namespace bake {
 
-inline constexpr std::string_view kBlanks = " \t\r\n";
+inline constexpr std::string_view blanks = " \t\r\n";
 
 /// The non-empty stretches of `text` between any of the separators.
-std::vector<std::string> split(std::string_view text, std::string_view separators = kBlanks);
+std::vector<std::string> split(std::string_view text, std::string_view separators = blanks);
 std::string join(const std::vector<std::string>& words, std::string_view separator = " ");
 
 /// These throw unless the whole text is a number.

@@ -10,11 +10,11 @@ namespace bake {
 namespace {
 
 /// Each tile's edge is repeated this far, so that filtering never picks up a neighbour.
-constexpr int kPadding = 2;
+constexpr int padding = 2;
 /// A tile this large, such as a backdrop, gets a page of its own.
-constexpr size_t kOwnPagePixels = 1'500'000;
+constexpr size_t own_page_pixels = 1'500'000;
 
-static_assert(kLargestSprite + 2 * (kPadding + 1) <= Atlas::kPageSide);
+static_assert(largest_sprite + 2 * (padding + 1) <= Atlas::page_side);
 
 /// Sets the rectangles' places, and tells whether all of them fit.
 bool try_packing(std::vector<stbrp_rect>& rects, int width, int height) {
@@ -37,13 +37,13 @@ PixelRect extent(const std::vector<stbrp_rect>& rects) {
 void tighten(std::vector<stbrp_rect>& rects) {
   const auto area = [](const auto& packed) { return extent(packed).width * extent(packed).height; };
   std::vector<stbrp_rect> trial = rects;
-  for (int width = Atlas::kPageSide - 64; width > 0 && try_packing(trial, width, Atlas::kPageSide); width -= 64)
+  for (int width = Atlas::page_side - 64; width > 0 && try_packing(trial, width, Atlas::page_side); width -= 64)
     if (area(trial) < area(rects)) rects = trial;
 }
 
 void paste_padded(const Bitmap& tile, Bitmap& page, int left, int top) {
-  for (int y = -kPadding; y < tile.height + kPadding; ++y)
-    for (int x = -kPadding; x < tile.width + kPadding; ++x)
+  for (int y = -padding; y < tile.height + padding; ++y)
+    for (int x = -padding; x < tile.width + padding; ++x)
       page.at(left + x, top + y) = tile.at(std::clamp(x, 0, tile.width - 1), std::clamp(y, 0, tile.height - 1));
 }
 
@@ -79,7 +79,7 @@ std::vector<Bitmap> Atlas::pack() {
   };
   std::vector<size_t> small;
   for (size_t tile = 0; tile < tiles_.size(); ++tile) {
-    if (tiles_[tile].bitmap.pixels.size() >= kOwnPagePixels)
+    if (tiles_[tile].bitmap.pixels.size() >= own_page_pixels)
       fill_pages({tile});
     else
       small.push_back(tile);
@@ -92,10 +92,9 @@ Bitmap Atlas::fill_page(std::vector<size_t>& waiting, int page) {
   std::vector<stbrp_rect> rects;
   for (const size_t tile : waiting) {
     const Bitmap& bitmap = tiles_[tile].bitmap;
-    rects.push_back(
-        {.id = static_cast<int>(tile), .w = bitmap.width + 2 * kPadding, .h = bitmap.height + 2 * kPadding});
+    rects.push_back({.id = static_cast<int>(tile), .w = bitmap.width + 2 * padding, .h = bitmap.height + 2 * padding});
   }
-  try_packing(rects, kPageSide, kPageSide);
+  try_packing(rects, page_side, page_side);
   std::erase_if(rects, [](const stbrp_rect& rect) { return !rect.was_packed; });
   tighten(rects);
 
@@ -103,8 +102,8 @@ Bitmap Atlas::fill_page(std::vector<size_t>& waiting, int page) {
   for (const stbrp_rect& rect : rects) {
     Tile& tile = tiles_[static_cast<size_t>(rect.id)];
     tile.page = page;
-    tile.x = rect.x + kPadding;
-    tile.y = rect.y + kPadding;
+    tile.x = rect.x + padding;
+    tile.y = rect.y + padding;
     paste_padded(tile.bitmap, pixels, tile.x, tile.y);
   }
   std::erase_if(waiting, [&](size_t tile) { return tiles_[tile].page >= 0; });

@@ -13,7 +13,7 @@ namespace bake {
 /// Packs the sprites of one folder into pages. Equal pixels are stored once.
 class Atlas {
  public:
-  static constexpr int kPageSide = 2048;
+  static constexpr int page_side = 2048;
 
   /// The image is not placed yet: its `page` stands for the sprite until `place` is called.
   /// Sides that lie on `box` keep a hard edge, so that tiles meet without a seam; the others fade out.

@@ -9,8 +9,8 @@ namespace bake {
 namespace {
 
 // Decibels from full scale.
-constexpr double kInaudible = -50;
-constexpr double kClipping = -0.01;
+constexpr double inaudible = -50;
+constexpr double clipping_peak = -0.01;
 
 void check_picture(const Drawing& drawing) {
   const Traits& traits = drawing.traits;
@@ -27,8 +27,8 @@ void check_sound(const BakedSound& sound, int channels) {
   const ScratchFolder scratch;
   write_file(scratch / "sound.ogg", sound.ogg);
   const Wave wave = load_wave(scratch / "sound.ogg", channels);
-  if (wave.loudness() < kInaudible) throw Error("it is too quiet to hear ({:.0f} dB)", wave.loudness());
-  if (wave.peak() > kClipping) throw Error("it clips");
+  if (wave.loudness() < inaudible) throw Error("it is too quiet to hear ({:.0f} dB)", wave.loudness());
+  if (wave.peak() > clipping_peak) throw Error("it clips");
 }
 
 }  // namespace

@@ -13,7 +13,7 @@ namespace bake {
 namespace {
 
 /// Raise this when the same sources are to give other data: any change to how pictures are made or packed.
-constexpr int kFolderVersion = 3;
+constexpr int folder_version = 3;
 
 void each_image(engine::Manifest& manifest, auto visit) {
   for (engine::PictureData& picture : manifest.pictures) std::ranges::for_each(picture.images, visit);
@@ -171,7 +171,7 @@ std::string inputs_of(Library& library, const FolderSource& folder) {
   if (!folder.fonts.empty()) files["fonts"] = library.root() / "fonts.toml";
 
   // The empty manifest stands for the version of its format.
-  std::string inputs = fmt::format("folder {} {} {}", kFolderVersion, engine::encode_manifest({}), folder.name);
+  std::string inputs = fmt::format("folder {} {} {}", folder_version, engine::encode_manifest({}), folder.name);
   for (const std::string& name : folder.picture_names()) inputs += " " + name;
   for (const auto& [name, sheet] : sheets) inputs += name + sheet->text();
   for (const auto& [name, file] : files) inputs += name + read_file(file);

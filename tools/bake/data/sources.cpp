@@ -53,8 +53,8 @@ class Register {
 };
 
 void read_into(std::map<std::string, FolderSource>& folders, Library& library, const fs::path& file) {
-  static const std::set<fs::path> kExtensions = {".svg", ".poses", ".toml", ".abc"};
-  if (!kExtensions.contains(file.extension())) return;
+  static const std::set<fs::path> source_extensions = {".svg", ".poses", ".toml", ".abc"};
+  if (!source_extensions.contains(file.extension())) return;
   const std::string shown_as = library.name_of(file);
   if (file == library.root() / "fonts.toml") {
     folders["fonts"].fonts = read_fonts(file, shown_as);

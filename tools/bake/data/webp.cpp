@@ -10,13 +10,13 @@ namespace bake {
 namespace {
 
 /// Raise this when the same pixels are to give another file.
-constexpr int kWebpVersion = 2;
+constexpr int webp_version = 2;
 /// From 0 to 9; more takes much longer and gains little.
-constexpr int kEffort = 3;
+constexpr int encoder_effort = 3;
 /// 100 is lossless. This leaves smooth areas exact and lets busy ones stray by about 4 in 255, at half the size.
-constexpr int kExactness = 40;
+constexpr int exactness = 40;
 /// The encoder throws away the colour of a wholly clear pixel, so a bled one keeps the least alpha there is.
-constexpr uint32_t kBledAlpha = 1;
+constexpr uint32_t bled_alpha = 1;
 
 uint32_t straightened(uint32_t pixel) {
   const uint32_t alpha = pixel >> 24;
@@ -35,7 +35,7 @@ void bleed(Bitmap& page) {
       for (int row = std::max(0, y - 1); row <= std::min(page.height - 1, y + 1); ++row)
         for (int column = std::max(0, x - 1); column <= std::min(page.width - 1, x + 1); ++column)
           strongest = std::max(strongest, page.at(column, row));
-      if (strongest >> 24 > kBledAlpha) page.at(x, y) = kBledAlpha << 24 | (strongest & 0xffffff);
+      if (strongest >> 24 > bled_alpha) page.at(x, y) = bled_alpha << 24 | (strongest & 0xffffff);
     }
 }
 
@@ -45,9 +45,9 @@ std::string encode(Bitmap page) {
 
   WebPConfig config;
   WebPPicture picture;
-  if (!WebPConfigInit(&config) || !WebPConfigLosslessPreset(&config, kEffort) || !WebPPictureInit(&picture))
+  if (!WebPConfigInit(&config) || !WebPConfigLosslessPreset(&config, encoder_effort) || !WebPPictureInit(&picture))
     throw Error("the WebP library is of another version");
-  config.near_lossless = kExactness;
+  config.near_lossless = exactness;
   std::string bytes;
   picture.use_argb = 1;
   picture.width = picture.argb_stride = page.width;
@@ -66,7 +66,7 @@ std::string encode(Bitmap page) {
 
 std::string encode_webp(const Cache& cache, const Bitmap& page) {
   const std::string_view pixels(reinterpret_cast<const char*>(page.pixels.data()), page.pixels.size() * 4);
-  return cache.find_or_make(fmt::format("webp {} {} {}", kWebpVersion, page.width, digest(pixels)),
+  return cache.find_or_make(fmt::format("webp {} {} {}", webp_version, page.width, digest(pixels)),
                             [&] { return encode(page); });
 }
 

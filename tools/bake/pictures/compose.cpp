@@ -15,13 +15,13 @@ namespace {
 
 using pugi::xml_node;
 
-const std::map<std::string_view, const char*> kLookMatrices = {
+const std::map<std::string_view, const char*> look_matrices = {
     {"grey", ".3 .59 .11 0 0  .3 .59 .11 0 0  .3 .59 .11 0 0  0 0 0 1 0"},
     {"locked", ".15 .3 .05 0 .43  .15 .31 .06 0 .39  .13 .26 .05 0 .53  0 0 0 1 0"},
     {"silhouette", "0 0 0 0 1  0 0 0 0 1  0 0 0 0 1  0 0 0 1 0"},
 };
-const std::set<std::string_view> kNeverDrawn = {"title", "desc", "metadata", "style", "defs"};
-const std::set<std::string_view> kRootOnly = {"width", "height", "viewBox", "version"};
+const std::set<std::string_view> never_drawn = {"title", "desc", "metadata", "style", "defs"};
+const std::set<std::string_view> root_only = {"width", "height", "viewBox", "version"};
 
 void set(xml_node node, const char* name, const std::string& value) {
   (node.attribute(name) ? node.attribute(name) : node.append_attribute(name)).set_value(value.c_str());
@@ -42,7 +42,7 @@ class Composer {
     enter(library_.palette());
     xml_node group = base.append_child("g");
     copy_attributes({&sheet, sheet.root()}, 0, group);
-    for (const std::string_view name : kRootOnly) group.remove_attribute(name.data());
+    for (const std::string_view name : root_only) group.remove_attribute(name.data());
     return group;
   }
 
@@ -60,7 +60,7 @@ class Composer {
       parent.append_copy(from.node);
       return;
     }
-    if (kNeverDrawn.contains(from.node.name())) return;
+    if (never_drawn.contains(from.node.name())) return;
     const auto frames = from.node.attribute("data-frame");
     if (frames && !lists_frame(frames.value(), frame)) return;
 
@@ -88,7 +88,7 @@ class Composer {
   };
 
   static xml_node shown_alternative(xml_node swap) {
-    return swap.find_child([](xml_node child) { return !kNeverDrawn.contains(child.name()); });
+    return swap.find_child([](xml_node child) { return !never_drawn.contains(child.name()); });
   }
 
   const Entered& enter(const Sheet& sheet) {
@@ -163,8 +163,8 @@ class Composer {
   }
 
   xml_node open_look(const std::string& look, xml_node parent) {
-    const auto matrix = kLookMatrices.find(look);
-    if (matrix == kLookMatrices.end()) throw Error("there is no look \"{}\"", look);
+    const auto matrix = look_matrices.find(look);
+    if (matrix == look_matrices.end()) throw Error("there is no look \"{}\"", look);
     if (defined_.insert("look-" + look).second) {
       const std::string filter = fmt::format(
           R"(<filter id="look-{}" filterUnits="userSpaceOnUse" x="-8192" y="-8192" width="16384" height="16384" )"
@@ -188,9 +188,9 @@ class Composer {
   }
 
   std::string link_urls(const Sheet& sheet, std::string text, int frame) {
-    constexpr std::string_view kOpen = "url(#";
-    for (size_t at = text.find(kOpen); at != text.npos; at = text.find(kOpen, at)) {
-      at += kOpen.size();
+    constexpr std::string_view url_start = "url(#";
+    for (size_t at = text.find(url_start); at != text.npos; at = text.find(url_start, at)) {
+      at += url_start.size();
       const size_t length = text.find(')', at) - at;
       text.replace(at, length, define(resolve(sheet, text.substr(at, length)), frame));
     }

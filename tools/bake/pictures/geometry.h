@@ -13,8 +13,8 @@ struct Point {
 
 /// An upright rectangle; the default one is empty and grows to hold what is added.
 struct Box {
-  static constexpr double kFar = std::numeric_limits<double>::infinity();
-  double left = kFar, top = kFar, right = -kFar, bottom = -kFar;
+  static constexpr double far_away = std::numeric_limits<double>::infinity();
+  double left = far_away, top = far_away, right = -far_away, bottom = -far_away;
 
   /// From "L T R B".
   static Box parse(std::string_view text);

@@ -12,9 +12,9 @@ namespace bake {
 namespace {
 
 /// Raise this when the same SVG is to give other pixels.
-constexpr int kRasterVersion = 2;
+constexpr int raster_version = 2;
 
-constexpr double kMostPixels = 64e6;
+constexpr double most_pixels = 64e6;
 
 using Handle = std::unique_ptr<RsvgHandle, decltype(&g_object_unref)>;
 
@@ -38,18 +38,18 @@ Handle load(const std::string& svg, const Box& view) {
 /// Roughly where the ink is: blind to blurs and clipping paths.
 Box estimate_ink(const std::string& svg) {
   // Ink outside the viewport is measured too. The scale is 1, since cairo overlooks strokes that are scaled far down.
-  constexpr RsvgRectangle kViewport{0, 0, 64, 64};
-  const Handle handle = load(svg, {0, 0, kViewport.width, kViewport.height});
+  constexpr RsvgRectangle any_viewport{0, 0, 64, 64};
+  const Handle handle = load(svg, {0, 0, any_viewport.width, any_viewport.height});
   RsvgRectangle ink{};
   GError* error = nullptr;
-  if (!rsvg_handle_get_geometry_for_layer(handle.get(), nullptr, &kViewport, &ink, nullptr, &error)) fail(error);
+  if (!rsvg_handle_get_geometry_for_layer(handle.get(), nullptr, &any_viewport, &ink, nullptr, &error)) fail(error);
   return {ink.x, ink.y, ink.x + ink.width, ink.y + ink.height};
 }
 
 Sprite render_trimmed(const std::string& svg, const Box& region, double density) {
   const double columns = std::max(1.0, std::round(region.width() * density));
   const double rows = std::max(1.0, std::round(region.height() * density));
-  if (columns * rows > kMostPixels) throw Error("{} x {} pixels are too many", columns, rows);
+  if (columns * rows > most_pixels) throw Error("{} x {} pixels are too many", columns, rows);
   const Bitmap whole = render_region(svg, region, static_cast<int>(columns), static_cast<int>(rows));
   const PixelRect ink = whole.ink();
   if (ink.width == 0) return {};
@@ -77,7 +77,7 @@ Sprite render(const std::string& svg, double density, const std::optional<Box>& 
   Sprite sprite = clip ? render_trimmed(svg, *clip, density) : render_all_ink(svg, density);
   if (clip) sprite.clipped = false;
   const int side = std::max(sprite.bitmap.width, sprite.bitmap.height);
-  return side <= kLargestSprite ? sprite : render(svg, density * (kLargestSprite - 4) / side, clip);
+  return side <= largest_sprite ? sprite : render(svg, density * (largest_sprite - 4) / side, clip);
 }
 
 struct PackedHeader {
@@ -124,7 +124,7 @@ Bitmap render_region(const std::string& svg, const Box& region, int width, int h
 
 std::string sprite_inputs(const std::string& svg, double density, const std::optional<Box>& clip) {
   const auto [left, top, right, bottom] = clip.value_or(Box{});
-  return fmt::format("sprite {} {} {} {} {} {} {}", kRasterVersion, density, left, top, right, bottom, svg);
+  return fmt::format("sprite {} {} {} {} {} {} {}", raster_version, density, left, top, right, bottom, svg);
 }
 
 Sprite render_sprite(const Cache& cache, const std::string& svg, double density, const std::optional<Box>& clip) {

@@ -10,7 +10,7 @@
 namespace bake {
 
 /// What would be larger is rendered at a lower density, to fit an atlas page with its padding.
-inline constexpr int kLargestSprite = 2040;
+inline constexpr int largest_sprite = 2040;
 
 /// Rendered pixels, trimmed to their ink.
 struct Sprite {

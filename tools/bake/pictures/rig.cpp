@@ -15,9 +15,9 @@ bool is_joint(xml_node node) {
 }
 
 bool draws(xml_node node) {
-  static const std::set<std::string_view> kDrawn = {"g",    "use",      "path",    "rect", "circle", "ellipse",
-                                                    "line", "polyline", "polygon", "text", "svg"};
-  return kDrawn.contains(node.name());
+  static const std::set<std::string_view> drawn_elements = {"g",    "use",      "path",    "rect", "circle", "ellipse",
+                                                            "line", "polyline", "polygon", "text", "svg"};
+  return drawn_elements.contains(node.name());
 }
 
 Affine own_transform(xml_node node) { return Affine::parse(node.attribute("transform").value()); }

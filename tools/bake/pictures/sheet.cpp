@@ -9,19 +9,19 @@ namespace bake {
 namespace {
 
 // The game's two scales, as they are in its room of 1152 x 648 units.
-constexpr double kSf = 0.6;
-constexpr double kFactor = 1152.0 / 2730;
+constexpr double sf = 0.6;
+constexpr double factor = 1152.0 / 2730;
 
-constexpr Box kScreen{0, 0, 1920, 1080};
+constexpr Box screen_box{0, 0, 1920, 1080};
 
 }  // namespace
 
-double Traits::logical_scale() const { return kSf / drawn_at; }
+double Traits::logical_scale() const { return sf / drawn_at; }
 
 double parse_drawn_at(std::string_view text) {
   double scale = 1;
   for (const std::string& term : split(text, "* "))
-    scale *= term == "sf" ? kSf : term == "factor" ? kFactor : to_number(term);
+    scale *= term == "sf" ? sf : term == "factor" ? factor : to_number(term);
   if (scale <= 0) throw Error("nothing can be drawn at \"{}\"", text);
   return scale;
 }
@@ -75,7 +75,7 @@ Traits Sheet::traits(pugi::xml_node group) const {
   if (const auto value = inherited("data-box")) traits.box = Box::parse(value.value());
   if (const auto value = inherited("data-hit")) traits.hit = Box::parse(value.value());
   if (const auto value = group.attribute("data-needs")) traits.needs = to_count(value.value());
-  if (traits.backdrop() && !traits.box) traits.box = kScreen;
+  if (traits.backdrop() && !traits.box) traits.box = screen_box;
 
   if (traits.frames < 1) throw Error("it needs at least one frame");
   if (traits.density <= 0) throw Error("data-density must be above 0");

@@ -7,10 +7,10 @@
 namespace bake {
 namespace {
 
-constexpr double kPageSide = 1900;
-constexpr double kGap = 12;
-constexpr double kLineHeight = 17;
-constexpr double kLetterWidth = 8.5;
+constexpr double page_side = 1900;
+constexpr double cell_gap = 12;
+constexpr double line_height = 17;
+constexpr double letter_width = 8.5;
 
 void paint_layer(cairo_t* painter, const Drawing::Layer& layer) {
   const Affine t = layer.transform * layer.sprite->placement();
@@ -59,14 +59,14 @@ void ContactSheet::add(const Drawing& drawing, size_t frame, double largest, std
 
   const double scale = std::min(1.0, largest / std::max(view.width(), view.height()));
   double width = view.width() * scale;
-  for (const std::string& line : label) width = std::max(width, kLetterWidth * static_cast<double>(line.size()));
-  const double height = view.height() * scale + kLineHeight * static_cast<double>(label.size()) + 4;
+  for (const std::string& line : label) width = std::max(width, letter_width * static_cast<double>(line.size()));
+  const double height = view.height() * scale + line_height * static_cast<double>(label.size()) + 4;
 
-  if (rows_.back().width + width + 2 * kGap > kPageSide) end_row();
+  if (rows_.back().width + width + 2 * cell_gap > page_side) end_row();
   Row& row = rows_.back();
   row.cells.push_back({&drawing, frame, std::move(label), view, scale, std::ceil(width), std::ceil(height)});
-  row.width += row.cells.back().width + kGap;
-  row.height = std::max(row.height, row.cells.back().height + kGap);
+  row.width += row.cells.back().width + cell_gap;
+  row.height = std::max(row.height, row.cells.back().height + cell_gap);
 }
 
 void ContactSheet::end_row() {
@@ -77,7 +77,7 @@ void ContactSheet::paint(cairo_t* painter, const Cell& cell) {
   cairo_save(painter);
   cairo_set_source_rgb(painter, 0.15, 0.1, 0.25);
   for (const std::string& line : cell.label) {
-    cairo_translate(painter, 0, kLineHeight);
+    cairo_translate(painter, 0, line_height);
     cairo_move_to(painter, 0, -4);
     cairo_show_text(painter, line.c_str());
   }
@@ -95,23 +95,23 @@ std::vector<fs::path> ContactSheet::save(const fs::path& file) const {
   for (auto row = rows_.begin(); row != rows_.end() && !row->cells.empty();) {
     auto end = row;
     double width = 0, height = 0;
-    for (; end != rows_.end() && (end == row || height + end->height + kGap <= kPageSide); ++end) {
+    for (; end != rows_.end() && (end == row || height + end->height + cell_gap <= page_side); ++end) {
       width = std::max(width, end->width);
       height += end->height;
     }
 
-    Bitmap page(static_cast<int>(width + kGap), static_cast<int>(height + kGap));
+    Bitmap page(static_cast<int>(width + cell_gap), static_cast<int>(height + cell_gap));
     const Painter painter = paint_on(page);
     cairo_set_source_rgb(painter.get(), 0.82, 0.85, 0.87);
     cairo_paint(painter.get());
     cairo_select_font_face(painter.get(), "monospace", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
     cairo_set_font_size(painter.get(), 13.5);
-    for (double y = kGap; row != end; y += row->height, ++row)
-      for (double x = kGap; const Cell& cell : row->cells) {
+    for (double y = cell_gap; row != end; y += row->height, ++row)
+      for (double x = cell_gap; const Cell& cell : row->cells) {
         cairo_identity_matrix(painter.get());
         cairo_translate(painter.get(), x, y);
         paint(painter.get(), cell);
-        x += cell.width + kGap;
+        x += cell.width + cell_gap;
       }
     pages.push_back(page_name(file, pages.size() + 1));
     page.save_png(pages.back());

@@ -14,9 +14,9 @@ namespace bake {
 namespace {
 
 // The largest that a frame is shown, in pixels.
-constexpr double kBackdropSize = 930;
-constexpr double kGallerySize = 610;
-constexpr double kStripSize = 360;
+constexpr double backdrop_size = 930;
+constexpr double gallery_size = 610;
+constexpr double strip_size = 360;
 
 /// Renders what it is given and gathers the faults of whatever cannot be.
 class Viewer {
@@ -82,7 +82,7 @@ Faults gallery(const std::vector<fs::path>& paths, const fs::path& out) {
 
   ContactSheet sheet;
   for (const Drawing& drawing : drawings)
-    sheet.add(drawing, 0, drawing.traits.backdrop() ? kBackdropSize : kGallerySize,
+    sheet.add(drawing, 0, drawing.traits.backdrop() ? backdrop_size : gallery_size,
               {drawing.traits.name, measures(drawing)});
   viewer.save(sheet, out);
   return viewer.faults;
@@ -109,7 +109,7 @@ Faults strip(const fs::path& assets, const std::vector<std::string>& names, cons
   ContactSheet sheet;
   for (const Drawing& drawing : drawings) {
     for (size_t frame = 0; frame < drawing.frames.size(); ++frame)
-      sheet.add(drawing, frame, kStripSize, {frame == 0 ? drawing.traits.name : std::to_string(frame)});
+      sheet.add(drawing, frame, strip_size, {frame == 0 ? drawing.traits.name : std::to_string(frame)});
     sheet.end_row();
   }
   viewer.save(sheet, out);

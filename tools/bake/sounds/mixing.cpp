@@ -12,16 +12,16 @@ namespace bake {
 namespace {
 
 /// Raise this when the same recipe is to give another sound.
-constexpr int kMixingVersion = 1;
+constexpr int mixing_version = 1;
 
 // Decibels from full scale. The ceiling leaves room for what the encoder adds.
-constexpr double kVoiceLoudness = -16;
-constexpr double kEffectLoudness = -18;
-constexpr double kMusicLoudness = -24;
-constexpr double kCeiling = -2.5;
-constexpr double kSilence = -75;
+constexpr double voice_loudness = -16;
+constexpr double effect_loudness = -18;
+constexpr double music_loudness = -24;
+constexpr double peak_ceiling = -2.5;
+constexpr double silent_peak = -75;
 
-constexpr int kVorbisQuality = 1;
+constexpr int vorbis_quality = 1;
 
 Wave follow(const Recipe& recipe);
 
@@ -33,14 +33,14 @@ Wave render(const std::vector<Recipe>& layers) {
   Wave mixed;
   for (const Recipe& layer : layers) {
     Wave wave = within(fmt::format("layer {}", &layer - layers.data() + 1), [&] { return follow(layer); });
-    wave.amplify(kEffectLoudness + layer.gain - wave.loudness());
+    wave.amplify(effect_loudness + layer.gain - wave.loudness());
     mixed.mix(wave, layer.at);
   }
   return mixed;
 }
 
 void trim_to_sound(Wave& wave) {
-  if (wave.peak() < kSilence) throw Error("it is silent");
+  if (wave.peak() < silent_peak) throw Error("it is silent");
   wave.trim_end();
 }
 
@@ -81,16 +81,16 @@ Wave mix_sound(const SoundSource& sound) {
   return within(sound.where + ": " + sound.name, [&] {
     const Recipe& recipe = sound.recipe;
     Wave wave = sound.music ? play_as_loop(std::get<Score>(recipe.source)) : follow(recipe);
-    const double common = sound.music ? kMusicLoudness : speaks(recipe) ? kVoiceLoudness : kEffectLoudness;
-    wave.amplify(std::min(common + recipe.gain - wave.loudness(), kCeiling - wave.peak()));
+    const double common = sound.music ? music_loudness : speaks(recipe) ? voice_loudness : effect_loudness;
+    wave.amplify(std::min(common + recipe.gain - wave.loudness(), peak_ceiling - wave.peak()));
     return wave;
   });
 }
 
 BakedSound bake_sound(const Cache& cache, const SoundSource& sound) {
-  const std::string entry = cache.find_or_make(fmt::format("sound {} {}", kMixingVersion, sound.text), [&] {
+  const std::string entry = cache.find_or_make(fmt::format("sound {} {}", mixing_version, sound.text), [&] {
     const Wave wave = mix_sound(sound);
-    return fmt::format("{}\n{}", wave.seconds(), encode_vorbis(wave, kVorbisQuality));
+    return fmt::format("{}\n{}", wave.seconds(), encode_vorbis(wave, vorbis_quality));
   });
   const size_t line_end = entry.find('\n');
   return {entry.substr(line_end + 1), to_number(entry.substr(0, line_end))};

@@ -7,21 +7,21 @@
 namespace bake {
 namespace {
 
-constexpr int kDrumBank = 128;
-constexpr double kLongestSeconds = 600;
+constexpr int drum_bank = 128;
+constexpr double longest_seconds = 600;
 
 Score read_score(const toml::table& table) {
   const int bank = optional_value<int>(table, "bank").value_or(0);
-  const std::string selection = bank == kDrumBank ? "channel 10" : fmt::format("control 0 {}", bank);
+  const std::string selection = bank == drum_bank ? "channel 10" : fmt::format("control 0 {}", bank);
   return {fmt::format("X:1\nM:4/4\nL:1/8\nQ:1/4={:.0f}\nK:C\n%%MIDI {}\n%%MIDI program {}\n%%MIDI nobeataccents\n{}\n",
                       optional_value<double>(table, "tempo").value_or(120), selection,
                       optional_value<int>(table, "program").value_or(0), required_value<std::string>(table, "notes")),
-          bank != 0 && bank != kDrumBank};
+          bank != 0 && bank != drum_bank};
 }
 
 std::optional<double> read_seconds(const toml::table& table, std::string_view key) {
   const std::optional<double> seconds = optional_value<double>(table, key);
-  if (seconds && !(*seconds >= 0 && *seconds <= kLongestSeconds)) throw Error("\"{}\" is out of range", key);
+  if (seconds && !(*seconds >= 0 && *seconds <= longest_seconds)) throw Error("\"{}\" is out of range", key);
   return seconds;
 }
 

@@ -12,8 +12,8 @@
 namespace bake {
 namespace {
 
-constexpr const char* kInstruments = "/usr/share/sounds/sf3/MuseScore_General_Lite.sf3";
-constexpr const char* kSoundEffects = "/usr/share/sounds/sf2/FluidR3_GS.sf2";
+constexpr const char* instruments = "/usr/share/sounds/sf3/MuseScore_General_Lite.sf3";
+constexpr const char* sound_effects = "/usr/share/sounds/sf2/FluidR3_GS.sf2";
 
 /// Reads just enough of a MIDI file to tell how long it plays.
 class MidiClock {
@@ -40,16 +40,17 @@ class MidiClock {
 
  private:
   void read_track() {
-    constexpr long kMeta = 0xff, kSystem = 0xf0, kTempo = 0x51, kProgram = 0xc0, kPressure = 0xd0;
+    constexpr long meta_event = 0xff, system_event = 0xf0, tempo_event = 0x51, program_event = 0xc0,
+                   pressure_event = 0xd0;
     at_ += 4;
     const size_t length = static_cast<size_t>(number(4));
     long tick = 0;
     for (const size_t end = at_ + length; at_ < end;) {
       tick += variable_number();
       const long status = number(1);  // abc2midi writes it for every event.
-      if (status < kSystem) {
-        at_ += (status & 0xf0) == kProgram || (status & 0xf0) == kPressure ? 1 : 2;
-      } else if (status == kMeta && number(1) == kTempo) {
+      if (status < system_event) {
+        at_ += (status & 0xf0) == program_event || (status & 0xf0) == pressure_event ? 1 : 2;
+      } else if (status == meta_event && number(1) == tempo_event) {
         tempi_[tick] = number(variable_number());
       } else {
         const long skipped = variable_number();
@@ -84,7 +85,7 @@ class MidiClock {
 }  // namespace
 
 Performance perform(const Score& score, int channels) {
-  const char* bank = score.effects_bank ? kSoundEffects : kInstruments;
+  const char* bank = score.effects_bank ? sound_effects : instruments;
   if (!fs::exists(bank)) throw Error("the sound bank {} is not installed", bank);
 
   const ScratchFolder scratch;
@@ -94,7 +95,7 @@ Performance perform(const Score& score, int channels) {
     if (line.starts_with("Error")) throw Error("{}", line);
 
   run_program({"fluidsynth", "-niq", "-o", "synth.dynamic-sample-loading=1", "-o", "synth.lock-memory=0", "-g", "0.3",
-               "-r", std::to_string(Wave::kRate), "-O", "float", "-F", scratch / "score.wav", bank,
+               "-r", std::to_string(Wave::sample_rate), "-O", "float", "-F", scratch / "score.wav", bank,
                scratch / "score.mid"});
   return {load_wave(scratch / "score.wav", channels), MidiClock(read_file(scratch / "score.mid")).seconds()};
 }

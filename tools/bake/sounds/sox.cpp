@@ -12,10 +12,10 @@ namespace {
 using Words = std::vector<std::string>;
 
 /// Sox clips at full scale, so effects start this far below it.
-constexpr double kHeadroomDecibels = 18;
+constexpr double headroom_decibels = 18;
 
 Words raw(const fs::path& file, int channels) {
-  return {"-t", "f32", "-r", std::to_string(Wave::kRate), "-c", std::to_string(channels), file};
+  return {"-t", "f32", "-r", std::to_string(Wave::sample_rate), "-c", std::to_string(channels), file};
 }
 
 void sox(std::initializer_list<Words> groups) {
@@ -47,10 +47,12 @@ Wave process(const Words& input, int channels, const std::string& effects) {
 
 }  // namespace
 
-Wave synthesise(const std::string& recipe) { return process({"-r", std::to_string(Wave::kRate), "-n"}, 1, recipe); }
+Wave synthesise(const std::string& recipe) {
+  return process({"-r", std::to_string(Wave::sample_rate), "-n"}, 1, recipe);
+}
 
 Wave apply_effects(Wave wave, const std::string& effects) {
-  wave.amplify(-kHeadroomDecibels - wave.peak());
+  wave.amplify(-headroom_decibels - wave.peak());
   const ScratchFolder scratch;
   return process(as_input(wave, scratch), wave.channels, effects);
 }

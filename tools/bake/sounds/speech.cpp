@@ -9,7 +9,7 @@
 namespace bake {
 namespace {
 
-constexpr std::string_view kMomsVoice = R"(
+constexpr std::string_view moms_voice = R"(
 (voice_cmu_us_slt_arctic_hts)
 (lex.add.entry '("pemma" nil (((p eh) 1) ((m ax) 0))))
 (lex.add.entry '("pemma's" nil (((p eh) 1) ((m ax z) 0))))
@@ -31,7 +31,7 @@ Wave speak(const Speech& speech) {
   const fs::path out = scratch / "line.wav";
   const std::string text = spell_letter_a(speech.text);
   if (speech.voice == "mom") {
-    write_file(scratch / "voice.scm", kMomsVoice);
+    write_file(scratch / "voice.scm", moms_voice);
     write_file(scratch / "line.txt", text);
     run_program({"text2wave", "-eval", scratch / "voice.scm", "-o", out, scratch / "line.txt"});
   } else if (speech.voice == "child") {

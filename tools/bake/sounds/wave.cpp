@@ -8,20 +8,20 @@ namespace bake {
 namespace {
 
 /// How far below the peak a sample counts as silence.
-constexpr double kSilenceDecibels = -48;
+constexpr double silence_decibels = -48;
 
 double to_decibels(double power) { return 10 * std::log10(std::max(power, 1e-20)); }
 float to_factor(double decibels) { return static_cast<float>(std::pow(10, decibels / 20)); }
 
 auto audible_in(const Wave& wave) {
-  return [floor = to_factor(wave.peak() + kSilenceDecibels)](float sample) { return std::abs(sample) > floor; };
+  return [floor = to_factor(wave.peak() + silence_decibels)](float sample) { return std::abs(sample) > floor; };
 }
 
 }  // namespace
 
-size_t Wave::count(double seconds) const { return static_cast<size_t>(std::lround(seconds * kRate) * channels); }
+size_t Wave::count(double seconds) const { return static_cast<size_t>(std::lround(seconds * sample_rate) * channels); }
 
-double Wave::seconds() const { return static_cast<double>(samples.size()) / channels / kRate; }
+double Wave::seconds() const { return static_cast<double>(samples.size()) / channels / sample_rate; }
 
 double Wave::peak() const {
   double most = 0;
@@ -30,24 +30,24 @@ double Wave::peak() const {
 }
 
 double Wave::loudness() const {
-  constexpr double kBassHertz = 120;
-  constexpr double kStepSeconds = 0.025;
-  constexpr size_t kStepsHeardAsOne = 6;
-  constexpr double kQuietShare = 0.1;
+  constexpr double bass_hertz = 120;
+  constexpr double step_seconds = 0.025;
+  constexpr size_t steps_heard_as_one = 6;
+  constexpr double quiet_share = 0.1;
 
-  const size_t step = count(kStepSeconds);
+  const size_t step = count(step_seconds);
   std::vector<double> powers(samples.size() / step + 1);
   std::vector<double> bass(static_cast<size_t>(channels));
   for (size_t i = 0; i < samples.size(); ++i) {
     double& low = bass[i % bass.size()];
-    low += (samples[i] - low) * 2 * std::numbers::pi * kBassHertz / kRate;
-    powers[i / step] += std::pow(samples[i] - low, 2) / static_cast<double>(step * kStepsHeardAsOne);
+    low += (samples[i] - low) * 2 * std::numbers::pi * bass_hertz / sample_rate;
+    powers[i / step] += std::pow(samples[i] - low, 2) / static_cast<double>(step * steps_heard_as_one);
   }
   for (size_t i = 0; i < powers.size(); ++i)
-    for (size_t later = i + 1; later < std::min(powers.size(), i + kStepsHeardAsOne); ++later)
+    for (size_t later = i + 1; later < std::min(powers.size(), i + steps_heard_as_one); ++later)
       powers[i] += powers[later];
 
-  const double quiet = std::ranges::max(powers) * kQuietShare;
+  const double quiet = std::ranges::max(powers) * quiet_share;
   std::erase_if(powers, [quiet](double power) { return power < quiet; });
   double mean = 0;
   for (const double power : powers) mean += power / static_cast<double>(powers.size());

@@ -7,7 +7,7 @@ namespace bake {
 
 /// Sound as samples from -1 to 1, the channels interleaved. Levels are in decibels from full scale.
 struct Wave {
-  static constexpr int kRate = 44100;
+  static constexpr int sample_rate = 44100;
 
   int channels = 1;
   std::vector<float> samples;
