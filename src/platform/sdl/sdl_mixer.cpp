@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <fstream>
 #include <sstream>
+#include <utility>
 
 #include "engine/assets/manifest.h"
 
@@ -38,8 +39,18 @@ SdlMixer::~SdlMixer() {
 void SdlMixer::mix(std::span<float> samples) {
   std::ranges::fill(samples, 0.0F);
   for (Channel& channel : channels_)
-    if (channel.stream && !channel.stream->add_to(samples, channel.gain)) channel.stream.reset();
-  for (float& sample : samples) sample = std::clamp(sample, -1.0F, 1.0F);
+    if (channel.stream) add(channel, samples);
+  limiter_.apply(samples);
+}
+
+/// A new gain, and the silence of a stop, are reached over the length of the buffer: a sudden step would click.
+void SdlMixer::add(Channel& channel, std::span<float> samples) {
+  decoded_.assign(samples.size(), 0);
+  if (!channel.stream->add_to(decoded_, 1) || channel.stopping) channel.stream.reset();
+  const float target = channel.stopping ? 0 : channel.gain;
+  const float from = std::exchange(channel.heard_gain, target);
+  const float slope = (target - from) / static_cast<float>(samples.size());
+  for (std::size_t i = 0; i < samples.size(); ++i) samples[i] += decoded_[i] * (from + slope * static_cast<float>(i));
 }
 
 std::string SdlMixer::read_file(engine::Sound sound) const {
@@ -69,7 +80,11 @@ void SdlMixer::set_gain(int channel, double gain) {
   SDL_UnlockAudioDevice(device_);
 }
 
-void SdlMixer::stop(int channel) { replace(channel, {}); }
+void SdlMixer::stop(int channel) {
+  SDL_LockAudioDevice(device_);
+  channels_.at(channel).stopping = true;
+  SDL_UnlockAudioDevice(device_);
+}
 
 void SdlMixer::replace(int channel, Channel with) {
   SDL_LockAudioDevice(device_);

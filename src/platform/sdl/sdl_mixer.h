@@ -7,9 +7,11 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "engine/assets/library.h"
 #include "engine/audio/mixer.h"
+#include "platform/sdl/limiter.h"
 #include "platform/sdl/vorbis_stream.h"
 
 namespace platform {
@@ -35,16 +37,21 @@ class SdlMixer : public engine::Mixer {
   struct Channel {
     std::unique_ptr<VorbisStream> stream;
     float gain = 1;
+    float heard_gain = gain;
+    bool stopping = false;
   };
 
-  /// Runs on the device's thread.
+  /// These two run on the device's thread.
   void mix(std::span<float> samples);
+  void add(Channel& channel, std::span<float> samples);
   std::string read_file(engine::Sound sound) const;
   void replace(int channel, Channel with);
 
   const engine::Library& library_;
   std::map<std::uint32_t, std::string> files_;
   std::array<Channel, channels> channels_;  ///< changed only while the device is locked
+  std::vector<float> decoded_;
+  Limiter limiter_;
   SDL_AudioDeviceID device_ = 0;
 };
 
