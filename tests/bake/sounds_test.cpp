@@ -30,6 +30,7 @@ TEST_F(Sounds, LastAsLongAsTheirRecipesSay) {
       {"sox = 'synth 0.3'\ntail = 0.8", 1.1},
       {"sox = 'synth 2'\nlength = 0.5", 0.5},
       {"sox = 'synth 2'\nlength = 0.5\nloop = true", 0.5},
+      {"sox = 'synth 2'\nlength = 0.5\nloop = true\noverlap = 0.1", 0.6},
       {"layers = [{ sox = 'synth 0.1' }, { sox = 'synth 0.2', at = 1 }]", 1.2},
   };
   for (const auto& [recipe, seconds] : cases) EXPECT_NEAR(mix(recipe).seconds(), seconds, 0.002) << recipe;

@@ -83,6 +83,7 @@ Wave mix_sound(const SoundSource& sound) {
     Wave wave = sound.music ? play_as_loop(std::get<Score>(recipe.source)) : follow(recipe);
     const double common = sound.music ? music_loudness : speaks(recipe) ? voice_loudness : effect_loudness;
     wave.amplify(std::min(common + recipe.gain - wave.loudness(), peak_ceiling - wave.peak()));
+    wave.add_overlap(recipe.overlap);
     return wave;
   });
 }
@@ -90,7 +91,7 @@ Wave mix_sound(const SoundSource& sound) {
 BakedSound bake_sound(const Cache& cache, const SoundSource& sound) {
   const std::string entry = cache.find_or_make(fmt::format("sound {} {}", mixing_version, sound.text), [&] {
     const Wave wave = mix_sound(sound);
-    return fmt::format("{}\n{}", wave.seconds(), encode_vorbis(wave, vorbis_quality));
+    return fmt::format("{}\n{}", wave.seconds() - sound.recipe.overlap, encode_vorbis(wave, vorbis_quality));
   });
   const size_t line_end = entry.find('\n');
   return {entry.substr(line_end + 1), to_number(entry.substr(0, line_end))};

@@ -27,7 +27,7 @@ std::optional<double> read_seconds(const toml::table& table, std::string_view ke
 
 Recipe read_recipe(const toml::table& table) {
   allow_only(table, {"voice", "say", "sox", "bank", "program", "tempo", "notes", "layers", "effects", "length", "at",
-                     "tail", "gain", "loop"});
+                     "tail", "overlap", "gain", "loop"});
   if (table.contains("say") + table.contains("sox") + table.contains("notes") + table.contains("layers") != 1)
     throw Error("a sound needs exactly one of say, sox, notes and layers");
 
@@ -47,6 +47,7 @@ Recipe read_recipe(const toml::table& table) {
   recipe.length = read_seconds(table, "length");
   recipe.at = read_seconds(table, "at").value_or(0);
   recipe.tail = read_seconds(table, "tail").value_or(0);
+  recipe.overlap = read_seconds(table, "overlap").value_or(0);
   recipe.gain = optional_value<double>(table, "gain").value_or(0);
   recipe.loop = optional_value<bool>(table, "loop").value_or(false);
   return recipe;

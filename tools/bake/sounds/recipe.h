@@ -30,6 +30,7 @@ struct Recipe {
   std::optional<double> length;
   double at = 0;
   double tail = 0;
+  double overlap = 0;  ///< How long it sounds on after the game takes it for ended.
   double gain = 0;
   bool loop = false;
 };

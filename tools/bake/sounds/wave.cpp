@@ -96,4 +96,15 @@ void Wave::close_loop(double seconds) {
   samples.resize(length);
 }
 
+void Wave::add_overlap(double seconds) {
+  const size_t blend = count(seconds);
+  const size_t length = samples.size();
+  samples.resize(length + blend);
+  for (size_t i = 0; i < std::min(blend, length); ++i) {
+    const float share = static_cast<float>(i) / static_cast<float>(blend);
+    samples[length + i] = samples[i] * std::sqrt(1 - share);
+    samples[i] *= std::sqrt(share);
+  }
+}
+
 }  // namespace bake

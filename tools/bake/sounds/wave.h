@@ -29,6 +29,8 @@ struct Wave {
   void fold_tail(double seconds);
   /// Cuts to at most `seconds` and blends what followed into the start.
   void close_loop(double seconds);
+  /// Lets a loop run on for `seconds` while it fades out, and fades its start in to match.
+  void add_overlap(double seconds);
 };
 
 }  // namespace bake
