@@ -26,9 +26,9 @@ play_and_skip_story() {
   is_saved played
 }
 
+# By the top bar's shortcut: a click meant for a dialog could land on another place of the map.
 enter_house() {
-  click 700 600
-  click 990 789
+  click 1324 93
   is_saved living
 }
 
