@@ -72,7 +72,7 @@ class World {
     void* as_family;
   };
 
-  /// The instances there were when the loop began, less those destroyed on the way.
+  /// The instances there were when the loop began, less those destroyed or deactivated on the way.
   template <class T>
   class Each {
    public:
@@ -84,7 +84,7 @@ class World {
       bool operator!=(const Iterator& other) const { return at != other.at; }
       void operator++() {
         do ++at;
-        while (at != end && !at->instance->alive());
+        while (at != end && !(at->instance->active && at->instance->alive()));
       }
     };
 

@@ -112,18 +112,20 @@ TEST(Queries, CoverSubclassesAndInterfacesInCreationOrder) {
   EXPECT_EQ(stage.count<Edible>(), 2);
 }
 
-TEST(Queries, SurviveCreationAndDestructionUnderWay) {
+TEST(Queries, SurviveCreationDestructionAndDeactivationUnderWay) {
   Stage stage;
   stage.make<Apple>(stage, Point{1, 0});
   Apple& second = stage.make<Apple>(stage, Point{2, 0});
-  stage.make<Apple>(stage, Point{3, 0});
+  Apple& third = stage.make<Apple>(stage, Point{3, 0});
+  stage.make<Apple>(stage, Point{4, 0});
   std::vector<double> seen;
   for (const Apple& apple : stage.each<Apple>()) {
     seen.push_back(apple.pos.x);
     second.destroy();
+    third.active = false;
     for (int i = 0; i < 50; ++i) stage.make<Apple>(stage);
   }
-  EXPECT_THAT(seen, ElementsAre(1, 3));
+  EXPECT_THAT(seen, ElementsAre(1, 4));
   EXPECT_EQ(stage.count<Apple>(), 102);
 }
 
