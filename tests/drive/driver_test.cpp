@@ -101,6 +101,17 @@ TEST(Driver, RoomNumbersMatchEitherLayout) {
   EXPECT_THAT(driver.output(), HasSubstr("room 41\n"));
 }
 
+TEST(Driver, TheRoomsThatPassOnByThemselvesAreReachedByLaunchingAfresh) {
+  Driver driver;
+  driver.run("set tutorial gave_energy 1\nuntil room 0\nuntil room 1\nexpect stats times_played 1");
+  add_probes(driver);
+  driver.run("goto 0\nexpect probe ended 1\nexpect stats times_played 1\nuntil room 1\nexpect stats times_played 2");
+  EXPECT_FALSE(driver.game().exists<o_probe>());
+  driver.take_output();
+  driver.run("quit\ngoto 1\nexpect stats times_played 3\nuntil room 2\nuntil room 3");
+  EXPECT_THAT(driver.output(), HasSubstr("room 0\nroom 1\nroom 2\n"));
+}
+
 TEST(Driver, TheMonkeyTakesItsFramesAndNeverQuits) {
   const TemporaryFolder home;
   Driver driver({.home = home.path()});

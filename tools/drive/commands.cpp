@@ -93,7 +93,7 @@ class Command {
 
   void until() {
     if (!words_.take("room")) return driver_.until(presence());
-    driver_.until([this, wanted = room()] { return game().room() == wanted && game().curtain_idle(); });
+    driver_.until_room(room());
   }
 
   void tap() { driver_.tap(where()); }

@@ -72,7 +72,10 @@ Game& Driver::game() {
                                    *storage_, clock_,    options_.seed, options_.system};
     game_ = std::make_unique<Game>(machine, services_, all_places());
     if (options_.touch_laptop) game_->record._demo2in1 = true;
-    game_->on_room = [this](int number) { print(fmt::format("room {}", number)); };
+    game_->on_room = [this](int number) {
+      rooms_entered_.push_back(number);
+      print(fmt::format("room {}", number));
+    };
     game_->canvas.on_late_load = [this](engine::Folder folder, std::string_view picture) {
       report_late_load(folder, picture);
     };
@@ -115,6 +118,10 @@ void Driver::until(const std::function<bool()>& holds, int most_frames) {
 }
 
 void Driver::go_to(Room room) {
+  if (room <= Room::init) {
+    relaunch();
+    return until_room(room);
+  }
   bool asked = false;
   until([&] {
     if (!game().curtain_idle()) return false;
@@ -123,6 +130,26 @@ void Driver::go_to(Room room) {
     asked = true;
     return false;
   });
+}
+
+void Driver::until_room(Room room) {
+  const std::size_t since = rooms_entered_.size();
+  const auto entered_and_left = [&] {
+    const auto entered = std::ranges::find(rooms_entered_.begin() + static_cast<std::ptrdiff_t>(since),
+                                           rooms_entered_.end(), room, [](int number) { return room_of(number); });
+    return entered != rooms_entered_.end() && entered + 1 != rooms_entered_.end();
+  };
+  // The boot and start-up rooms never open the curtain: they count as soon as they are entered.
+  const bool passes_on = room <= Room::init;
+  until([&] { return (game().room() == room && (passes_on || game_->curtain_idle())) || entered_and_left(); });
+}
+
+void Driver::relaunch() {
+  if (game_) {
+    quit();
+    game_.reset();
+  }
+  input_ = {.screen_pointer = input_.screen_pointer, .focused = input_.focused};
 }
 
 void Driver::tap(Point at) {

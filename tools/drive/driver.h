@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/game.h"
 #include "drive/options.h"
@@ -31,8 +32,14 @@ class Driver {
   void wait(int frames);
   /// Runs frames until something holds; throws when it takes too long.
   void until(const std::function<bool()>& holds, int most_frames = patience);
-  /// Asks for a room and runs until it is there, with the curtain open.
+  /// Asks for a room and runs until it is there, with the curtain open. The boot and start-up rooms pass on by
+  /// themselves, so asking for one of them launches the game afresh and runs until that room has been entered.
   void go_to(Room room);
+  /// Runs until a room is there with the curtain open, or has been entered and left again since this began. The
+  /// boot and start-up rooms count as soon as they are entered.
+  void until_room(Room room);
+  /// Ends the game as closing the window does, and launches it again on the same files.
+  void relaunch();
 
   // The pointer, in units of the screen-space layer. Each of these runs at least one frame.
 
@@ -88,6 +95,7 @@ class Driver {
   ScriptedServices services_;
   engine::Input input_;
   std::string output_;
+  std::vector<int> rooms_entered_;  ///< by their numbers, since the driver began
   int late_loads_ = 0;
   std::unique_ptr<Game> game_;
 };
