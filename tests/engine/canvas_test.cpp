@@ -161,6 +161,22 @@ TEST_F(CanvasTest, ASmallRenderSizeIsStretchedOverTheWindow) {
   EXPECT_THAT(at(90, 100), Is(black));
 }
 
+TEST_F(CanvasTest, StretchedRippledAndScanlinedDrawingsLandWhereAsked) {
+  Surface square;
+  canvas.paint(square, {0, 0, 20, 20}, [&] { canvas.fill({0, 0, 20, 20}, {colour::white}); });
+  const auto at = show([&] {
+    canvas.draw_stretched(block, {10, 10, 30, 60});
+    canvas.draw_rippled(square, {60, 10}, {.centre = {10, 10}, .amount = 0}, 0.5);
+    canvas.scanlines({0, 80, 100, 100}, 0.5);
+  });
+  EXPECT_THAT((std::array{at(10, 10), at(29, 59)}), testing::Each(Is(red)));
+  EXPECT_THAT((std::array{at(9, 30), at(30, 30), at(20, 60)}), testing::Each(Is(grey)));
+  EXPECT_THAT((std::array{at(60, 10), at(79, 29)}), testing::Each(Is(Rgba{178, 178, 178, 255})));
+  EXPECT_THAT((std::array{at(59, 20), at(80, 20), at(70, 30)}), testing::Each(Is(grey)));
+  EXPECT_THAT(at(50, 81), Is(Rgba{50, 50, 50, 255}));
+  EXPECT_THAT((std::array{at(50, 80), at(50, 82)}), testing::Each(Is(grey)));
+}
+
 TEST_F(CanvasTest, SurfacesPaintedUnseenNestAndKeepTheirAlpha) {
   Surface outer;
   canvas.paint(outer, {200, 200, 240, 240}, [&] {

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <ranges>
 #include <set>
 
 #include "engine/stage.h"
@@ -118,8 +119,12 @@ TEST(Planner, WalksRoundObstaclesInSmallSteps) {
       EXPECT_EQ(path.points().back(), goal);
       EXPECT_LT(path.length(), 800);
       Point last = path.points().front();
-      for (const Point point : path.points()) {
-        EXPECT_LE(distance(std::exchange(last, point), point), steering.step + 1e-9);
+      for (const Point point : path.points() | std::views::drop(1)) {
+        const double apart = distance(std::exchange(last, point), point);
+        EXPECT_LE(apart, steering.step + 1e-9);
+        if (point != goal) {
+          EXPECT_GE(apart, steering.step - 1e-9) << "facing reads the points ahead as steps";
+        }
         for (const Box& obstacle : obstacles) ASSERT_GT(distance(Box::around(point, 9.9, 4.9), obstacle), 0);
       }
     }

@@ -44,6 +44,9 @@ TEST(FramePacer, HoldsSixtyFramesASecondAndCountsLateOnes) {
   EXPECT_GT(std::chrono::steady_clock::now() - start, 99ms);
   std::this_thread::sleep_for(50ms);
   EXPECT_GE(pacer.next_frame(), 3);
+  std::this_thread::sleep_for(50ms);
+  pacer.restart();
+  EXPECT_LT(pacer.next_frame(), 1.5) << "time spent suspended is not counted";
 }
 
 }  // namespace
