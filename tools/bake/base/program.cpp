@@ -28,7 +28,7 @@ std::string run_program(const std::vector<std::string>& arguments) {
   gint status = 0;
   if (!g_spawn_sync(nullptr, argv.data(), nullptr, flags, nullptr, nullptr, &out, &complaints, &status, nullptr))
     throw Error("cannot start {}; is it installed?", arguments.front());
-  const std::string printed = take(out) + take(complaints);
+  std::string printed = take(out) + take(complaints);
   if (!g_spawn_check_wait_status(status, nullptr))
     throw Error("{} failed: {}", arguments.front(), join(split(printed)).substr(0, 300));
   return printed;

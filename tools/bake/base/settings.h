@@ -29,7 +29,7 @@ void allow_only(const toml::table& table, std::initializer_list<std::string_view
 
 template <class T>
 std::optional<T> optional_value(const toml::table& table, std::string_view key) {
-  const std::optional<T> value = table[key].value<T>();
+  std::optional<T> value = table[key].value<T>();
   if (!value && table.contains(key)) throw Error("\"{}\" has the wrong kind of value", key);
   return value;
 }

@@ -22,7 +22,9 @@ struct Bitmap {
   Bitmap() = default;
   Bitmap(int columns, int rows) : width(columns), height(rows), pixels(offset(0, rows)) {}
 
-  size_t offset(int x, int y) const { return static_cast<size_t>(y * width + x); }
+  size_t offset(int x, int y) const {
+    return static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x);
+  }
   uint32_t& at(int x, int y) { return pixels[offset(x, y)]; }
   const uint32_t& at(int x, int y) const { return pixels[offset(x, y)]; }
   bool empty() const { return pixels.empty(); }

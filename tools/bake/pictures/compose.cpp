@@ -209,7 +209,7 @@ class Composer {
   std::string define(Element target, int frame) {
     if (!target) return "nothing";
     const std::string own_id = target.node.attribute("id").value();
-    const std::string id = fmt::format("{}{}-{}", enter(*target.sheet).prefix, own_id, frame_tag(target, frame));
+    std::string id = fmt::format("{}{}-{}", enter(*target.sheet).prefix, own_id, frame_tag(target, frame));
     if (!defined_.insert(id).second) return id;
     xml_node holder = defs_.append_child("g");
     copy(target, frame, holder);

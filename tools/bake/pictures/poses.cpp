@@ -13,7 +13,7 @@ using Words = std::vector<std::string>;
 
 class PoseReader {
  public:
-  PoseReader(Library& library, fs::path file, const PoseReader* asker = nullptr)
+  PoseReader(Library& library, const fs::path& file, const PoseReader* asker = nullptr)
       : library_(library), file_(fs::weakly_canonical(file)), asker_(asker) {}
 
   std::vector<Pose> read() {
