@@ -19,7 +19,9 @@ struct SaveName {
   std::string_view suffix{};  ///< between the base and the indexes
 
   SaveName(const char* name) : base(name) {}  // NOLINT(google-explicit-constructor)
-  SaveName(std::string_view name, int row = -1, int column = -1) : base(name), first(row), second(column) {}
+  // Braced keys such as {"mood", need} stand in the tables below.
+  SaveName(std::string_view name, int row = -1, int column = -1)  // NOLINT(google-explicit-constructor)
+      : base(name), first(row), second(column) {}
   SaveName(std::string_view name, std::string_view more, int index = -1) : base(name), first(index), suffix(more) {}
 
   std::string text() const {
