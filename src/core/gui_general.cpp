@@ -123,7 +123,8 @@ void o_gui_general::count_down_to_rate_prompt() {
 // A minute of the game takes two seconds.
 void o_gui_general::advance_clock() {
   if (is_one_of(game.room(), {Room::logo, Room::intro, Room::loading})) return;
-  if (blocked(game, TapGate::any_dialog | TapGate::level_up) || !approach(record.time_second, 60, 0.5)) return;
+  if (blocked(game, TapGate::any_dialog | TapGate::level_up | TapGate::old_pause_menu)) return;
+  if (!approach(record.time_second, 60, 0.5)) return;
   record.time_second = 0;
   record.time_minute = (record.time_minute + 1) % 60;
   if (record.time_minute == 0) record.time_hour = (record.time_hour + 1) % 24;
@@ -140,7 +141,8 @@ void o_gui_general::cool_down_wish() {
 
 void o_gui_general::answer_back_key() {
   constexpr TapGate busy = TapGate::any_dialog | TapGate::shop | TapGate::level_up | TapGate::result_panel |
-                           TapGate::inventory | TapGate::screenshot | TapGate::curtain;
+                           TapGate::inventory | TapGate::screenshot | TapGate::curtain | TapGate::old_pause_menu |
+                           TapGate::old_room_button;
   if (!game.input.back_key || blocked(game, busy)) return;
   if (game.room() == Room::logo) {
     sc_create_gui_dialog_external(game, dlg_exit_confirm);

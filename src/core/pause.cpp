@@ -4,6 +4,7 @@
 #include "core/object.h"
 #include "flow/sound.h"
 #include "ui/dialogs/dialogs.h"
+#include "ui/legacy/pause_menu.h"
 
 namespace pemma {
 
@@ -22,8 +23,11 @@ void sc_pause_game(Game& game) {
   game.record.paused = true;
 }
 
+// The older pause menu and its trophies go with the pause.
 void sc_unpause(Game& game) {
   game.record.paused = false;
+  game.destroy_all<o_gui_pause_button>();
+  game.destroy_all<o_gui_pause_trophy>();
   game.activate_all();
   for (Object& object : game.each<Object>()) object.thaw();
   game.effects.clear();

@@ -1,5 +1,6 @@
 #include "assets/ui/dialogs.h"
 #include "assets/ui/hud.h"
+#include "characters/pemma/pemma.h"
 #include "core/pause.h"
 #include "economy/stock.h"
 #include "render/draw.h"
@@ -117,6 +118,16 @@ TEST(OlderDialog, ShowsTheToyListUntilItsCloseButtonIsTapped) {
   EXPECT_FALSE(player.record().paused);
 }
 
+TEST(OlderDialog, OffersAToyFromTheToyListAndLeavesTheListOpen) {
+  Player player(Room::bedroom, "set currency stars 500");
+  player.game().create<o_bedroom_toy_gui>(spot);
+  sc_create_unlock_dialog(player.game(), {.item = Item::penguin, .star_cost = 300, .level = 12});
+  EXPECT_TRUE(reads(player, "Do you want to unlock this item for 300 Stars?"));
+  EXPECT_FALSE(reads(player, "Tap on a toy figure to give it to Pemma."));
+  tap_label(player, "Unlock");
+  player.run("expect no o_dialog_button\nexpect o_bedroom_toy_gui\nexpect currency stars 200");
+}
+
 TEST(OlderPauseMenu, SwitchesSettingsAndCheats) {
   Player player(Room::worldmap);
   Record& record = player.record();
@@ -166,6 +177,69 @@ TEST(OlderPauseMenu, HoldsTheWeather) {
   player.game().destroy_all<o_gui_pause_button>();
   player.wait(1000);
   EXPECT_EQ(weather.kind(), weather_none);
+}
+
+TEST(OlderPauseMenu, ActsWhenSlidOffWithinTheWidthItLost) {
+  Player player(Room::living);
+  const int coins = player.record()._stars;
+  const auto& button = player.game().create<o_gui_pause_button>(spot, MenuRole::coins);
+  const double rest = button.scale.x;
+  for (const double past : {0.5, 1.5}) {
+    player.press(button.pos);
+    const double lost = button.width() / 0.95 - button.width();
+    player.move({button.box().right + 2 * factor + past * lost, button.pos.y});
+    EXPECT_EQ(button.scale.x, rest) << "let go of at " << past;
+    EXPECT_EQ(player.record()._stars, coins + 1000) << "only what is still within reach acts, at once";
+    player.release();
+  }
+}
+
+TEST(OlderPauseMenu, GoesWithThePause) {
+  Player player(Room::living);
+  Game& game = player.game();
+  sc_pause_game(game);
+  game.create<o_gui_pause_button>(spot, MenuRole::home);
+  sc_unpause_game(game);
+  EXPECT_FALSE(game.exists<o_gui_pause_button>()) << "the older resume";
+
+  sc_pause_game(game);
+  game.create<o_gui_pause_button>(spot, MenuRole::home);
+  game.create<o_gui_pause_trophy>(spot, trophy_cards);
+  sc_unpause(game);
+  EXPECT_FALSE(game.exists<o_gui_pause_button>() || game.exists<o_gui_pause_trophy>());
+}
+
+TEST(OlderPauseMenu, HoldsTheClockTheWishAndTheBackKey) {
+  Player player(Room::worldmap);
+  Game& game = player.game();
+  const int minute = player.record().time_minute;
+  game.create<o_gui_pause_button>(spot, MenuRole::home);
+  player.wait(600);
+  player.key(&Input::back_key);
+  player.run("wait 2\nexpect no o_gui_panel_external\nexpect no o_pemma_worldmap_request");
+  EXPECT_EQ(player.record().time_minute, minute);
+
+  game.destroy_all<o_gui_pause_button>();
+  game.create<o_gui_room_button>(spot, MenuRole::kitchen);
+  player.key(&Input::back_key);
+  player.run("wait 2\nexpect no o_gui_panel_external");
+  game.destroy_all<o_gui_room_button>();
+  player.run("wait 600\nexpect o_pemma_worldmap_request");
+  EXPECT_NE(player.record().time_minute, minute);
+}
+
+TEST(OlderPauseMenu, KeepsTheChildFromWalkingIn) {
+  Player player(Room::living);
+  Game& game = player.game();
+  o_pemma& her = *game.first<o_pemma>();
+  her.alpha = 0;
+  player.record()._pemma_room = game.number_of(Room::kitchen);
+  game.create<o_gui_pause_button>(spot, MenuRole::home);
+  player.wait(400);
+  EXPECT_EQ(her.alpha, 0);
+  game.destroy_all<o_gui_pause_button>();
+  player.wait(400);
+  EXPECT_GT(her.alpha, 0);
 }
 
 TEST(OlderPauseMenu, ItsResumeClearsTheInventoryAwayButKeepsThePause) {

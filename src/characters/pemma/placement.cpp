@@ -1,6 +1,7 @@
 #include "assets/characters/pemma.h"
 #include "characters/pemma/behaviour.h"
 #include "characters/walking.h"
+#include "core/controls/tap_gate.h"
 #include "core/controls/timers.h"
 #include "core/save.h"
 
@@ -211,7 +212,7 @@ void put_child_away(Game& game) {
 
 void let_child_wander(Game& game) {
   Record& record = game.record;
-  if (!every(game, record.pemma_steps, 300)) return;
+  if (!every(game, record.pemma_steps, 300) || blocked(game, TapGate::old_pause_menu)) return;
   auto* her = game.first<o_pemma>();
   if (!her || her->alpha != 0 || her->must_sleep || !record._can_play) return;
   if (record._pemma_room == game.room_number()) return;

@@ -15,10 +15,11 @@ Press::Event Press::update(bool may_begin) {
     begin();
     return Event::began;
   }
-  if (game.input.held && (inside() || !rules_.slide_off_cancels)) return Event::none;
+  // Sliding off is measured from the shrunken control, as a release is not.
+  if (game.input.held && (within(-lost_width_) || !rules_.slide_off_cancels)) return Event::none;
 
   const bool curtain_in_the_way = overlap(rules_.gate, TapGate::curtain) && !game.curtain_idle();
-  const bool acts = !game.input.held && within(rules_.release_margin) && !curtain_in_the_way;
+  const bool acts = (!game.input.held || rules_.slide_off_acts) && within(rules_.release_margin) && !curtain_in_the_way;
   cancel();
   return acts ? Event::released_inside : Event::missed;
 }

@@ -14,6 +14,7 @@ struct PressRules {
   bool on_screen = false;          ///< the object lies in screen space, not in the room
   bool shrinks = false;            ///< to 0.95 while held; the release then reaches as much further as it lost
   bool slide_off_cancels = false;  ///< otherwise the pointer may leave and come back
+  bool slide_off_acts = false;     ///< a slide off that ends no farther than a release may reach still acts
   double release_margin = 0;       ///< how much further than the press a release reaches
   Sound sound = sd_click;
   PressStart start = PressStart::tap;  ///< a grab takes the drag lock

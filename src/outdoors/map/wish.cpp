@@ -82,7 +82,7 @@ void count_down_to_wish(Game& game) {
   Record& record = game.record;
   if (!record._tutorial_worldmap || !record._can_play || child_is_asleep(game)) return;
   if (game.exists<o_pemma_worldmap_request>() || game.exists<o_gui_hand>() ||
-      blocked(game, TapGate::any_dialog | TapGate::level_up | TapGate::narrator))
+      blocked(game, TapGate::any_dialog | TapGate::level_up | TapGate::narrator | TapGate::old_pause_menu))
     return;
   if (every(game, record.worldmap_request_steps, frames_between_wishes) && game.tutorial_finished())
     game.create<o_pemma_worldmap_request>();

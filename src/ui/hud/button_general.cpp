@@ -91,7 +91,7 @@ void o_gui_button_general::pause_when_focus_is_lost() {
 
 void o_gui_button_general::answer_back_key() {
   if (!game.input.back_key || !fan_out_->is_open() || !game.tutorial_finished()) return;
-  if (blocked(game, TapGate::narrator | TapGate::curtain)) return;
+  if (blocked(game, TapGate::narrator | TapGate::curtain | TapGate::old_pause_menu | TapGate::old_room_button)) return;
   sc_play_sound(game, sd_click);
   fan_out_->put_away();
 }

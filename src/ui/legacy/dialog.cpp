@@ -107,10 +107,15 @@ void o_dialog_button::update() {
   resume_game();
 }
 
+// An offer closes only itself: the toy list it was made from stays open.
 void o_dialog_button::tapped() {
+  if (dialog_.mode == dmode_unlock) {
+    for (auto& button : game.each<o_dialog_button>())
+      if (button.dialog_.mode == dmode_unlock) button.destroy();
+    return duty_ == cancels ? resume_game() : answer_offer();
+  }
   remove_dialogs(game);
   if (duty_ == cancels) return resume_game();
-  if (dialog_.mode == dmode_unlock) return answer_offer();
   resume_game();
   if (dialog_.mode == dmode_rate) {
     mark_done(game, record._rated);

@@ -62,9 +62,10 @@ class Body {
       default:
         break;
     }
-    if (toys) return sc_draw_toys_inventory();
-    if (dialog.mode == dmode_challenge) draw_challenges(dialog.text, button.y + 2 * tile_.y);
-    if (dialog.mode == dmode_unlock) draw_offer(dialog.offer);
+    // The toy list fills in only for a dialog that has nothing more of its own to show.
+    if (dialog.mode == dmode_challenge) return draw_challenges(dialog.text, button.y + 2 * tile_.y);
+    if (dialog.mode == dmode_unlock) return draw_offer(dialog.offer);
+    if (toys) sc_draw_toys_inventory();
   }
 
  private:

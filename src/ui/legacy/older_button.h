@@ -25,7 +25,8 @@ class OlderButton : public Object {
                                         .reach = 2 * factor,
                                         .on_screen = true,
                                         .shrinks = true,
-                                        .slide_off_cancels = true};
+                                        .slide_off_cancels = true,
+                                        .slide_off_acts = true};
 
   OlderButton(Game& owner, Point at, Picture shown, const PressRules& rules);
 

@@ -141,6 +141,7 @@ void o_gui_pause::draw_gui(Canvas& canvas) {
 
 void sc_unpause_game(Game& game) {
   if (!game.record.paused) return;
+  game.destroy_all<o_gui_pause_button>();
   game.activate_all();
   game.destroy_all<o_gui_inventory>();
   find_hud_button(game, HudButton::inventory)->fan_out().reset();
