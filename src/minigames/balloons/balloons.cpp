@@ -92,6 +92,7 @@ class o_balloons_game : public o_games_init, private BalloonReferee {
 Place balloons_place() {
   Place place = mini_game_place<o_balloons_game>(folder_minigames_balloons);
   place.behind_backdrop = sky_band<1080>;
+  place.backdrop = whole_picture<b_balloons>;
   return place;
 }
 
