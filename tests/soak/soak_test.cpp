@@ -127,7 +127,7 @@ TEST_P(Soak, AKillAtAnyMomentLeavesAWholeSave) {
       driver.run("until room 2\ngoto 10\nmonkey 10000000");
       _exit(EXIT_SUCCESS);
     }
-    usleep(Random(seed).whole(1, 200) * 1000);
+    usleep(Random(seed).whole(1, 1000) * 1000);  // from the start-up into long play
     kill(child, SIGKILL);
     int status = 0;
     waitpid(child, &status, 0);
