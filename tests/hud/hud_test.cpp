@@ -77,6 +77,13 @@ TEST(HudButtons, SlidingOffCancelsEvenIfTheFingerComesBack) {
   EXPECT_TRUE(player.game().curtain_idle());
 }
 
+TEST(TopBar, TheCoinPlusOpensTheShopAndSaysSo) {
+  Player player(Room::living);
+  player.run("tap wide 627 50\nwait 2");
+  EXPECT_TRUE(blocked(player.game(), TapGate::shop));
+  EXPECT_EQ(player.times_sent("Clicked on GUI plus, to buy Coins"), 1);
+}
+
 TEST(HudButtons, LosingTheFocusPausesPlayButNotTheHomeScreenOrTheShop) {
   for (const auto& [room, pauses] : {std::pair{Room::cards, true}, {Room::logo, false}, {Room::shop, false}}) {
     Player player(room);

@@ -17,6 +17,11 @@
 namespace pemma {
 namespace {
 
+void offer_coins(Game& game) {
+  sc_flurry(game, "Clicked on GUI plus, to buy Coins");
+  sc_create_gui_dialog_shop(game);
+}
+
 void offer_energy(Game& game) {
   if (owned(game, Item::energy_potion) >= max_owned) return tell_player(game, std::string(energy_is_full_text));
   sc_flurry(game, "Clicked on GUI plus, to buy Energy");
@@ -34,7 +39,7 @@ struct PlusSign {
 };
 
 constexpr std::array<PlusSign, 2> plus_signs{{
-    {{627, 50}, {589, 13, 663, 82}, &HudMotion::coin_plus_scale, sc_create_gui_dialog_shop},
+    {{627, 50}, {589, 13, 663, 82}, &HudMotion::coin_plus_scale, offer_coins},
     {{863, 50}, {829, 13, 899, 82}, &HudMotion::energy_plus_scale, offer_energy},
 }};
 
