@@ -75,6 +75,7 @@ void sc_draw_gui_dialog_type10(const PanelPainter& paint) {
 // dlg_share_image
 void sc_draw_gui_dialog_type29(const PanelPainter& paint) {
   draw_message(paint, "SHARE IMAGE", "Choose the way you#would like to share the#game image!");
+  paint.picture(s_gui_share_photo, {115, 180}, {.scale = 1.15});
 }
 
 void sc_create_share_button_external(o_gui_panel_external& panel) {
