@@ -77,6 +77,22 @@ TEST_F(Dialogs, EveryOneWithAnXClosesByItAndByTheBackKeyAndThenSavesAndResumes) 
   }
 }
 
+TEST_F(Dialogs, ATitleStandsOnTheAwning) {
+  constexpr double awning_edge = -220 * sf;  // from the panel's centre
+  for (const auto& [type, title] : std::initializer_list<std::pair<DialogType, std::string_view>>{
+           {dlg_offline, "PLEASE CHECK YOUR INTERNET CONNECTION!"},
+           {dlg_unlock_early, "THIS ITEM IS LOCKED UNTIL LEVEL"},
+           {dlg_must_rest, "PEMMA NEED TO GET SOME REST!"},
+           {dlg_insufficient_coins, "Insufficient Coins!"},
+           {dlg_all_unlocked, "CONGRATULATIONS, YOU HAVE UNLOCKED EVERYTHING!"}}) {
+    open(type, {.item = Item::pizza});
+    const auto at = drive::find_text(game(), title);
+    ASSERT_TRUE(at.has_value()) << title;
+    EXPECT_LT(at->y, panel()->pos.y + awning_edge) << title;
+    answer("key backspace");
+  }
+}
+
 TEST_F(Dialogs, NothingAnswersUntilThePanelHasSettled) {
   tell_player(game(), "Hello");
   driver.wait(27);

@@ -8,6 +8,7 @@
 #include "rooms/kitchen/menu.h"
 #include "rooms/kitchen/sink/plates.h"
 #include "support/player.h"
+#include "ui/hud/back_button.h"
 
 namespace pemma {
 namespace {
@@ -150,6 +151,29 @@ TEST(Kitchen, EveryPlateIsDirtyAndThePileStopsAtEight) {
     EXPECT_FALSE(add_dirty_plates(player.game(), 1));
     ASSERT_EQ(player.record().dish_number, 8);
     ASSERT_THAT(player.record().dish_dirt, Each(testing::Contains(1)));
+  }
+}
+
+TEST(Kitchen, TheBackButtonLeavesTheFurnitureUncoveredInBothLayouts) {
+  // What must stay in sight, as drawn on the 16:9 screen.
+  const std::vector<std::pair<Room, std::vector<Box>>> rooms{
+      {Room::oven, {{292, 274, 1108, 883}, {245, 887, 1155, 1039}}},  // the dials and window; the open door
+      {Room::fridge, {{454, 150, 1510, 1058}}},
+      {Room::sink, {{326, 338, 1570, 1010}}},
+  };
+  for (const int width : {1920, 1440}) {
+    for (const auto& [room, furniture] : rooms) {
+      Player player(room, "", {.display = {width, 1080}});
+      const Game& game = player.game();
+      const auto* back = game.first<o_gui_exit>();
+      ASSERT_NE(back, nullptr);
+      const double radius = back->box().width() / 2 * 0.72;  // of the disc as drawn
+      for (const Box& thing : furniture) {
+        const Box shown =
+            Box::between(game.at_design(thing.left, thing.top), game.at_design(thing.right, thing.bottom));
+        EXPECT_GT(distance(back->pos, shown), radius) << "room " << static_cast<int>(room) << " at " << width;
+      }
+    }
   }
 }
 

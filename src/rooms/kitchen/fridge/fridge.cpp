@@ -176,7 +176,8 @@ class o_fridge : public Object, public ShowsStock {
 
 void sc_initialise_fridge(Game& game) {
   sc_flurry(game, "Entered 'Fridge' room");
-  game.create<o_gui_exit>();
+  // In 4:3 the fridge stands nearer the left edge, and the button keeps to the cupboard beside it.
+  game.create<o_gui_exit>(game.narrow() ? Point{110 * sf, back_button_spot.y} : back_button_spot);
   sc_fridge_spawn_all_food(game);
   game.create<o_fridge>();
 }

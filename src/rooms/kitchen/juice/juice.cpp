@@ -158,7 +158,7 @@ class o_juice_gui_handle : public IngredientPanel {
 void sc_initialise_juice(Game& game) {
   sc_flurry(game, "Entered 'Juice Maker' room");
   game.create<o_juice_machine>();
-  game.create<o_gui_exit>(Point{115, 310} * factor);
+  game.create<o_gui_exit>(high_back_button_spot);
   game.create<o_juice_gui_handle>();
 }
 

@@ -201,13 +201,18 @@ void sc_initialise_oven(Game& game) {
   sc_flurry(game, "Entered 'Oven' room");
   game.create<o_oven_temperature>();
   game.create<o_oven_gui>();
-  const Point way_back = Point{243, 1344} * factor;
+  // In 4:3 the open door reaches the lower left corner, and the way back is under the pause button.
+  const bool high = game.narrow();
+  const Point way_back = high ? high_back_button_spot : Point{243, 1344} * factor;
   if (game.record._tutorial_feed) {
     game.create<o_gui_exit>(way_back);
   } else if (game.record.kitchen_food != -1) {
     // The tutorial's one bread is baked already, and waits on the table.
     game.create<o_gui_exit>(way_back);
-    sc_set_gui_hand(game, way_back - Point{0, 110 * sf}, hand_size, pointing_down);
+    if (high)
+      sc_set_gui_hand(game, way_back + Point{110 * sf, 0}, hand_size, pointing_left);
+    else
+      sc_set_gui_hand(game, way_back - Point{0, 110 * sf}, hand_size, pointing_down);
   } else {
     sc_set_gui_hand(game, game.at_design(1184, 601), hand_size, pointing_right);
   }

@@ -129,7 +129,7 @@ Place kitchen_place() {
           .behind_backdrop = window_view<s_land_kitchen, 772, 20, 1009, 117>,
           .backdrop = whole_picture<b_kitchen>,
           .over_backdrop = draw_window,
-          .with_child = sc_kitchen_draw_hand_glass,
+          .with_child = draw_in_her_hands,
           .foreground = draw_table,
           .overlays = draw_overlays};
 }

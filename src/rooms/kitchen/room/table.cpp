@@ -250,6 +250,35 @@ void draw_held_table_items(Game& game, Canvas& canvas) {
   for (const TableItem& item : game.each<TableItem>()) item.draw_in_hand(canvas);
 }
 
+namespace {
+
+void draw_meal_in_hands(Game& game, Canvas& canvas) {
+  // Where her big-meal pose holds the meal, from her feet in her own units, and how it tilts, frame by frame.
+  // clang-format off
+  constexpr std::array<Point, 11> held{{
+      {0, -190}, {0, -206}, {0, -222}, {0, -220}, {0, -211}, {0, -195}, {0, -186},
+      {0, -187}, {0, -188}, {0, -189}, {0, -190}}};
+  constexpr std::array<double, 11> tilt{0, -1.3, -3.7, -5, -2.9, 0.9, 3, 2.5, 1.5, 0.5, 0};
+  // clang-format on
+  constexpr double rig_unit = 1 / 1.2;
+  const auto* her = game.first<o_pemma>();
+  const auto* meal = game.first<o_kitchen_food>();
+  if (!her || !meal || her->picture != s_pemma_eat2 || !her->eat_table_food) return;
+
+  const double frame = std::clamp(her->frame, 0.0, static_cast<double>(held.size() - 1));
+  const auto before = static_cast<std::size_t>(frame);
+  const auto after = std::min(before + 1, held.size() - 1);
+  const double share = frame - static_cast<double>(before);
+  const Point offset = held.at(before) + (held.at(after) - held.at(before)) * share;
+  const double angle = tilt.at(before) + (tilt.at(after) - tilt.at(before)) * share;
+  const double size = her->scale.y;
+  const Point at = her->pos + offset * (rig_unit * sf * size);
+  canvas.draw(s_kitchen_food, at, {.frame = meal->frame, .scale = 0.55 * size, .angle = -angle, .alpha = her->alpha});
+  canvas.draw(s_kitchen_meal_fingers, at, {.scale = size, .angle = -angle, .alpha = her->alpha});
+}
+
+}  // namespace
+
 void sc_kitchen_draw_hand_glass(Game& game, Canvas& canvas) {
   // From her hand's origin, for each frame of the drinking pose.
   // clang-format off
@@ -268,6 +297,11 @@ void sc_kitchen_draw_hand_glass(Game& game, Canvas& canvas) {
               {.frame = her->glass_fill_index, .scale = Scale{0.65, 0.55} * size, .alpha = her->alpha});
   canvas.draw(s_kitchen_glass_pemma, glass, {.scale = size, .alpha = her->alpha});
   canvas.draw(s_pemma_drink_hand, hand, {.frame = frame, .scale = size, .alpha = her->alpha});
+}
+
+void draw_in_her_hands(Game& game, Canvas& canvas) {
+  sc_kitchen_draw_hand_glass(game, canvas);
+  draw_meal_in_hands(game, canvas);
 }
 
 }  // namespace pemma

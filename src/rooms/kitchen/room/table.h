@@ -20,5 +20,7 @@ void draw_table(Game& game, Canvas& canvas);
 void draw_held_table_items(Game& game, Canvas& canvas);
 /// Draws the glass and the hand round it, while she drinks.
 void sc_kitchen_draw_hand_glass(Game& game, Canvas& canvas);
+/// Draws what she holds: the glass, or the meal that she eats with both hands.
+void draw_in_her_hands(Game& game, Canvas& canvas);
 
 }  // namespace pemma

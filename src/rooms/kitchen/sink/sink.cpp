@@ -33,7 +33,8 @@ void sc_initialise_sink(Game& game) {
   game.create<o_sink_crane>();
   game.create<o_sink_sponge_GUI>();
   game.create<o_sink_soap_GUI>();
-  if (record._tutorial_request_park) game.create<o_gui_exit>();
+  // In 4:3 the drying rack reaches into the lower left corner.
+  if (record._tutorial_request_park) game.create<o_gui_exit>(game.narrow() ? high_back_button_spot : back_button_spot);
   game.create<o_sink_plate_mask>();
 }
 

@@ -2,6 +2,7 @@
 #include <array>
 
 #include "assets/ui/dialogs.h"
+#include "assets/ui/hud.h"
 #include "ui/dialogs/pages/pages.h"
 #include "ui/dialogs/painter.h"
 
@@ -98,11 +99,14 @@ void sc_draw_gui_dialog_type7(const PanelPainter& paint) {
 
 // dlg_unlock_early
 void sc_draw_gui_dialog_type8(const PanelPainter& paint) {
-  constexpr double x = 90;
+  constexpr Point lock{40, -60};
   paint.child(s_gui_external_house_pemma);
-  paint.title("THIS ITEM IS LOCKED#UNTIL LEVEL", 0.8, {x, -140});
-  paint.title(level_required(paint.panel.content), 1.5 * paint.panel.item_scale(), {x, 0});
-  paint.title("CAN'T WAIT?", 0.8, {x, 115});
+  paint.title("THIS ITEM IS LOCKED#UNTIL LEVEL", 0.7, {0, -287});
+  // The padlock and the level beside it pulse together.
+  const double pulse = paint.panel.item_scale();
+  paint.picture(s_gui_lock, lock, {.scale = 1.6 * pulse});
+  paint.title(level_required(paint.panel.content), 1.9 * pulse, lock + Point{150, 8});
+  paint.title("CAN'T WAIT?", 0.8, {100, 110});
 }
 
 // dlg_out_of_energy

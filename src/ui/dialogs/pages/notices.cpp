@@ -33,10 +33,10 @@ void draw_message(const PanelPainter& paint, std::string_view title, std::string
 
 // dlg_offline
 void sc_draw_gui_dialog_type4(const PanelPainter& paint) {
-  paint.title("PLEASE CHECK YOUR#INTERNET CONNECTION!", 1, {190, -120});
-  paint.picture(s_gui_external_error_pemma, {-390, 250});
-  paint.picture(s_gui_external_error_sign, {-120, 262}, {.scale = 0.85});
-  paint.picture(s_gui_external_error_cable, {60, 275});
+  paint.title("PLEASE CHECK YOUR#INTERNET CONNECTION!", 0.8);
+  paint.picture(s_gui_external_error_pemma, {-330, 262});
+  paint.picture(s_gui_external_error_sign, {130, 250}, {.scale = 1.1});
+  paint.picture(s_gui_external_error_cable, {150, 292}, {.scale = 1.1});
 }
 
 // dlg_must_rest
@@ -48,6 +48,7 @@ void sc_draw_gui_dialog_type9(const PanelPainter& paint) {
 
 // dlg_plain_text
 void sc_draw_gui_dialog_type12(const PanelPainter& paint) {
+  paint.picture(s_gui_external_letter, PanelPainter::title_spot, {.scale = 1.2});
   paint.caption(paint.panel.content.text, {-520, -198}, paint.paragraph(0.6, 1734, Align::top_left));
 }
 
@@ -74,6 +75,7 @@ void sc_draw_gui_dialog_type10(const PanelPainter& paint) {
 // dlg_share_image
 void sc_draw_gui_dialog_type29(const PanelPainter& paint) {
   draw_message(paint, "SHARE IMAGE", "Choose the way you#would like to share the#game image!");
+  paint.picture(s_gui_share_photo, {115, 180}, {.scale = 1.15});
 }
 
 void sc_create_share_button_external(o_gui_panel_external& panel) {
