@@ -164,7 +164,7 @@ TEST_F(Dialogs, FreeCoinsWithoutAVideoSaysWhyAndKeepsTheGamePaused) {
     driver.services().ads_ready = false;
     driver.services().network_on = online;
     open(dlg_buy_item, {.item = Item::pizza});
-    answer("ads ready\ntap \"FREE Coins\"");
+    answer("tap \"FREE Coins\"");
     ASSERT_EQ(showing(), online ? dlg_attention : dlg_offline);
     EXPECT_EQ(panel()->content.text.empty(), !online);
     EXPECT_TRUE(record().paused);

@@ -109,6 +109,13 @@ TEST(RewardedVideo, PaysOnceHoweverItsDialogIsClosed) {
   EXPECT_THAT(player.services().shown, AllOf(SizeIs(3), Each("rewarded zone video")));
 }
 
+TEST(RewardedVideo, AVideoThatComesInWhileTheOfferIsOpenIsShown) {
+  Player player(Room::living, "network on");
+  open_dialog(player, dlg_buy_item, {.item = Item::toaster});
+  player.run("ads ready\nwait 1\ntap \"FREE Coins\"\nwait 60\nexpect \"ACCEPT\"");
+  EXPECT_THAT(player.services().shown, SizeIs(1));
+}
+
 TEST(RewardedVideo, TheClipKeepsTapsAndTheBackKeyFromTheGameForFiveSeconds) {
   Player player(Room::living, "ads ready\nscreens on");
   open_dialog(player, dlg_buy_item, {.item = Item::toaster});

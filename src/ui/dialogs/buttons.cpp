@@ -21,7 +21,8 @@ class o_gui_button_external : public DialogControl {
       : DialogControl(owner, parent, offset, s_gui_external_button, size), dialog_button_type_(type) {}
 
   void update() override {
-    if (dialog_button_type_ == btn_free_coins && !rewarded_video_ready(game)) alpha = 0.5;
+    // A video may come in while the dialog is open, or go.
+    if (dialog_button_type_ == btn_free_coins) alpha = rewarded_video_ready(game) ? 1 : 0.5;
     if (dialog_button_type_ == btn_resume && back_key_resumes()) sc_gui_external_exit(panel);
     pointer_on_it_ = is_near(game.input.screen_pointer);
     DialogControl::update();
