@@ -62,8 +62,6 @@ class o_skip_tutorial : public SkipButton {
 
 void begin_free_play(Game& game) {
   sc_save_variable_ini(game, "tutorial_stars", "completed", 1);
-  sc_reset_challenges(game);
-  sc_challenge_set_new(game);
   create_edge_buttons(game);
   game.destroy_all<o_skip_tutorial>();
 }
@@ -74,10 +72,16 @@ void create_skip_button(Game& game) {
   if (!game.tutorial_finished() && !game.exists<o_skip_tutorial>()) game.create<o_skip_tutorial>();
 }
 
+void draw_first_challenges(Game& game) {
+  sc_reset_challenges(game);
+  sc_challenge_set_new(game);
+}
+
 void sc_skip_tutorial(Game& game) {
   game.audio.unload(folder_tutorial_lines);
   for (const auto flag : route_flags) mark_done(game, game.record.*flag);
   fill_energy(game);
+  draw_first_challenges(game);
   begin_free_play(game);
 }
 

@@ -3,6 +3,7 @@
 #include "render/draw.h"
 #include "render/render.h"
 #include "support/player.h"
+#include "tutorial/hands.h"
 
 namespace pemma {
 namespace {
@@ -91,6 +92,20 @@ TEST(Thunder, FlashesFourTimesOnARainyNightOnly) {
     EXPECT_EQ(weather_of(player).thunder.flash(), 0);
     EXPECT_EQ(player.output().find("sd_thunder") != std::string::npos, !expected.empty());
   }
+}
+
+TEST(Thunder, LightsUpTheDarkBedroomWhereverAHandWaits) {
+  const auto flash_with = [](bool hand) {
+    Player player(Room::bedroom);
+    player.record().time_hour = 23;
+    player.run("tap o_bedroom_lamp\nwait 130");
+    if (hand) player.game().create<o_gui_hand>(player.game().at_design(960, 700), hand_tap_and_swipe);
+    weather_of(player).begin(weather_rain);
+    player.wait(1);
+    EXPECT_EQ(weather_of(player).thunder.flash(), 1);
+    return player.screenshot();
+  };
+  EXPECT_TRUE(flash_with(true) == flash_with(false));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "characters/pemma/pemma.h"
 #include "core/controls/tap_gate.h"
 #include "core/pause.h"
+#include "core/save.h"
 #include "progression/challenges.h"
 #include "support/player.h"
 #include "tutorial/hands.h"
@@ -211,6 +212,25 @@ TEST(Tutorials, TheLastFillsTheFirstLevelAndLeavesNoMom) {
   EXPECT_EQ(open_challenge_count(pupil.game()), challenge_count);
   EXPECT_FALSE(blocked(pupil.game(), TapGate::still_narrator));
   pupil.until([&] { return pupil.record()._pemma_level == 2; });
+}
+
+// The potion finishes the tutorial before its last words are spoken; a player may well be gone by then.
+TEST(Tutorials, LeavingDuringTheLastWordsStillGivesTheChallenges) {
+  for (const bool orderly : {true, false}) {
+    SCOPED_TRACE(orderly ? "closed" : "killed");
+    Driver first_play;
+    first_play.run("include first_play.inc\ntap o_gui_pause_energy\nuntil o_tutorial_pemma\nwait 100");
+    if (orderly) first_play.quit();
+
+    Driver next({.save = *first_play.storage().read(save_file_name)});
+    next.run("until room 3");
+    next.go_to(Room::bedroom);
+    Game& game = next.game();
+    EXPECT_TRUE(game.tutorial_finished());
+    EXPECT_EQ(sc_challenge_get_active_count(game), challenge_count);
+    EXPECT_EQ(open_challenge_count(game), challenge_count);
+    EXPECT_FALSE(game.exists<SkipButton>());
+  }
 }
 
 TEST(SkipButton, GivesWayToTheNarratorTheShopAndASlide) {

@@ -9,6 +9,7 @@
 #include "economy/inventory/quick_use.h"
 #include "economy/stock.h"
 #include "flow/sound.h"
+#include "tutorial/ending.h"
 #include "tutorial/hands.h"
 #include "tutorial/narrator.h"
 #include "ui/dialogs/dialogs.h"
@@ -70,6 +71,7 @@ class o_gui_pause_energy : public o_gui_inventory {
   void finish_tutorial() {
     sc_create_tutorial(game, tut_gave_energy_potion, 1);
     mark_done(game, record._tutorial_gave_energy);
+    draw_first_challenges(game);
     puff_plus_padlocks(game);
     sc_hide_gui_hand(game);
   }
