@@ -28,7 +28,7 @@ constexpr MiniGameRules crane_rules{.id = game_crane,
 constexpr int score_per_toy = 500;
 constexpr int coins_per_toy = 4;
 constexpr double grab_reach = 4;
-constexpr double dimmed = 0.2;
+constexpr double dimmed = o_crane_pile::dimmed;
 
 /// Steer the claw over the glowing toy and lift it; every toy is a stage.
 class o_crane_game : public o_games_init {

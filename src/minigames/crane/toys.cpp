@@ -1,6 +1,8 @@
 #include "minigames/crane/toys.h"
 
+#include <algorithm>
 #include <array>
+#include <optional>
 #include <span>
 
 #include "assets/minigames/crane.h"
@@ -25,6 +27,9 @@ constexpr std::array front_row{
     PiledToy{2, {690, 1154}, 20}, PiledToy{3, {922, 1164}, -15},    PiledToy{5, {1228, 1232}},
     PiledToy{1, {1412, 1182}, 8}, PiledToy{6, {1674, 1174}, 0, -1}, PiledToy{3, {1906, 1181}, 10},
 };
+
+using Toys = std::span<const PiledToy>;
+constexpr std::array pile{Toys(back_row), Toys(front_row)};
 
 constexpr int first_sliding_stage = 7;
 constexpr int first_fastest_stage = 15;
@@ -97,10 +102,26 @@ void o_crane_toys::draw_in_claw(Canvas& canvas) const {
 o_crane_pile::o_crane_pile(Game& owner, Row row) : Object(owner), row_(row) { depth = row == Row::back ? 1 : -1; }
 
 void o_crane_pile::draw(Canvas& canvas) {
-  using Toys = std::span<const PiledToy>;
-  for (const PiledToy& toy : row_ == Row::back ? Toys(back_row) : Toys(front_row))
-    canvas.draw(s_crane_toys, game.at_factor(toy.spot),
-                {.frame = toy.frame, .scale = {toy.facing, 1}, .angle = toy.angle, .alpha = alpha});
+  const std::span<const Toys> rows = row_ == Row::back ? std::span(pile) : std::span(pile).last(1);
+  if (!picture_) {
+    std::optional<Box> area;
+    for (const Toys row : rows)
+      for (const PiledToy& toy : row) {
+        const Box box = placed(game.library.box(s_crane_toys), game.at_factor(toy.spot), {toy.facing, 1}, toy.angle);
+        area = area ? Box{std::min(area->left, box.left), std::min(area->top, box.top),
+                          std::max(area->right, box.right), std::max(area->bottom, box.bottom)}
+                    : box;
+      }
+    canvas.paint(picture_, *area, [&] {
+      for (const Toys row : rows)
+        for (const PiledToy& toy : row)
+          canvas.draw(s_crane_toys, game.at_factor(toy.spot),
+                      {.frame = toy.frame, .scale = {toy.facing, 1}, .angle = toy.angle});
+    });
+    area_ = *area;
+  }
+  const double shown = row_ == Row::back ? alpha : std::max(alpha - dimmed, 0.0) / (1 - dimmed);
+  canvas.draw(picture_, area_.top_left(), {.alpha = shown});
 }
 
 }  // namespace pemma

@@ -33,10 +33,13 @@ class o_crane_toys : public Object {
   Point last_pos_;  ///< on the floor, from where it fades over to the claw
 };
 
-/// A row of the toys that cannot be won, behind or in front of the crane.
+/// A row of the toys that cannot be won, behind or in front of the crane. It dims to show off a new prize. Dimmed,
+/// the whole pile is one picture behind the prize, so that no toy shows through another or over the prize; the front
+/// row comes forward as the pile lights up.
 class o_crane_pile : public Object {
  public:
   enum class Row { back, front };
+  static constexpr double dimmed = 0.2;
 
   o_crane_pile(Game& owner, Row row);
 
@@ -44,6 +47,8 @@ class o_crane_pile : public Object {
 
  private:
   Row row_;
+  Surface picture_;  ///< the back row holds the whole pile, the front row itself
+  Box area_;
 };
 
 }  // namespace pemma
