@@ -43,9 +43,10 @@ class o_icecream_game : public o_games_init {
     next_order();
     if (record._tutorial_request_icecream && !record._tutorial_initial_icecream) sc_create_tutorial(game, tut_icecream);
     if (!record._tutorial_part2_park) return;
-    // In the 4:3 layout the holder stands in the button's usual corner.
-    const Point right_edge{game.room_size.x - 260 * factor, game.room_size.y / 2 - 140 * sf};
-    game.create<o_gui_exit>(game.narrow() ? right_edge : back_button_spot);
+    // In the 4:3 layout the holder stands in the button's usual corner, so it goes up into the empty sky under the
+    // pause button, clear of the bunting, the tent and the Ferris wheel.
+    const Point under_pause = Point{178, 427} * factor;
+    game.create<o_gui_exit>(game.narrow() ? under_pause : back_button_spot);
   }
 
   void run_rules() override {
