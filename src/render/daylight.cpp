@@ -15,7 +15,7 @@ struct PhaseLook {
 
 constexpr std::array<PhaseLook, 4> looks{{
     {{205, 250, 245}, {245, 230, 208}, {232, 237, 221}, 0.2},  // morning
-    {{122, 227, 255}, {121, 222, 255}, {}, 0},                 // afternoon
+    {{100, 210, 252}, {178, 238, 255}, {}, 0},                 // afternoon: deeper overhead, paler at the horizon
     {{209, 101, 105}, {255, 190, 80}, {255, 160, 64}, 0.2},    // evening
     {{16, 34, 82}, {36, 84, 122}, colour::black, 0.2},         // night
 }};
