@@ -1,5 +1,9 @@
 #include "ui/hud/hud.h"
 
+#include <set>
+#include <string>
+
+#include "drive/screen.h"
 #include "economy/inventory/quick_use.h"
 #include "support/player.h"
 #include "tutorial/hands.h"
@@ -180,6 +184,39 @@ TEST(Hands, ANewPointerReplacesTheOldOneAndLeavesOtherHands) {
   sc_create_gui_tutorial(game, {300, 300});
   EXPECT_EQ(game.count<o_gui_hand>(), 2);
   EXPECT_EQ(find_hand(game, hand_tutorial_pointer)->pos.x, 300);
+}
+
+// Whatever a child taps must lie clear of the back button, and the button must be wholly seen, in both layouts.
+// Only scenery may lie under it.
+TEST(BackButton, CoversNothingThatIsTappedInAnyLayout) {
+  const std::set<std::string> scenery{
+      "Object",                   // a plain picture, which takes no taps
+      "o_park_tree_parent",       // swaying trees
+      "o_balloons_cloud_parent",  // drifting clouds
+      "o_book",                   // the open book, whose answers are kept clear one by one
+      "o_basketball_pemma",       // she throws at a tap anywhere but on the button
+  };
+  for (const int width : {1920, 1440}) {
+    Player player("", {.display = {width, 1080}});
+    Game& game = player.game();
+    for (const Room room : {Room::park, Room::book, Room::cards, Room::balloons, Room::crane, Room::icecream,
+                            Room::swing, Room::basketball}) {
+      player.go_to(room);
+      player.wait(120);
+      const std::string where = std::to_string(width) + " wide, room " + std::to_string(game.room_number());
+      ASSERT_EQ(game.count<o_gui_exit>(), 1) << where;
+      const o_gui_exit& back = *game.first<o_gui_exit>();
+      const Box shown = Box::around(back.pos, back.box().width() * 0.72 / 2, back.box().height() * 0.72 / 2);
+      EXPECT_TRUE(game.room_box().contains(shown.top_left()) && game.room_box().contains({shown.right, shown.bottom}))
+          << where;
+      for (const Instance& other : game.each<Instance>()) {
+        const Box box = other.box();
+        if (&other == &back || box.width() == 0 || other.alpha == 0 || scenery.contains(drive::class_name(other)))
+          continue;
+        EXPECT_GT(distance(box, back.box()), 4) << drive::class_name(other) << " at " << where;
+      }
+    }
+  }
 }
 
 }  // namespace

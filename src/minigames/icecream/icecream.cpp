@@ -46,7 +46,9 @@ class o_icecream_game : public o_games_init {
     // In the 4:3 layout the holder stands in the button's usual corner, so it goes up into the empty sky under the
     // pause button, clear of the bunting, the tent and the Ferris wheel.
     const Point under_pause = Point{178, 427} * factor;
-    game.create<o_gui_exit>(game.narrow() ? under_pause : back_button_spot);
+    // Elsewhere a little to the left, so that no tap reaches both it and the holder.
+    const Point beside_holder = back_button_spot - Point{12 * factor, 0};
+    game.create<o_gui_exit>(game.narrow() ? under_pause : beside_holder);
   }
 
   void run_rules() override {
