@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <array>
-#include <optional>
+#include <ranges>
 #include <span>
 
 #include "assets/minigames/crane.h"
@@ -102,26 +102,31 @@ void o_crane_toys::draw_in_claw(Canvas& canvas) const {
 o_crane_pile::o_crane_pile(Game& owner, Row row) : Object(owner), row_(row) { depth = row == Row::back ? 1 : -1; }
 
 void o_crane_pile::draw(Canvas& canvas) {
-  const std::span<const Toys> rows = row_ == Row::back ? std::span(pile) : std::span(pile).last(1);
-  if (!picture_) {
-    std::optional<Box> area;
+  const auto draw_toys = [&](std::span<const Toys> rows) {
     for (const Toys row : rows)
-      for (const PiledToy& toy : row) {
-        const Box box = placed(game.library.box(s_crane_toys), game.at_factor(toy.spot), {toy.facing, 1}, toy.angle);
-        area = area ? Box{std::min(area->left, box.left), std::min(area->top, box.top),
-                          std::max(area->right, box.right), std::max(area->bottom, box.bottom)}
-                    : box;
-      }
-    canvas.paint(picture_, *area, [&] {
-      for (const Toys row : rows)
-        for (const PiledToy& toy : row)
-          canvas.draw(s_crane_toys, game.at_factor(toy.spot),
-                      {.frame = toy.frame, .scale = {toy.facing, 1}, .angle = toy.angle});
-    });
-    area_ = *area;
+      for (const PiledToy& toy : row)
+        canvas.draw(s_crane_toys, game.at_factor(toy.spot),
+                    {.frame = toy.frame, .scale = {toy.facing, 1}, .angle = toy.angle});
+  };
+  const std::span<const Toys> rows = row_ == Row::back ? std::span(pile) : std::span(pile).last(1);
+  // Lit, each row is drawn as it stands, which is the cheaper.
+  if (alpha >= 1) return draw_toys(rows.first(1));
+
+  const double shown = row_ == Row::back ? alpha : (alpha - dimmed) / (1 - dimmed);
+  if (shown <= 0) return;
+  if (!picture_) {
+    const auto box_of = [&](const PiledToy& toy) {
+      return placed(game.library.box(s_crane_toys), game.at_factor(toy.spot), {toy.facing, 1}, toy.angle);
+    };
+    Box area = box_of(rows[0][0]);
+    for (const Toys row : rows)
+      for (const Box box : row | std::views::transform(box_of))
+        area = {std::min(area.left, box.left), std::min(area.top, box.top), std::max(area.right, box.right),
+                std::max(area.bottom, box.bottom)};
+    canvas.paint(picture_, area, [&] { draw_toys(rows); });
+    corner_ = area.top_left();
   }
-  const double shown = row_ == Row::back ? alpha : std::max(alpha - dimmed, 0.0) / (1 - dimmed);
-  canvas.draw(picture_, area_.top_left(), {.alpha = shown});
+  canvas.draw(picture_, corner_, {.alpha = shown});
 }
 
 }  // namespace pemma

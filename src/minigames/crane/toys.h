@@ -48,7 +48,7 @@ class o_crane_pile : public Object {
  private:
   Row row_;
   Surface picture_;  ///< the back row holds the whole pile, the front row itself
-  Box area_;
+  Point corner_;
 };
 
 }  // namespace pemma
