@@ -17,6 +17,10 @@ constexpr std::string_view moms_voice = R"(
 (lex.add.entry '("ay" nil (((ey) 1))))
 )";
 
+// A b, d or p starts with a murmur and an s with a hiss, both far quieter than the vowel after them;
+// cutting at the level of silence would leave the vowel alone. The synthesisers hiss about 63 dB down.
+constexpr double onset_decibels = 54;
+
 }  // namespace
 
 // A capital A is the article only where it opens a sentence and a noun follows.
@@ -42,7 +46,7 @@ Wave speak(const Speech& speech) {
     throw Error("there is no voice \"{}\"", speech.voice);
   }
   Wave wave = load_wave(out, 1);
-  wave.trim_start();
+  wave.trim_start(onset_decibels);
   return wave;
 }
 

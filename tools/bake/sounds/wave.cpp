@@ -8,13 +8,13 @@ namespace bake {
 namespace {
 
 /// How far below the peak a sample counts as silence.
-constexpr double silence_decibels = -48;
+constexpr double silence_decibels = 48;
 
 double to_decibels(double power) { return 10 * std::log10(std::max(power, 1e-20)); }
 float to_factor(double decibels) { return static_cast<float>(std::pow(10, decibels / 20)); }
 
-auto audible_in(const Wave& wave) {
-  return [floor = to_factor(wave.peak() + silence_decibels)](float sample) { return std::abs(sample) > floor; };
+auto audible_in(const Wave& wave, double decibels_below_peak = silence_decibels) {
+  return [floor = to_factor(wave.peak() - decibels_below_peak)](float sample) { return std::abs(sample) > floor; };
 }
 
 }  // namespace
@@ -65,8 +65,8 @@ void Wave::mix(const Wave& other, double at_seconds) {
   for (size_t i = 0; i < other.samples.size(); ++i) samples[start + i] += other.samples[i];
 }
 
-void Wave::trim_start() {
-  const ptrdiff_t silent = std::ranges::find_if(samples, audible_in(*this)) - samples.begin();
+void Wave::trim_start(double decibels_below_peak) {
+  const ptrdiff_t silent = std::ranges::find_if(samples, audible_in(*this, decibels_below_peak)) - samples.begin();
   samples.erase(samples.begin(), samples.begin() + silent / channels * channels);
 }
 

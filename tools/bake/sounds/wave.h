@@ -21,7 +21,8 @@ struct Wave {
 
   void amplify(double decibels);
   void mix(const Wave& other, double at_seconds);
-  void trim_start();
+  /// Cuts the silence before the sound: what lies that far below the peak.
+  void trim_start(double decibels_below_peak);
   void trim_end();
   /// Fades over the last moment, so that a cut does not click.
   void soften_end();
