@@ -80,7 +80,7 @@ void IngredientRow::draw_button(Canvas& canvas) const {
         verb + std::to_string(price), lettering(size * pressed, colour), s_hud_coin, {.scale = scale * coin}};
   };
   const auto label = [&]() -> ButtonLabel {
-    if (!is_unlocked(game, item)) return priced("Unlock  ", info(item).unlock_price, 0.38, dialog_colour::lock, 0.5);
+    if (!is_unlocked(game, item)) return priced("Unlock  ", info(item).unlock_price, 0.44, colour::white, 0.55);
     if (!owns(game, item)) return priced("Buy  ", info(item).price, 0.45, colour::white, 0.55);
     return {std::string(list_.use_label), lettering(0.7 * pressed)};
   };
