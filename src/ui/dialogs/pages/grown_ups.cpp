@@ -97,23 +97,28 @@ void add_parents_handle(o_gui_panel_external& panel) { panel.game.create<o_gui_p
 
 // dlg_credits
 void sc_draw_gui_dialog_type19(const PanelPainter& paint) {
-  constexpr double column = 260;
+  // One page: the brand owner's emblem at the left, the credits stacked in a column beside it, the small print
+  // across the foot.
+  constexpr double names_x = 228;
+  constexpr double heading_gap = 62;  // from a heading to its first name
+  constexpr double name_gap = 56;
   const auto credit = [&](std::string_view key) { return paint.game.settings.read_text("credits", key); };
-  const auto name = [&](std::string_view key, Point offset) {
-    paint.caption(credit(key), 0.595, offset, colour::white);
+  const auto name = [&](std::string_view key, double y) {
+    paint.caption(credit(key), 0.595, {names_x, y}, colour::white);
   };
 
   paint.title("CREDITS");
-  paint.caption("Game Design", 0.7, {0, -175});
-  name("designer", {-column, -112});
-  name("owner", {column, -112});
-  paint.caption("Game Producer", 0.7, {-column, -10});
-  name("producer", {-column, 53});
-  paint.picture(s_logo_corvane, {column, 45}, {.scale = sf});
+  paint.picture(s_logo_corvane, {-268, -44}, {.scale = sf});
+  double y = -160;
+  paint.caption("Game Design", 0.7, {names_x, y});
+  name("designer", y += heading_gap);
+  name("owner", y += name_gap);
+  paint.caption("Game Producer", 0.7, {names_x, y += 84});
+  name("producer", y + heading_gap);
 
-  TextStyle small_print = paint.paragraph(0.38, 2750, Align::centre, {225, 225, 225});
+  TextStyle small_print = paint.paragraph(0.38, 2650, Align::centre, {236, 230, 248});
   small_print.line_distance = 77;
-  sc_draw_text_with_shadow_color(paint.canvas, credit("legal"), paint.panel.at({0, 230}), small_print, deep_plum,
+  sc_draw_text_with_shadow_color(paint.canvas, credit("legal"), paint.panel.at({0, 236}), small_print, deep_plum,
                                  2 * paint.unit());
 }
 
