@@ -33,7 +33,7 @@ void o_kitchen_sink::tapped() {
 
 void o_kitchen_sink::draw(Canvas& canvas) {
   TapProp::draw(canvas);
-  const Point first{-94 * (game.narrow() ? 0.45 : 1), 15};
+  const Point first{-94, 15};
   for (int plate = 0; plate < record.dish_number; ++plate) {
     canvas.draw(
         s_kitchen_dish, pos + (first + Point{7, 1} * plate) * sf,
@@ -98,8 +98,10 @@ void o_kitchen_fridge::draw(Canvas& canvas) {
 }
 
 o_kitchen_door_living::o_kitchen_door_living(Game& owner, Point at)
-    : Door(owner, at, s_kitchen_door_living, owner.record._tutorial_door_kitchen_to_living, Room::living,
-           {.picture = s_gui_door_living, .offset = {95, 213}},
+    : Door(owner, at, owner.narrow() ? s_kitchen_door_living_narrow : s_kitchen_door_living,
+           owner.record._tutorial_door_kitchen_to_living, Room::living,
+           owner.narrow() ? DoorSign{.picture = s_gui_door_living, .offset = {56, 211}, .scale = {0.64, 0.96}}
+                          : DoorSign{.picture = s_gui_door_living, .offset = {95, 213}},
            {.gives_way_to = TapGate::hud | TapGate::edge_buttons, .highlight = 0.3, .after_tutorial = true}) {}
 
 }  // namespace pemma

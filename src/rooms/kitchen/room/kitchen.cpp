@@ -53,9 +53,13 @@ void point_the_way(Game& game) {
   }
 }
 
+// The 4:3 layout sees the counter from 240 on: the sink and the toaster move along it so that the sink is seen whole.
+double narrow_shift(const Game& game) { return game.narrow() ? 78 : 0; }
+
 void furnish(Game& game) {
-  game.create<o_kitchen_sink>(game.at_factor(430, 510));
-  game.create<o_kitchen_toaster>(game.at_factor(799, 482));
+  const Point shift{narrow_shift(game) * sf, 0};
+  game.create<o_kitchen_sink>(game.at_factor(430, 510) + shift);
+  game.create<o_kitchen_toaster>(game.at_factor(799, 482) + shift / 2);
   game.create<o_kitchen_oven>(game.at_factor(1091, 683));
   game.create<o_kitchen_juice_maker>(game.at_factor(1329, 428));
   game.create<o_kitchen_fridge>(game.at_factor(1766, 502));
@@ -88,7 +92,7 @@ void lead_tutorial(Game& game) {
 
   if (record._tutorial_part2_sleep && !record._tutorial_sink_sleep) {
     const auto& sink = *game.first<o_kitchen_sink>();
-    sc_create_gui_tutorial(game, game.at_design(357, 376));
+    sc_create_gui_tutorial(game, game.at_design(357 + narrow_shift(game), 376));
     sc_create_unlock_effect(game, sink.pos, o_kitchen_sink::padlock_size, sink);
   }
 }
