@@ -199,7 +199,7 @@ TEST(BackButton, CoversNothingThatIsTappedInAnyLayout) {
   for (const int width : {1920, 1440}) {
     Player player("", {.display = {width, 1080}});
     Game& game = player.game();
-    for (const Room room : {Room::park, Room::book, Room::cards, Room::balloons, Room::crane, Room::icecream,
+    for (const Room room : {Room::tv, Room::park, Room::book, Room::cards, Room::balloons, Room::crane, Room::icecream,
                             Room::swing, Room::basketball}) {
       player.go_to(room);
       player.wait(120);

@@ -74,7 +74,7 @@ void sc_initialise_tv(Game& game) {
   game.create<o_tv_remote_next>();
   game.create<o_living_tv>();
   // In 4:3 the set fills the width, so the button stands on the sideboard below its corner.
-  game.create<o_gui_exit>(game.narrow() ? Point{104 * sf, 1012 * sf} : back_button_spot);
+  game.create<o_gui_exit>(game.narrow() ? Point{104 * sf, 1005 * sf} : back_button_spot);
 }
 
 void soften_music(Game& game) {
