@@ -87,10 +87,16 @@ class o_living_door_pool : public LivingDoor, public Padlocked {
 
 /// The television set on the wall, which leads to the TV room once it is bought.
 class o_living_tv_object : public Entrance, public Padlocked {
+  static constexpr double narrow_size = 0.85;
+  static double narrow_shift(const Game& game) { return game.narrow() ? 55 : 0; }
+
  public:
   explicit o_living_tv_object(Game& owner)
-      : Entrance(owner, owner.at_factor(351, 496), s_living_tv, owner.record._tutorial_living_tv, {.highlight = 0.5}) {
+      : Entrance(owner, owner.at_factor(351, 496) + Point{narrow_shift(owner) * sf, 0}, s_living_tv,
+                 owner.record._tutorial_living_tv, {.highlight = 0.5}) {
     depth = house_layer::on_wall;
+    // The 4:3 layout sees the wall from 240 on, so there the set is a little smaller, between its edge and the door.
+    if (game.narrow()) scale = scale * narrow_size;
   }
 
   void draw(Canvas& canvas) override {
@@ -100,7 +106,7 @@ class o_living_tv_object : public Entrance, public Padlocked {
   }
 
   std::optional<Padlock> padlock_for(Item item) const override {
-    return padlock_if(item == Item::educational_tv, {at_design(game.narrow() ? 316 : 281, 321), {-0.7, 0.7}});
+    return padlock_if(item == Item::educational_tv, {pos + Point{34, -28} * (sf * scale.y), {-0.7, 0.7}});
   }
 
  private:
