@@ -9,7 +9,6 @@ namespace pemma {
 
 namespace dialog_colour {
 inline constexpr Colour title{163, 20, 12};
-inline constexpr Colour lock{255, 214, 140};
 inline constexpr Colour banner = butter;
 }  // namespace dialog_colour
 

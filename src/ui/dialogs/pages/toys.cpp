@@ -70,7 +70,7 @@ class o_gui_toys_button : public DialogControl {
                          s_hud_coin,
                          {.scale = scale * (coin * sf)}};
     };
-    if (locked()) return priced("Unlock - ", info(toy_).unlock_price, 0.38, dialog_colour::lock, 0.5);
+    if (locked()) return priced("Unlock - ", info(toy_).unlock_price, 0.38, colour::white, 0.5);
     if (!owns(game, toy_)) return priced("Buy  ", info(toy_).price, 0.45, colour::white, 0.55);
     return {"Use", paint.lettering(0.7 * pressed, colour::white)};
   }
