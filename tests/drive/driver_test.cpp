@@ -51,7 +51,9 @@ o_probe& add_probes(Driver& driver) {
 TEST(Driver, GesturesTakeTheirFrames) {
   Driver driver;
   o_probe& probe = add_probes(driver);
-  for (const auto& [script, trace] : {std::pair{"tap 5 5  # a comment", "PhhR"},
+  // On a touch laptop a tap begins at its release, and a tap gives what it pressed the frame after.
+  const char* tap = driver.game().record._demo2in1 ? "PhhR." : "PhhR";
+  for (const auto& [script, trace] : {std::pair{"tap 5 5  # a comment", tap},
                                       {"press 5 5\nmove 9 9 2\nrub 3\nrelease\nwait 1", "PmmmmmR."},
                                       {"drag 5 5 to o_probe 3", "PhhmmmhhR"}}) {
     driver.run(script);

@@ -156,6 +156,8 @@ void Driver::tap(Point at) {
   press(at);
   wait(2);
   release();
+  // On a touch laptop a tap begins at its release, and what it pressed acts in the frame after.
+  if (game().record._demo2in1) wait(1);
 }
 
 void Driver::press(Point at) {
