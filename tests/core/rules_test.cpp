@@ -19,6 +19,7 @@ INSTANTIATE_TEST_SUITE_P(Rules, AtTimeStep, testing::Values(1, 4));
 
 TEST_P(AtTimeStep, ANeedRisesAtHomeAndFallsElsewhere) {
   Player player(Room::bathroom, "", options());
+  player.record().stock(Item::swimming_pool).owned = 0;  // as a new player's, also on a touch laptop
   auto& mood = player.record()._mood;
   mood.fill({.level = 0.5});
   wait_seconds(player, 10);

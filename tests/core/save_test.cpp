@@ -44,6 +44,7 @@ TEST(SaveFile, KeepsItsOddKeyNames) {
   record.fridge_sprite_index = 559;
   record.stock(Item::spider).owned = 1;
   record._can_play = false;
+  record.stock(Item::fish).unlocked = false;  // as a new player's, also on a touch laptop
   sc_force_save(player.game());
   unlock_item(player.game(), Item::fish);
   record._poop[5] = {.x = 12, .y = 34, .room = 17, .cell = 5};
@@ -113,8 +114,9 @@ TEST(Catalog, ANewGameHasItsStartingStock) {
     unlocked += is_unlocked(player.game(), item);
     in_stock += owned(player.game(), item);
   }
-  EXPECT_EQ(unlocked, 17);
-  EXPECT_EQ(in_stock, 25);
+  const bool laptop = player.record()._demo2in1;  // which unlocks and stocks most things
+  EXPECT_EQ(unlocked, laptop ? 87 : 17);
+  EXPECT_EQ(in_stock, laptop ? 57 : 25);
   EXPECT_EQ(info(item_at(Tab::clothes, 14)).name, "Everyday Hairstyle");
 }
 

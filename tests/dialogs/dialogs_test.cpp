@@ -147,6 +147,7 @@ TEST_F(Dialogs, ABuyThatTheBackKeyHasCancelledDoesNotBuy) {
 
 TEST_F(Dialogs, AnOfferAsksThePriceThatFitsTheItemsState) {
   const ItemInfo& pool = info(Item::swimming_pool);
+  record().stock(Item::swimming_pool).owned = 0;  // as a new player's, also on a touch laptop
   for (const bool unlocked : {false, true}) {
     record().stock(Item::swimming_pool).unlocked = unlocked;
     ASSERT_TRUE(offer_unless_owned(game(), Item::swimming_pool));
@@ -238,6 +239,7 @@ TEST_F(Dialogs, TheLastChallengeCanBeScrolledIntoViewAndTheListStaysThere) {
 
 TEST_F(Dialogs, OnlyToysInViewTakeTapsAndAnUnownedOneHandsOverToItsOffer) {
   const auto& box = game().create<NotingToyBox>();
+  record().stock(Item::spider).unlocked = false;  // as a new player's, also on a touch laptop
   open(dlg_toys);
   driver.run("tap o_gui_toys_button 5\ndrag o_gui_toys_handle to 0 1079");
   answer("tap o_gui_toys_button 15");

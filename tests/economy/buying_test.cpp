@@ -49,7 +49,10 @@ TEST(Buying, EveryLockedItemUnlocksEarlyAtItsPriceAndTheLastOneIsCelebrated) {
     EXPECT_EQ(game.record._stars, 0);
     EXPECT_EQ(owned(game, item), info(item).start_stock + 1);
   }
-  player.run("wait 1\nexpect stats status_home6 1\nexpect shop_home inventory6 1\nexpect stats unlocked_house 1");
+  player.wait(1);
+  // The last to be unlocked is the home's sixth, which a touch laptop has from the start.
+  if (!game.record._demo2in1) player.run("expect stats status_home6 1\nexpect shop_home inventory6 1");
+  player.run("expect stats unlocked_house 1");
   EXPECT_EQ(open_dialog(player)->dialog_type, dlg_all_unlocked);
 }
 
@@ -126,6 +129,7 @@ TEST(QuickUse, TheLollipopIsGivenOnlyToAChildWhoIsFree) {
     child.start(state);
     player.record().dirt_number = 11;
     player.release();
+    if (player.record()._demo2in1) player.wait(1);  // where the tap begins at its release
     EXPECT_EQ(child.state, after);
     EXPECT_EQ(owned(player.game(), Item::lollipop), refusal ? 1 : 0);
     EXPECT_EQ(player.record().dirt_number, refusal ? 11 : 12);

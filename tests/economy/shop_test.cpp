@@ -77,6 +77,7 @@ TEST(Shop, TheLargeFishTankFollowsTheSmallOneAndEitherCanBeChosen) {
 }
 
 TEST(Shop, PaysFreeCoinsOnlyWhenAVideoIsReady) {
+  if (built_for_touch_laptop()) GTEST_SKIP() << "a touch laptop sells no coins";
   Shopper player(0);
   player.run("tap o_gui_shop_button");
   EXPECT_EQ(player.dialog().dialog_type, dlg_offline);

@@ -182,6 +182,7 @@ TEST(House, DuringTheTutorialPropsSayThatItMustBeFinished) {
     stand_aside(player);
     player.record()._tutorial_gave_energy = false;
     for (const std::string& prop : props) {
+      if (prop == "o_living_candle_unlock" && player.record()._demo2in1) continue;  // the candles are unlocked
       player.run("tap " + prop);
       ASSERT_EQ(dialog_of(player), dlg_attention) << prop;
       close_dialog(player);
@@ -248,6 +249,7 @@ TEST(Bedroom, ACandyIsUsedUpOnlyWhenItReachesHer) {
 
 TEST_P(HouseAtTimeStep, EveryToyPlaysToItsEndAndKeepsHerOutOfBed) {
   Player player(Room::bedroom, "", options());
+  player.record().stock(Item::swimming_pool).owned = 0;  // fun falls once there is one, as on a touch laptop
   Game& game = player.game();
   for (const Item toy : items_of(Tab::toys)) {
     if (toy == Item::rubber_duck || toy == Item::rubber_octopus) continue;

@@ -92,7 +92,8 @@ TEST(HudButtons, LosingTheFocusPausesPlayButNotTheHomeScreenOrTheShop) {
   for (const auto& [room, pauses] : {std::pair{Room::cards, true}, {Room::logo, false}, {Room::shop, false}}) {
     Player player(room);
     player.run("focus off\nwait 2");
-    EXPECT_EQ(player.record().paused, pauses) << static_cast<int>(room);
+    // A touch laptop folded into a tablet loses the focus without a pause.
+    EXPECT_EQ(player.record().paused, pauses && !player.record()._demo2in1) << static_cast<int>(room);
   }
 }
 
@@ -113,7 +114,7 @@ TEST(Hud, ShieldsTheRoomOnlyWhereAControlShows) {
 
   player.go_to(Room::living);
   EXPECT_TRUE(shielded(game.at_design(518, 51)));
-  EXPECT_TRUE(shielded(trophy));
+  EXPECT_EQ(shielded(trophy), !game.record._demo2in1) << "a touch laptop has no trophy button";
 }
 
 TEST(Inventory, DropsItsItemsIntoAColumnAndTakesThemBack) {

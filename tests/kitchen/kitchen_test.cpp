@@ -41,7 +41,10 @@ TEST_P(Ending, TheOvenGivesBackItsFoodOrHandsOverItsMeal) {
                           Case{"tap wide 1009 334\nwait 360", 0, 0, 3, 2},
                           Case{"tap wide 1009 334\nwait 360\ntap wide 1009 334\ntap o_oven_food", 0, 0, 3, 2}}) {
     SCOPED_TRACE(row.steps);
-    Player player(Room::oven);
+    Player player;
+    for (const Item food : items_of(Tab::food))  // a new player's larder, also on a touch laptop
+      if (food != Item::bread) player.record().stock(food).owned = 0;
+    player.go_to(Room::oven);
     player.run(fmt::format("tap \"Cook\"\n{}\n{}", row.steps, GetParam()));
     EXPECT_EQ(player.saved("shop_food", "inventory0"), row.bread);
     EXPECT_EQ(player.saved("stats", "kitchen_food"), row.meal);
@@ -58,7 +61,10 @@ TEST_P(Ending, TheBlenderGivesBackItsFruitOrHandsOverOneGlass) {
   for (const Case& row :
        {Case{"wait 100", 1, -1}, Case{"until o_juice", 0, 2}, Case{"until o_juice\ntap o_juice", 0, 2}}) {
     SCOPED_TRACE(row.steps);
-    Player player(Room::juice, "set stats status_fruits0 1\nset stats kitchen_glass0 4");
+    Player player("set stats status_fruits0 1\nset stats kitchen_glass0 4");
+    for (const Item fruit : items_of(Tab::fruits))  // a new player's, also on a touch laptop
+      if (fruit != item_at(Tab::fruits, 0)) player.record().stock(fruit).unlocked = false;
+    player.go_to(Room::juice);
     player.run(fmt::format("tap \"Blend\"\ntap wide 421 852\n{}\n{}", row.steps, GetParam()));
     EXPECT_EQ(player.saved("shop_fruits", "inventory0"), row.melons);
     EXPECT_EQ(player.saved("stats", "kitchen_glass1"), row.glass);
@@ -104,6 +110,10 @@ TEST(Kitchen, PropsSayWhyTheyRefuse) {
        }) {
     SCOPED_TRACE(row.prop);
     Player player(Room::kitchen, row.seeds);
+    if (row.seeds.empty()) {  // a new player's kitchen, also on a touch laptop
+      player.record().stock(Item::juicer) = {};
+      player.record().stock(Item::cat_food).owned = 0;
+    }
     player.record()._tutorial_gave_energy = row.text != tutorial;
     EXPECT_NO_THROW(player.run(fmt::format("tap {}\nwait 30\nexpect \"{}\"\nexpect room 12", row.prop, row.text)));
   }
@@ -232,6 +242,7 @@ TEST(Fridge, EveryReadyItemCanBeReachedAndArrivesAsItself) {
 }
 
 TEST(Fridge, AnOwnedItemLightsUpUnderTheFinger) {
+  if (built_for_touch_laptop()) GTEST_SKIP() << "on a touch laptop nothing is pressed before the release";
   const auto picture_after = [](const char* step) {
     Player player(Room::fridge, "set shop_refreshments inventory0 1\n");
     EXPECT_TRUE(owns(player.game(), Item::orange_juice));

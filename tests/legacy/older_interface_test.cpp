@@ -72,6 +72,7 @@ TEST(OlderDialog, ActsOnlyOnItsRightHandButton) {
 TEST(OlderDialog, SellsForTheLastCoinAndThenOffersWaysToMore) {
   Player player(Room::living, "set currency stars 300");
   Game& game = player.game();
+  player.record().stock(Item::pie).owned = 0;  // as a new player's, also on a touch laptop
   sc_create_unlock_dialog(game, {.item = Item::pie, .star_cost = 200, .level = 9});
   tap_label(player, "Unlock");
   EXPECT_TRUE(is_unlocked(game, Item::pie));
@@ -131,6 +132,7 @@ TEST(OlderDialog, OffersAToyFromTheToyListAndLeavesTheListOpen) {
 TEST(OlderPauseMenu, SwitchesSettingsAndCheats) {
   Player player(Room::worldmap);
   Record& record = player.record();
+  record.stock(Item::swimming_pool) = {};  // as a new player's, also on a touch laptop
   const int coins = record._stars;
   for (const MenuRole role : {MenuRole::music, MenuRole::sound, MenuRole::coins, MenuRole::quality_low})
     tap_menu_button(player, role);
@@ -180,6 +182,7 @@ TEST(OlderPauseMenu, HoldsTheWeather) {
 }
 
 TEST(OlderPauseMenu, ActsWhenSlidOffWithinTheWidthItLost) {
+  if (built_for_touch_laptop()) GTEST_SKIP() << "on a touch laptop nothing is pressed before the release";
   Player player(Room::living);
   const int coins = player.record()._stars;
   const auto& button = player.game().create<o_gui_pause_button>(spot, MenuRole::coins);
@@ -272,6 +275,7 @@ TEST(OlderRoomMenu, DropsSixRoomsThatShieldThePropsAndFlyBack) {
 
 TEST(OlderRoomMenu, SellsThePoolOnceAtItsOwnPrice) {
   Player player(Room::kitchen, "set currency stars 2500");
+  player.record().stock(Item::swimming_pool) = {};  // as a new player's, also on a touch laptop
   player.game().create<o_gui_room_menu>(Point{50, 31});
   player.run("tap o_gui_room_menu\nwait 70\ntap o_gui_room_button 2\nwait 45");
   tap_label(player, "Unlock  2000");

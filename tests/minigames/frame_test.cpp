@@ -57,6 +57,7 @@ TEST(MiniGameFrame, AWishMadeOnTheMapLastsUntilItsGameIsPaid) {
 }
 
 TEST(MiniGameFrame, TheRateButtonOpensTheStorePageIfThereIsOne) {
+  if (built_for_touch_laptop()) GTEST_SKIP() << "a touch laptop's result panel has no sharing buttons";
   Contestant player(Room::cards);
   const std::string store = player.game().settings.read_text("links", "store");
   finish(player, 1, 0, 0);
@@ -122,6 +123,7 @@ TEST(MiniGameFrame, TheBackKeyLeavesOnlyASettledPanel) {
 }
 
 TEST(MiniGameFrame, TheTutorialPointsAtTheExitAndHidesTheOtherButtons) {
+  if (built_for_touch_laptop()) GTEST_SKIP() << "a touch laptop's result panel has no sharing buttons";
   Contestant player(Room::cards);
   player.record()._tutorial_gave_energy = player.record()._tutorial_part2_park = false;
   finish(player, 1, 0, 0);

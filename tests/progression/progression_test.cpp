@@ -27,6 +27,8 @@ TEST(LevelUp, PaysItsBonusAsItClosesAndGivesPotionsInPlaceOfItems) {
     int level, potions_before, coins, potions_after;
   };
   Player player(Room::tv, "set stats status_home8 1");
+  for (const Item item : {item_at(Tab::home, 2), Item::rice})
+    player.record().stock(item) = {};  // as a new player's, also on a touch laptop
   for (const auto& [level, before, coins, after] :
        {Case{2, 1, 450, 1}, {17, 1, 1200, 2}, {20, 1, 1350, 1}, {21, 50, 1000, 52}, {22, 98, 1000, 99}}) {
     SCOPED_TRACE(level);

@@ -23,7 +23,7 @@ int frames_until_change(Weather& weather, int most) {
 
 TEST(Logo, PlaysItsJingleOnceAndLeadsHomeInTheLayoutInUse) {
   Player player("", {.display = {1440, 1080}});
-  player.wait(460);
+  player.wait(player.record()._demo2in1 ? 180 : 460);  // a touch laptop shows the logo for less than half as long
   EXPECT_TRUE(player.game().curtain_idle());
   player.wait(20);
   EXPECT_FALSE(player.game().curtain_idle());

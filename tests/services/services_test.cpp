@@ -188,6 +188,7 @@ TEST(WakeUp, IsCancelledByTheWipeAtStartUp) {
 }
 
 TEST(DailyGift, OpensOnceOnTheHomeScreenOfANewDay) {
+  if (built_for_touch_laptop()) GTEST_SKIP() << "a touch laptop has no daily gift";
   Player player("set stats consecutive 1", {.date = "2026-03-05 08:00:00"});
   player.run("wait 40\nexpect room 2\nexpect no o_gui_panel_external\nuntil room 3\nwait 60");
   ASSERT_TRUE(player.game().exists<o_gui_panel_external>());
@@ -224,6 +225,7 @@ TEST(Sharing, TheScreenGoesOutAsAPictureOrTheFailureIsExplained) {
 }
 
 TEST(Sharing, TheWardrobePictureCountsAsSharedOnlyWhenItWentOut) {
+  if (built_for_touch_laptop()) GTEST_SKIP() << "a touch laptop shares nothing";
   Player player(Room::wardrobe, "network on");
   for (const bool has_app : {false, true}) {
     player.services().has_share_app = has_app;

@@ -15,6 +15,11 @@ Player::Player(Room room, std::string_view seeds, DriverOptions options) : Playe
   go_to(room);
 }
 
+bool built_for_touch_laptop() {
+  static const bool built = Driver().game().record._demo2in1;
+  return built;
+}
+
 double Player::saved(std::string_view section, std::string_view key) { return stored_save().read(section, key, NAN); }
 
 int Player::times_sent(std::string_view event) {

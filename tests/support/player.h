@@ -8,6 +8,10 @@
 
 namespace pemma {
 
+/// Whether the game is built for a touch laptop. A test of what that mode leaves out or changes on purpose skips
+/// itself there.
+bool built_for_touch_laptop();
+
 /// A driver whose player has finished the tutorial and has had today's gift.
 class Player : public Driver {
  public:

@@ -186,7 +186,8 @@ TEST(Route, ASkipAnywhereOnTheWayEndsItForGood) {
 
     // No orderly end: what is stored by now has to be enough.
     Driver next_day({.save = *child.storage().read(save_file_name), .date = "2026-03-05 12:00:00"});
-    next_day.run("until o_gui_panel_external\nwait 45\nkey backspace\nuntil no o_gui_panel_external");
+    if (!next_day.game().record._demo2in1)  // which brings no daily gift
+      next_day.run("until o_gui_panel_external\nwait 45\nkey backspace\nuntil no o_gui_panel_external");
     for (const Room visited : {Room::worldmap, room}) next_day.go_to(visited);
     expect_free_play(next_day.game());
   }

@@ -216,6 +216,7 @@ TEST(Tutorials, TheLastFillsTheFirstLevelAndLeavesNoMom) {
 
 // The potion finishes the tutorial before its last words are spoken; a player may well be gone by then.
 TEST(Tutorials, LeavingDuringTheLastWordsStillGivesTheChallenges) {
+  if (built_for_touch_laptop()) GTEST_SKIP() << "the first play opens with the daily gift, which a touch laptop has not";
   for (const bool orderly : {true, false}) {
     SCOPED_TRACE(orderly ? "closed" : "killed");
     Driver first_play;
@@ -234,6 +235,7 @@ TEST(Tutorials, LeavingDuringTheLastWordsStillGivesTheChallenges) {
 }
 
 TEST(SkipButton, GivesWayToTheNarratorTheShopAndASlide) {
+  if (built_for_touch_laptop()) GTEST_SKIP() << "on a touch laptop any release on the button skips";
   Pupil pupil;
   create_skip_button(pupil.game());
   const Point button = pupil.game().first<SkipButton>()->pos;
@@ -254,7 +256,8 @@ TEST(SkipButton, GivesWayToTheNarratorTheShopAndASlide) {
 
 TEST(SkipButton, FinishesTheTutorialOfANewPlayerForGood) {
   Player player("set tutorial gave_energy 0");
-  player.run("until o_gui_panel_external\nwait 45\nkey backspace\nuntil no o_gui_panel_external");
+  if (!player.record()._demo2in1)  // which brings no daily gift
+    player.run("until o_gui_panel_external\nwait 45\nkey backspace\nuntil no o_gui_panel_external");
   player.go_to(Room::living);
   Game& game = player.game();
   remove_narrator(game);

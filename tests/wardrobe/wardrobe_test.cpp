@@ -53,6 +53,7 @@ TEST(Wardrobe, OnlyAChangeCountsAndASecondOneDoesNotRestartHerReaction) {
 }
 
 TEST(Wardrobe, DuringTheTutorialOnlyTheEverydayDressLeadsOn) {
+  if (built_for_touch_laptop()) GTEST_SKIP() << "a touch laptop has unlocked the dress that refuses";
   Player player("set stats status_clothes1 1");
   Record& record = player.record();
   record._tutorial_gave_energy = record._tutorial_initial_dress = record._tutorial_initial_shop = false;
