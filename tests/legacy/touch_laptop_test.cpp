@@ -15,8 +15,6 @@ namespace {
 
 const DriverOptions touch_laptop{.touch_laptop = true};
 
-void tap(Player& player, const std::string& where) { player.run("tap " + where + "\nwait 1"); }
-
 bool cursor_shown(Player& player) { return dynamic_cast<platform::FixedDisplay&>(player.game().display).cursor_shown; }
 
 TEST(TouchLaptop, StartsWithMostThingsUnlockedAndNoDailyGift) {
@@ -83,7 +81,7 @@ TEST(TouchLaptop, ATapCountsOnceAtItsRelease) {
 
 TEST(TouchLaptop, AFingerSlidesOntoOneThingAtATime) {
   Player player(Room::bathtub, "set shop_bathroom inventory1 1", touch_laptop);
-  for (const char* clip : {"o_bathtub_hair_clip 2", "o_bathtub_hair_clip 1"}) tap(player, clip);
+  player.run("tap o_bathtub_hair_clip 2\ntap o_bathtub_hair_clip 1");
   player.run(R"(until no o_bathtub_hair_clip
                 press 20 540
                 move o_bathtub_shampoo 1
@@ -121,8 +119,7 @@ TEST(TouchLaptop, SellsItemsButNoCoins) {
   Player player(Room::shop, "set currency stars 1000", touch_laptop);
   player.wait(45);
   for (const auto& tab : player.game().each<o_gui_shop_tab_external>()) EXPECT_NE(tab.tab, Tab::coins);
-  tap(player, "o_gui_shop_tab_external 2");
-  tap(player, "o_gui_shop_button 2");
+  player.run("tap o_gui_shop_tab_external 2\ntap o_gui_shop_button 2");
   player.run("expect shop_food inventory1 2\nexpect currency stars 900");
 
   player.go_to(Room::kitchen);
@@ -132,8 +129,8 @@ TEST(TouchLaptop, SellsItemsButNoCoins) {
 
 TEST(TouchLaptop, OffersNoSharing) {
   Contestant player(Room::wardrobe, "", touch_laptop);
-  tap(player, "o_wardrobe_screenshot");
-  player.run("wait 40\nexpect o_screenshot\nexpect no o_facebook\nkey backspace\nexpect no o_screenshot");
+  player.run("tap o_wardrobe_screenshot\nwait 40\nexpect o_screenshot\nexpect no o_facebook");
+  player.run("key backspace\nexpect no o_screenshot");
   open_level_up_panel(player.game());
   player.run("expect no o_levelup_social\ngoto 25");
   player.play().timer.empty();

@@ -54,7 +54,7 @@ TEST(Basketball, HighThrowsPastTheBirdsWinTheTrophy) {
 }
 
 TEST(Basketball, WaitsForTheFirstThrowAndPaysNothingForLowOnes) {
-  if (built_for_touch_laptop()) GTEST_SKIP() << "on a touch laptop she throws at the release, when her aim has moved on";
+  if (built_for_touch_laptop()) GTEST_SKIP() << "on a touch laptop she throws at the release, after her aim moved on";
   Contestant player(Room::basketball);
   player.tap({open_court.x, 50});
   player.wait(1000);

@@ -9,9 +9,10 @@ using testing::HasSubstr;
 using testing::Not;
 
 TEST(HomeScreen, ANewPlayerIsWelcomedAndHasOnlyThePlayCard) {
-  if (built_for_touch_laptop()) GTEST_SKIP() << "a touch laptop welcomes a new player with no daily gift";
   Player player(Room::logo, "set tutorial gave_energy 0");
-  player.run("until o_gui_panel_external\nwait 45\nkey backspace\nuntil no o_gui_panel_external\nwait 2");
+  if (!player.record()._demo2in1)  // which brings no daily gift
+    player.run("until o_gui_panel_external\nwait 45\nkey backspace\nuntil no o_gui_panel_external");
+  player.run("wait 2");
   EXPECT_THAT(player.output(), HasSubstr("sound sd_home_welcome\n"));
 
   player.run("expect \"PLAY!\"\nexpect no \"Shop\"\ntap o_button_start_play 2\ntap o_button_start_play 3");

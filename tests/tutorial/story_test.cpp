@@ -24,10 +24,11 @@ TEST(Story, LeftAloneItReadsEveryPageForItsTimeAndEndsOnTheMap) {
 }
 
 TEST(Story, OnlyAWholeTapOnNextTurnsAPageAndTwoInOneFadeTurnOne) {
-  if (built_for_touch_laptop()) GTEST_SKIP() << "on a touch laptop any release on Next turns the page";
   Player player(Room::intro);
-  player.run("tap 900 500\npress o_story_button 2\nmove 900 500\nmove o_story_button 2 1\nrelease\nwait 30");
-  EXPECT_THAT(player.take_output(), Not(HasSubstr("sd_mom_intro2")));
+  if (!player.record()._demo2in1) {  // where any release on Next turns the page
+    player.run("tap 900 500\npress o_story_button 2\nmove 900 500\nmove o_story_button 2 1\nrelease\nwait 30");
+    EXPECT_THAT(player.take_output(), Not(HasSubstr("sd_mom_intro2")));
+  }
 
   player.run("tap o_story_button 2\ntap o_story_button 2\nwait 60");
   EXPECT_THAT(player.output(), HasSubstr("sd_mom_intro2"));

@@ -216,7 +216,7 @@ TEST(Tutorials, TheLastFillsTheFirstLevelAndLeavesNoMom) {
 
 // The potion finishes the tutorial before its last words are spoken; a player may well be gone by then.
 TEST(Tutorials, LeavingDuringTheLastWordsStillGivesTheChallenges) {
-  if (built_for_touch_laptop()) GTEST_SKIP() << "the first play opens with the daily gift, which a touch laptop has not";
+  if (built_for_touch_laptop()) GTEST_SKIP() << "the first play takes a daily gift and a new player's larder";
   for (const bool orderly : {true, false}) {
     SCOPED_TRACE(orderly ? "closed" : "killed");
     Driver first_play;
@@ -235,15 +235,16 @@ TEST(Tutorials, LeavingDuringTheLastWordsStillGivesTheChallenges) {
 }
 
 TEST(SkipButton, GivesWayToTheNarratorTheShopAndASlide) {
-  if (built_for_touch_laptop()) GTEST_SKIP() << "on a touch laptop any release on the button skips";
   Pupil pupil;
   create_skip_button(pupil.game());
   const Point button = pupil.game().first<SkipButton>()->pos;
 
-  pupil.press(button);
-  pupil.move(button + Point{0, 100}, 3);
-  pupil.move(button, 3);
-  pupil.release();
+  if (!pupil.record()._demo2in1) {  // where any release on the button skips
+    pupil.press(button);
+    pupil.move(button + Point{0, 100}, 3);
+    pupil.move(button, 3);
+    pupil.release();
+  }
 
   pupil.open(tut_bathtub);
   pupil.tap(button);

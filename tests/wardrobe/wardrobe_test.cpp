@@ -53,9 +53,9 @@ TEST(Wardrobe, OnlyAChangeCountsAndASecondOneDoesNotRestartHerReaction) {
 }
 
 TEST(Wardrobe, DuringTheTutorialOnlyTheEverydayDressLeadsOn) {
-  if (built_for_touch_laptop()) GTEST_SKIP() << "a touch laptop has unlocked the dress that refuses";
   Player player("set stats status_clothes1 1");
   Record& record = player.record();
+  record.stock(Item::indian_dress).unlocked = false;  // as a new player's, also on a touch laptop
   record._tutorial_gave_energy = record._tutorial_initial_dress = record._tutorial_initial_shop = false;
   record._tutorial_request_dress = false;
   save_now(player.game(), record._tutorial_initial_dress, record._tutorial_request_dress);
