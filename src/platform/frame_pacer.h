@@ -9,7 +9,8 @@ namespace platform {
 /// Holds the game to 60 frames a second, however fast the display is.
 class FramePacer {
  public:
-  /// Waits until the next frame is due and gives its time step: exactly 1, unless the frame is late.
+  /// Waits until the next frame is due and gives its time step: exactly 1, unless the frame is late. The first is
+  /// due at once.
   double next_frame() {
     const Clock::time_point last = due_;
     due_ = std::max(last + std::chrono::duration_cast<Clock::duration>(Frames{1}), Clock::now());
@@ -24,7 +25,7 @@ class FramePacer {
   using Clock = std::chrono::steady_clock;
   using Frames = std::chrono::duration<double, std::ratio<1, 60>>;
 
-  Clock::time_point due_ = Clock::now();
+  Clock::time_point due_ = Clock::now() - std::chrono::duration_cast<Clock::duration>(Frames{1});
 };
 
 }  // namespace platform

@@ -40,6 +40,8 @@ TEST(FramePacer, HoldsSixtyFramesASecondAndCountsLateOnes) {
   using namespace std::chrono_literals;
   const auto start = std::chrono::steady_clock::now();
   FramePacer pacer;
+  EXPECT_NEAR(pacer.next_frame(), 1, 0.02);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, 15ms) << "the first frame is due at once";
   for (int frame = 0; frame < 6; ++frame) EXPECT_GT(pacer.next_frame(), 0.999);
   EXPECT_GT(std::chrono::steady_clock::now() - start, 99ms);
   std::this_thread::sleep_for(50ms);
