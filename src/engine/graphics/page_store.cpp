@@ -1,8 +1,11 @@
 #include "engine/graphics/page_store.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
-#include <array>
-#include <future>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
 
 #include "engine/assets/library.h"
 
@@ -25,43 +28,82 @@ void for_each_image(const Manifest& manifest, const auto& act) {
 
 }  // namespace
 
+struct PageStore::Reading {
+  std::size_t number = 0;
+  std::string file;
+  std::promise<Page> page;
+};
+
 PageStore::PageStore(const Library& library, const Renderer& renderer)
     : library_(library), renderer_(renderer), pages_(library.manifest().pages.size()) {}
 
+PageStore::~PageStore() = default;
+
 void PageStore::hold(std::span<const Folder> folders) {
-  std::vector<std::size_t> missing;
+  std::vector<Reading> readings;
   for (std::size_t number = 0; number < pages_.size(); ++number) {
-    if (std::ranges::find(folders, library_.manifest().pages[number].folder) == folders.end())
-      pages_[number].reset();
-    else if (!pages_[number] && renderer_.is_watched())
-      missing.push_back(number);
+    if (std::ranges::find(folders, library_.manifest().pages[number].folder) == folders.end()) {
+      pages_[number] = {};
+    } else if (!pages_[number].valid() && renderer_.is_watched()) {
+      readings.push_back({.number = number, .file = file_of(number)});
+      pages_[number] = readings.back().page.get_future().share();
+    }
   }
-  load(missing);
+  if (readings.empty()) return;
+  // The files are read at once and decoded while the game goes on, after what was asked for before, so that no
+  // more is decoded at once.
+  reading_ =
+      std::async(std::launch::async, [this, readings = std::move(readings), before = std::move(reading_)]() mutable {
+        if (before.valid()) before.wait();
+        decode_in_turn(readings);
+      });
 }
 
 Bitmap PageStore::pixels_of(const Image& image) {
-  std::optional<Page>& page = pages_[image.page];
-  if (!page) load(std::array{static_cast<std::size_t>(image.page)});
-  return page->at(rect_of(image)).unpacked();
+  std::shared_future<Page>& page = pages_[image.page];
+  if (!page.valid())
+    page = std::async(std::launch::deferred, &PageStore::decoded, this, image.page, file_of(image.page));
+  return page.get().at(rect_of(image)).unpacked();
 }
 
-void PageStore::load(std::span<const std::size_t> numbers) {
-  while (!numbers.empty()) {
-    std::vector<std::future<Page>> readings;
+void PageStore::decode_in_turn(std::span<Reading> readings) const {
+  while (!readings.empty()) {
+    std::vector<std::future<void>> decodings;
     int pixels = 0;
-    for (const std::size_t number : numbers) {
-      const PageData& data = library_.manifest().pages[number];
+    for (Reading& reading : readings) {
+      const PageData& data = library_.manifest().pages[reading.number];
       pixels += data.width * data.height;
-      if (pixels > most_pixels_at_once && !readings.empty()) break;
-      readings.push_back(std::async(std::launch::async, &PageStore::read, this, number));
+      if (pixels > most_pixels_at_once && !decodings.empty()) break;
+      // Each page is ready as soon as it is decoded. One that is no longer held is freed with its promise.
+      decodings.push_back(std::async(std::launch::async, [this, mine = std::move(reading)]() mutable {
+        try {
+          mine.page.set_value(decoded(mine.number, mine.file));
+        } catch (...) {
+          mine.page.set_exception(std::current_exception());
+        }
+      }));
     }
-    for (std::size_t i = 0; i < readings.size(); ++i) pages_[numbers[i]] = readings[i].get();
-    numbers = numbers.subspan(readings.size());
+    for (const std::future<void>& decoding : decodings) decoding.wait();
+    readings = readings.subspan(decodings.size());
   }
 }
 
-PageStore::Page PageStore::read(std::size_t number) const {
-  const Bitmap whole = renderer_.decode(library_.path_of(library_.manifest().pages[number].file));
+std::string PageStore::file_of(std::size_t number) const {
+  const std::string path = library_.path_of(library_.manifest().pages[number].file);
+  const std::ifstream file(path, std::ios::binary);
+  std::ostringstream bytes;
+  if (!file || !(bytes << file.rdbuf())) throw std::runtime_error("the game's data is damaged: cannot read " + path);
+  return std::move(bytes).str();
+}
+
+PageStore::Page PageStore::decoded(std::size_t number, std::string_view file) const {
+  const PageData& data = library_.manifest().pages[number];
+  Bitmap whole({});
+  try {
+    whole = renderer_.decode(file);
+  } catch (const std::runtime_error& error) {
+    throw std::runtime_error(fmt::format("{} ({})", error.what(), data.file));
+  }
   Page page;
   for_each_image(library_.manifest(), [&](const Image& image) {
     if (image.page == static_cast<int>(number)) page.try_emplace(rect_of(image), whole, rect_of(image));

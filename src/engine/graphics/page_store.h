@@ -1,8 +1,10 @@
 #pragma once
 
+#include <future>
 #include <map>
-#include <optional>
 #include <span>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/assets/manifest.h"
@@ -17,21 +19,26 @@ class Library;
 class PageStore {
  public:
   PageStore(const Library& library, const Renderer& renderer);
+  ~PageStore();
 
-  /// Frees the pages of all other folders; loads the missing ones if anybody is looking.
+  /// Frees the pages of all other folders. If anybody is looking, starts reading the missing ones, which goes on
+  /// while the game does.
   void hold(std::span<const Folder> folders);
-  /// Loads the image's page if need be.
+  /// Waits for the image's page, or loads it if need be.
   Bitmap pixels_of(const Image& image);
 
  private:
   using Page = std::map<PixelRect, PackedBitmap>;
+  struct Reading;
 
-  void load(std::span<const std::size_t> numbers);
-  Page read(std::size_t number) const;
+  void decode_in_turn(std::span<Reading> readings) const;
+  std::string file_of(std::size_t number) const;
+  Page decoded(std::size_t number, std::string_view file) const;
 
   const Library& library_;
   const Renderer& renderer_;
-  std::vector<std::optional<Page>> pages_;
+  std::vector<std::shared_future<Page>> pages_;  ///< none for a page that is not held
+  std::future<void> reading_;                    ///< last, so that it is waited for before the rest goes
 };
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "engine/graphics/look.h"
 #include "engine/platform.h"
@@ -57,8 +58,8 @@ class Renderer {
   virtual int losses() const = 0;
   virtual PixelSize window_size() const = 0;
 
-  /// Reads an image file, on a thread of its own. Throws std::runtime_error when it is missing or damaged.
-  virtual Bitmap decode(const std::string& path) const = 0;
+  /// Decodes an image file's bytes, on a thread of its own. Throws std::runtime_error when they are damaged.
+  virtual Bitmap decode(std::string_view file) const = 0;
   virtual std::unique_ptr<Texture> make_texture(const Bitmap& bitmap) = 0;
   virtual std::unique_ptr<Texture> make_target(PixelSize size) = 0;
 

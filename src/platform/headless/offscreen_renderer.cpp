@@ -24,7 +24,7 @@ OffscreenRenderer::Device& OffscreenRenderer::device() {
   return *device_;
 }
 
-engine::Bitmap OffscreenRenderer::decode(const std::string& path) const { return sdl::decode_image(path); }
+engine::Bitmap OffscreenRenderer::decode(std::string_view file) const { return sdl::decode_image(file); }
 
 std::unique_ptr<engine::Texture> OffscreenRenderer::make_texture(const engine::Bitmap& bitmap) {
   return device().renderer.make_texture(bitmap);

@@ -17,7 +17,7 @@ class OffscreenRenderer : public engine::Renderer {
   int losses() const override { return 0; }
   engine::PixelSize window_size() const override { return size_; }
 
-  engine::Bitmap decode(const std::string& path) const override;
+  engine::Bitmap decode(std::string_view file) const override;
   std::unique_ptr<engine::Texture> make_texture(const engine::Bitmap& bitmap) override;
   std::unique_ptr<engine::Texture> make_target(engine::PixelSize size) override;
 

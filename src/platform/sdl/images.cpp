@@ -49,12 +49,12 @@ Rgba premultiplied(Rgba pixel) {
 
 }  // namespace
 
-engine::Bitmap decode_image(const std::string& path) {
+engine::Bitmap decode_image(std::string_view file) {
   const ThreadCleanup at_the_end;
   give_back_free_memory();
   start_codecs();
-  const std::string failure = "the game's data is damaged: cannot load " + path;
-  auto image = own(IMG_Load(path.c_str()), failure);
+  const std::string failure = "the game's data is damaged: a picture cannot be decoded";
+  auto image = own(IMG_Load_RW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), 1), failure);
   if (image->format->format != SDL_PIXELFORMAT_RGBA32)
     image = own(SDL_ConvertSurfaceFormat(image.get(), SDL_PIXELFORMAT_RGBA32, 0), failure);
 

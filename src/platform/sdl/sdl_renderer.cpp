@@ -64,7 +64,7 @@ PixelSize SdlRenderer::window_size() const {
   return size;
 }
 
-engine::Bitmap SdlRenderer::decode(const std::string& path) const { return sdl::decode_image(path); }
+engine::Bitmap SdlRenderer::decode(std::string_view file) const { return sdl::decode_image(file); }
 
 std::unique_ptr<engine::Texture> SdlRenderer::make_texture(const engine::Bitmap& bitmap) {
   auto texture = std::make_unique<SdlTexture>(*renderer_, bitmap.size, SDL_TEXTUREACCESS_STATIC);
