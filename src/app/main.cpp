@@ -19,8 +19,10 @@ namespace {
 constexpr const char* title = "Pemma Zindle";
 
 void run_frames(pemma::Game& game, platform::SdlWindow& window, const platform::SdlMixer& mixer) {
-  // The start-up rooms show nothing, so nobody need wait for their frames.
+  // The start-up rooms show nothing, so nobody need wait for their frames. They run before the window opens, which
+  // takes a while, so that the first screen's pictures are read meanwhile.
   while (game.room() <= pemma::Room::init && !game.quitting()) game.run_frame({}, 1);
+  window.open();
 
   platform::FramePacer pacer;
   while (!game.quitting() && !window.closed()) {

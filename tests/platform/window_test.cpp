@@ -18,6 +18,8 @@ struct WindowTest : testing::Test {
     SDL_PushEvent(&event);
   }
 
+  WindowTest() { window.open(); }
+
   static constexpr engine::Point room{1152, 648};
   SdlWindow window{"test"};
 };

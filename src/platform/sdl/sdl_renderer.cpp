@@ -50,11 +50,11 @@ void keep_libraries_loaded() {
 
 }  // namespace
 
-SdlRenderer::SdlRenderer(SDL_Window& window, Sync sync)
-    : renderer_(sdl::own(SDL_CreateRenderer(&window, -1,
-                                            SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE |
-                                                (sync == Sync::with_display ? SDL_RENDERER_PRESENTVSYNC : 0)),
-                         "cannot draw on this display")) {
+void SdlRenderer::start(SDL_Window& window) {
+  renderer_ = sdl::own(SDL_CreateRenderer(&window, -1,
+                                          SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE |
+                                              (sync_ == Sync::with_display ? SDL_RENDERER_PRESENTVSYNC : 0)),
+                       "cannot draw on this display");
   keep_libraries_loaded();
 }
 

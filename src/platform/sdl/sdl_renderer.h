@@ -10,7 +10,12 @@ class SdlRenderer : public engine::Renderer {
  public:
   enum class Sync { none, with_display };
 
-  SdlRenderer(SDL_Window& window, Sync sync);
+  /// Draws nothing until it is started.
+  explicit SdlRenderer(Sync sync) : sync_(sync) {}
+  SdlRenderer(SDL_Window& window, Sync sync) : SdlRenderer(sync) { start(window); }
+
+  /// Makes the device that draws in the window.
+  void start(SDL_Window& window);
 
   bool is_watched() const override { return true; }
   int losses() const override { return losses_; }
@@ -33,6 +38,7 @@ class SdlRenderer : public engine::Renderer {
   void note_loss() { ++losses_; }
 
  private:
+  Sync sync_;
   sdl::Owned<SDL_Renderer> renderer_;
   const engine::Texture* target_ = nullptr;
   int losses_ = 0;

@@ -1,22 +1,25 @@
 #include "platform/sdl/sdl_window.h"
 
 #include <string_view>
+#include <utility>
 
 #include "engine/graphics/transform.h"
+#include "platform/sdl/window_manager.h"
 
 namespace platform {
 namespace {
 
 constexpr int touch_points = 5;
 
-sdl::Owned<SDL_Window> open_window(const char* title) {
+sdl::Owned<SDL_Window> hidden_window(const std::string& title, bool full_screen) {
   SDL_Rect display{};
   if (SDL_GetDisplayBounds(0, &display) != 0) sdl::fail("there is no display");
   // Unless it is told beforehand, the renderer closes the window and opens another.
   const Uint32 graphics = std::string_view(SDL_GetPlatform()) == "Linux" ? SDL_WINDOW_OPENGL : 0;
+  const Uint32 mode = full_screen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0;
   return sdl::own(
-      SDL_CreateWindow(title, display.x, display.y, display.w, display.h,
-                       graphics | SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_RESIZABLE),
+      SDL_CreateWindow(title.c_str(), display.x, display.y, display.w, display.h,
+                       graphics | mode | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN),
       "cannot open a window");
 }
 
@@ -24,13 +27,33 @@ engine::Point point(int x, int y) { return {static_cast<double>(x), static_cast<
 
 }  // namespace
 
-SdlWindow::SdlWindow(const char* title)
-    : window_(open_window(title)), renderer_(*window_, SdlRenderer::Sync::with_display) {
+SdlWindow::SdlWindow(std::string title) : title_(std::move(title)) {
   SDL_DisableScreenSaver();
   SDL_StopTextInput();
 }
 
+void SdlWindow::open() {
+  if (window_) return;
+  window_ = hidden_window(title_, full_screen_);
+  // Only a window manager makes a window full-screen, and SDL would wait a tenth of a second for one that is not
+  // there. Without one, the window covers the display either way.
+  managed_ = sdl::has_window_manager(*window_);
+  if (!managed_) SDL_SetWindowFullscreen(window_.get(), 0);
+  renderer_.start(*window_);
+  SDL_ShowWindow(window_.get());
+}
+
+engine::PixelSize SdlWindow::size() const {
+  if (window_) return renderer_.window_size();
+  // Where the window will open.
+  SDL_DisplayMode mode{};
+  if (SDL_GetDesktopDisplayMode(0, &mode) != 0) sdl::fail("there is no display");
+  return {mode.w, mode.h};
+}
+
 void SdlWindow::set_full_screen(bool on) {
+  full_screen_ = on;
+  if (!window_ || !managed_) return;
   SDL_SetWindowFullscreen(window_.get(), on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
   if (!on) SDL_SetWindowPosition(window_.get(), 0, 0);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/input.h"
 #include "engine/platform.h"
 #include "platform/sdl/sdl_renderer.h"
@@ -9,9 +11,15 @@ namespace platform {
 /// The game's full-screen window and what the player does in it.
 class SdlWindow : public engine::Display {
  public:
-  explicit SdlWindow(const char* title);
+  /// Starts the display; the window opens later.
+  explicit SdlWindow(std::string title);
 
-  engine::PixelSize size() const override { return renderer_.window_size(); }
+  /// Opens the window and the device that draws in it, which can take a while: what need not wait for them can be
+  /// started first.
+  void open();
+
+  /// Before the window opens, that of the display that it will cover.
+  engine::PixelSize size() const override;
   void set_full_screen(bool on) override;
   void show_cursor(bool shown) override;
 
@@ -31,8 +39,11 @@ class SdlWindow : public engine::Display {
   void handle(const SDL_KeyboardEvent& event);
 
   sdl::Video video_{sdl::Video::Kind::display};
+  std::string title_;
+  bool full_screen_ = true;
+  bool managed_ = true;  ///< by a window manager, which alone can make a window full-screen
   sdl::Owned<SDL_Window> window_;
-  SdlRenderer renderer_;
+  SdlRenderer renderer_{SdlRenderer::Sync::with_display};
   engine::Input input_;
   engine::Point mouse_;  ///< in the window's own units, which on a high-DPI display are not pixels
   bool closed_ = false;

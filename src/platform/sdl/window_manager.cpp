@@ -1,0 +1,39 @@
+// Apart from the rest, because the X headers define names such as None, Bool and Status as macros.
+
+#include "platform/sdl/window_manager.h"
+
+#include <SDL_syswm.h>
+
+#ifdef SDL_VIDEO_DRIVER_X11
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#endif
+
+namespace platform::sdl {
+
+bool has_window_manager([[maybe_unused]] SDL_Window& window) {
+#ifdef SDL_VIDEO_DRIVER_X11
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (SDL_GetWindowWMInfo(&window, &info) == SDL_FALSE || info.subsystem != SDL_SYSWM_X11) return true;
+
+  // A window manager that follows the desktop's common rules names a window of its own on the root window.
+  Display* const display = info.info.x11.display;
+  const Atom check = XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", True);
+  if (check == None) return false;
+  Atom type = None;
+  int format = 0;
+  unsigned long count = 0;
+  unsigned long rest = 0;
+  unsigned char* value = nullptr;
+  const bool named = XGetWindowProperty(display, DefaultRootWindow(display), check, 0, 1, False, XA_WINDOW, &type,
+                                        &format, &count, &rest, &value) == Success &&
+                     count == 1;
+  if (value != nullptr) XFree(value);
+  return named;
+#else
+  return true;
+#endif
+}
+
+}  // namespace platform::sdl
