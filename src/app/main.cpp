@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 #include <exception>
+#include <future>
+#include <memory>
 #include <random>
 
 #include "app/places.h"
@@ -41,9 +43,14 @@ void run_frames(pemma::Game& game, platform::SdlWindow& window, const platform::
 }
 
 void play() {
-  const engine::Library library(platform::data_folder());
-  platform::FileStorage storage(platform::home_folder());
+  // Reading what is known about the pictures and sounds takes as long as starting the display, so the two go side
+  // by side.
+  auto reading =
+      std::async(std::launch::async, [] { return std::make_unique<const engine::Library>(platform::data_folder()); });
   platform::SdlWindow window(title);
+  const std::unique_ptr<const engine::Library> assets = reading.get();
+  const engine::Library& library = *assets;
+  platform::FileStorage storage(platform::home_folder());
   platform::SdlMixer mixer(library);
   const platform::SystemClock clock;
   platform::InstalledPrograms programs;
