@@ -80,6 +80,9 @@ void o_transition::settle() {
 // Counted in updates, not in time: the loading itself makes these frames long.
 void o_transition::load() {
   if (++steps_ < loading_updates || !next_sounds_are_loaded(game)) return;
+  // The room's pictures were decoded while the curtain was drawn. What is left is waited for here, before the room
+  // takes memory of its own.
+  game.canvas.finish_loading();
   if (sc_is_paused(game)) sc_unpause(game);
   sc_stop_all_sounds(game);
   steps_ = 0;

@@ -198,6 +198,8 @@ void Canvas::prefetch(Folder folder) {
   state_->painter.textures().hold(state_->held);
 }
 
+void Canvas::finish_loading() { state_->painter.textures().finish_loading(); }
+
 void Canvas::flush(Folder folder) {
   std::erase(state_->held, folder);
   state_->painter.textures().hold(state_->held);

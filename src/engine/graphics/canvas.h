@@ -86,6 +86,8 @@ class Canvas {
   void keep_only(std::span<const Folder> folders);
   void prefetch(Folder folder);
   void flush(Folder folder);
+  /// Returns once the folders that are held have been decoded, which goes on while the game does.
+  void finish_loading();
   /// Called with the name of a picture that is drawn although its folder was not loaded beforehand.
   std::function<void(Folder folder, std::string_view picture)> on_late_load;
 

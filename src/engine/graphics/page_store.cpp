@@ -59,6 +59,10 @@ void PageStore::hold(std::span<const Folder> folders) {
       });
 }
 
+void PageStore::finish_loading() {
+  if (reading_.valid()) reading_.wait();
+}
+
 Bitmap PageStore::pixels_of(const Image& image) {
   std::shared_future<Page>& page = pages_[image.page];
   if (!page.valid())

@@ -24,6 +24,8 @@ class PageStore {
   /// Frees the pages of all other folders. If anybody is looking, starts reading the missing ones, which goes on
   /// while the game does.
   void hold(std::span<const Folder> folders);
+  /// Waits for all that hold() asked for.
+  void finish_loading();
   /// Waits for the image's page, or loads it if need be.
   Bitmap pixels_of(const Image& image);
 

@@ -19,6 +19,7 @@ class TextureStore {
 
   /// Frees the pages of all other folders; loads the missing ones if anybody is looking.
   void hold(std::span<const Folder> folders);
+  void finish_loading() { pages_.finish_loading(); }
   /// Frees what has piled up or was lost. Call it before drawing.
   void tidy();
 
