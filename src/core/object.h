@@ -31,6 +31,9 @@ class Object : public Instance {
   Record& record;
   OnPause on_pause = OnPause::stop;
   bool updates_while_paused = false;
+  /// Raised by the controls that answer a tap or a drag on it (core/controls), so that a layout can be checked for
+  /// what a child must reach.
+  bool takes_taps = false;
 
  protected:
   bool approach(double& value, double target, double rate) const { return game.approach(value, target, rate); }

@@ -5,7 +5,9 @@
 
 namespace pemma {
 
-Drag::Drag(Object& owner, const DragRules& rules) : home(owner.pos), last(owner.pos), owner_(owner), rules_(rules) {}
+Drag::Drag(Object& owner, const DragRules& rules) : home(owner.pos), last(owner.pos), owner_(owner), rules_(rules) {
+  owner.takes_taps = true;
+}
 
 Drag::Event Drag::update(bool may_grab) {
   if (!held_) {

@@ -8,6 +8,8 @@
 
 namespace pemma {
 
+Press::Press(Object& owner, const PressRules& rules) : owner_(owner), rules_(rules) { owner.takes_taps = true; }
+
 Press::Event Press::update(bool may_begin) {
   const Game& game = owner_.game;
   if (!down_) {

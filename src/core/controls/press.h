@@ -30,7 +30,7 @@ class Press {
     missed,  ///< slid off, or let go elsewhere or under a moving curtain
   };
 
-  explicit Press(Object& owner, const PressRules& rules = {}) : owner_(owner), rules_(rules) {}
+  explicit Press(Object& owner, const PressRules& rules = {});
 
   /// `may_begin` adds the owner's own conditions to the gate.
   Event update(bool may_begin = true);
