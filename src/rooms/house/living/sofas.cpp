@@ -58,9 +58,16 @@ class o_living_sofa_small : public JumpingFurniture {
 
 /// The large sofa, which waits until the armchair has been tried.
 class o_living_sofa_large : public JumpingFurniture {
+  // The 4:3 layout sees the floor only up to 1680: there the sofa is a shorter one, moved in off the edge.
+  static constexpr Scale narrow_size{0.74, 0.9};
+  static double narrow_shift(const Game& game) { return game.narrow() ? -107 : 0; }
+
  public:
   explicit o_living_sofa_large(Game& owner)
-      : JumpingFurniture(owner, owner.at_factor(2302, 951), owner.record._tutorial_large_sofa, settee) {}
+      : JumpingFurniture(owner, owner.at_factor(2302, 951) + Point{narrow_shift(owner) * sf, 0},
+                         owner.record._tutorial_large_sofa, settee) {
+    if (game.narrow()) scale = narrow_size;
+  }
 
  private:
   void tapped() override {
