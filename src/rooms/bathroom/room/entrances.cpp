@@ -98,7 +98,8 @@ class o_bathroom_door_living : public Door {
 void create_bathroom_entrances(Game& game) {
   game.create<o_bathroom_bathtub>(game.at_factor(376, 789));
   game.create<o_bathroom_mirror>(game.at_factor(1714, 609));
-  game.create<o_bathroom_door_living>(game.at_factor(2144, 118));
+  // The 4:3 layout sees the wall only up to 1680, so there the door stands a little further in.
+  game.create<o_bathroom_door_living>(game.at_factor(2144, 118) - Point{game.narrow() ? 20 * sf : 0, 0});
 }
 
 }  // namespace pemma
