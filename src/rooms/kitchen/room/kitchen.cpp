@@ -107,6 +107,12 @@ void sc_initialise_kitchen(Game& game) {
   lead_tutorial(game);
 }
 
+// The 4:3 layout sees the floor from 240 on, so there the bread basket stands further in, clear of the cat's bowl.
+void draw_kitchen(Game& game, Canvas& canvas) {
+  draw_backdrop(game, canvas, b_kitchen);
+  canvas.draw(s_kitchen_bread_basket, game.at_design(game.narrow() ? 380 : 150, 930));
+}
+
 void draw_window(Game& game, Canvas& canvas) {
   // The top bar hides most of this window's sky, so the weather also falls before the hedge in its lower panes.
   for (const Box& pane : {Box{777, 121, 884, 207}, Box{897, 121, 1004, 207}})
@@ -131,7 +137,7 @@ Place kitchen_place() {
           .set_up = sc_initialise_kitchen,
           .leave = clear_begun_meal,
           .behind_backdrop = window_view<s_land_kitchen, 772, 20, 1009, 117>,
-          .backdrop = whole_picture<b_kitchen>,
+          .backdrop = draw_kitchen,
           .over_backdrop = draw_window,
           .with_child = draw_in_her_hands,
           .foreground = draw_table,
