@@ -155,6 +155,15 @@ class o_juice_gui_handle : public IngredientPanel {
   explicit o_juice_gui_handle(Game& owner) : IngredientPanel(owner, fruits) { add_rows<o_juice_gui_button_gui>(); }
 };
 
+// The 4:3 layout sees the worktop from 240 on: there the honey jar is a smaller one, tucked in beside the blender.
+void draw_worktop(Game& game, Canvas& canvas) {
+  draw_backdrop(game, canvas, b_kitchen_juice);
+  if (game.narrow())
+    canvas.draw(s_juice_honey_jar, game.at_design(282, 940), {.scale = 0.9});
+  else
+    canvas.draw(s_juice_honey_jar, game.at_design(225, 940));
+}
+
 void sc_initialise_juice(Game& game) {
   sc_flurry(game, "Entered 'Juice Maker' room");
   game.create<o_juice_machine>();
@@ -171,7 +180,7 @@ Place juice_place() {
           .leave = settle_machine,
           .quit = settle_machine,
           .behind_backdrop = window_view<s_land_juice, 0, 0, 1145, 364>,
-          .backdrop = whole_picture<b_kitchen_juice>,
+          .backdrop = draw_worktop,
           .overlays = draw_machine_progress};
 }
 
