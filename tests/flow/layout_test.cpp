@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 #include <map>
 #include <string>
+#include <utility>
 
 #include "core/object.h"
 #include "drive/screen.h"
@@ -10,23 +11,15 @@
 namespace pemma {
 namespace {
 
-/// A house in which everything is bought, with the appliances, toys, food and clothes that bring more props out.
+/// What furnished.inc leaves in the shop and brings more props out: appliances, toys, food and clothes.
+constexpr std::pair<const char*, int> also_bought[]{
+    {"home", 3}, {"home", 5}, {"home", 6}, {"home", 7},         {"pet", 6},          {"toys", 0},    {"toys", 5},
+    {"food", 1}, {"food", 4}, {"food", 7}, {"refreshments", 0}, {"refreshments", 4}, {"clothes", 1}, {"clothes", 13}};
+
+/// A house in which everything is bought.
 std::string furnished_house() {
   std::string seeds = "include furnished.inc\nset stats_pemma level 3\nset currency stars 900\n";
-  for (const auto& [shop, item] : {std::pair{"home", 3},
-                                   {"home", 5},
-                                   {"home", 6},
-                                   {"home", 7},
-                                   {"pet", 6},
-                                   {"toys", 0},
-                                   {"toys", 5},
-                                   {"food", 1},
-                                   {"food", 4},
-                                   {"food", 7},
-                                   {"refreshments", 0},
-                                   {"refreshments", 4},
-                                   {"clothes", 1},
-                                   {"clothes", 13}})
+  for (const auto& [shop, item] : also_bought)
     seeds += fmt::format("set stats status_{0}{1} 1\nset shop_{0} inventory{1} 1\n", shop, item);
   return seeds;
 }
@@ -44,7 +37,8 @@ TEST(Layouts, WhatIsTappedLiesOnTheScreenInEveryRoom) {
   // What may stand further out, and how little of it must be seen.
   const std::map<std::string, double> at_the_edge{
       {"o_cat", 0},                 // she walks in and out of the room by herself
-      {"o_bathroom_bathtub", 0.5},  // it runs on under the shower, past the wall's end; its basin and taps are seen
+      {"o_bathroom_bathtub", 0.5},  // it stands at the wall's end under the shower, the mop beside it; its basin and
+                                    // taps are seen
   };
   for (const int width : {1920, 1440}) {
     Player player(furnished_house(), {.display = {width, 1080}});
