@@ -25,13 +25,18 @@ void start_codecs() {
 }
 
 /// Left to itself the allocator keeps the memory of every picture that is freed. The limits are high enough for
-/// the buffers that a graphics driver makes and frees in every frame to stay with it.
+/// the buffers that a graphics driver makes and frees in every frame to stay with it. Pictures are decoded on
+/// several threads at once, so the limits are set once. Under the address sanitizer the allocator is the
+/// sanitizer's own, and the C library's, which these calls would start half-way on each thread, is left alone.
 void give_back_free_memory() {
-#ifdef __GLIBC__
-  constexpr int mebibyte = 1024 * 1024;
-  mallopt(M_MMAP_THRESHOLD, 2 * mebibyte);
-  mallopt(M_TRIM_THRESHOLD, 64 * mebibyte);
-  mallopt(M_ARENA_MAX, 1);
+#if defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__)
+  static std::once_flag limited;
+  std::call_once(limited, [] {
+    constexpr int mebibyte = 1024 * 1024;
+    mallopt(M_MMAP_THRESHOLD, 2 * mebibyte);
+    mallopt(M_TRIM_THRESHOLD, 64 * mebibyte);
+    mallopt(M_ARENA_MAX, 1);
+  });
   malloc_trim(0);
 #endif
 }
