@@ -24,6 +24,26 @@ TEST_F(Sounds, ComeOutEvenlyLoudWithVoicesOnTop) {
     EXPECT_GT(mix("say = 'Hello, Pemma!'\nvoice = '" + voice + "'").loudness(), music + 5) << voice;
 }
 
+TEST_F(Sounds, AVoiceWithOneLoudBurstIsAsLoudAsTheOthers) {
+  const std::string hello = "{ voice = 'mom', say = 'Hello, Pemma!', at = 0.3 }";
+  const auto words = [](const Wave& wave) { return Wave{1, {wave.samples.begin() + 13000, wave.samples.end()}}; };
+  const double plain = words(mix("layers = [" + hello + "]")).loudness();
+  const Wave burst = mix("layers = [{ sox = 'synth 0.01 sine 300', gain = 6 }, " + hello + "]");
+  EXPECT_NEAR(words(burst).loudness(), plain, 1);
+  EXPECT_LT(burst.peak(), -2);
+}
+
+TEST(Wave, LimitingTurnsDownOnlyWhatRisesAboveTheCeilingAndComesBackSmoothly) {
+  Wave wave{1, std::vector<float>(44100, 0.1F)};
+  for (size_t i = 20000; i < 20100; ++i) wave.samples[i] = i % 2 ? 0.9F : -0.9F;
+  wave.limit(-6);
+  EXPECT_LT(wave.peak(), -6 + 0.01);
+  EXPECT_FLOAT_EQ(wave.samples[19000], 0.1F);
+  EXPECT_LT(wave.samples[20200], 0.06F);
+  for (size_t i = 20200; i < 44100; ++i) ASSERT_GE(wave.samples[i], wave.samples[i - 1]) << i;
+  EXPECT_NEAR(wave.samples[44099], 0.1F, 0.001);
+}
+
 TEST_F(Sounds, LastAsLongAsTheirRecipesSay) {
   const std::pair<const char*, double> cases[] = {
       {"sox = 'synth 0.3 pad 0 2'", 0.3},

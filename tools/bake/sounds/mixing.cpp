@@ -12,7 +12,7 @@ namespace bake {
 namespace {
 
 /// Raise this when the same recipe is to give another sound.
-constexpr int mixing_version = 2;
+constexpr int mixing_version = 3;
 
 // Decibels from full scale. The ceiling leaves room for what the encoder adds.
 constexpr double voice_loudness = -16;
@@ -20,6 +20,8 @@ constexpr double effect_loudness = -18;
 constexpr double music_loudness = -24;
 constexpr double peak_ceiling = -2.5;
 constexpr double silent_peak = -75;
+// A voice whose one loud syllable holds it below the common loudness has that syllable turned down, by this at most.
+constexpr double voice_limiting = 9;
 
 constexpr int vorbis_quality = 1;
 
@@ -81,8 +83,18 @@ Wave mix_sound(const SoundSource& sound) {
   return within(sound.where + ": " + sound.name, [&] {
     const Recipe& recipe = sound.recipe;
     Wave wave = sound.music ? play_as_loop(std::get<Score>(recipe.source)) : follow(recipe);
-    const double common = sound.music ? music_loudness : speaks(recipe) ? voice_loudness : effect_loudness;
-    wave.amplify(std::min(common + recipe.gain - wave.loudness(), peak_ceiling - wave.peak()));
+    const bool voice = !sound.music && speaks(recipe);
+    const double wanted = (sound.music ? music_loudness : voice ? voice_loudness : effect_loudness) + recipe.gain;
+    // Turning the peaks down lowers the loudness a little too, so it is done again on what comes out.
+    for (double limited = 0; voice && limited < voice_limiting - 0.1;) {
+      const double short_by = wanted - wave.loudness() - (peak_ceiling - wave.peak());
+      if (short_by < 0.1) break;
+      const double more = std::min(short_by, voice_limiting - limited);
+      wave.amplify(peak_ceiling - wave.peak() + more);
+      wave.limit(peak_ceiling);
+      limited += more;
+    }
+    wave.amplify(std::min(wanted - wave.loudness(), peak_ceiling - wave.peak()));
     wave.add_overlap(recipe.overlap);
     return wave;
   });

@@ -59,6 +59,39 @@ void Wave::amplify(double decibels) {
   for (float& sample : samples) sample *= factor;
 }
 
+void Wave::limit(double ceiling_decibels) {
+  constexpr double ahead_seconds = 0.002;
+  constexpr double release_seconds = 0.06;
+  const size_t frames = samples.size() / channels;
+  const size_t ahead = count(ahead_seconds) / channels;
+  const float ceiling = to_factor(ceiling_decibels);
+
+  std::vector<float> allowed(frames, 1);
+  for (size_t frame = 0; frame < frames; ++frame)
+    for (size_t i = frame * channels; i < (frame + 1) * channels; ++i)
+      if (std::abs(samples[i]) > ceiling) allowed[frame] = std::min(allowed[frame], ceiling / std::abs(samples[i]));
+
+  // The least gain allowed near each frame, then its average over as near: no frame gets more than it allows.
+  auto around = [&](size_t frame) {
+    return std::pair{frame - std::min(frame, ahead), std::min(frames, frame + ahead + 1)};
+  };
+  std::vector<float> least(frames);
+  for (size_t frame = 0; frame < frames; ++frame) {
+    const auto [from, to] = around(frame);
+    least[frame] =
+        *std::min_element(allowed.begin() + static_cast<ptrdiff_t>(from), allowed.begin() + static_cast<ptrdiff_t>(to));
+  }
+  const float recovery = static_cast<float>(1 - std::exp(-1 / (release_seconds * sample_rate)));
+  float gain = 1;
+  for (size_t frame = 0; frame < frames; ++frame) {
+    const auto [from, to] = around(frame);
+    double sum = 0;
+    for (size_t near = from; near < to; ++near) sum += least[near];
+    gain = std::min(static_cast<float>(sum / static_cast<double>(to - from)), gain + (1 - gain) * recovery);
+    for (size_t i = frame * channels; i < (frame + 1) * channels; ++i) samples[i] *= gain;
+  }
+}
+
 void Wave::mix(const Wave& other, double at_seconds) {
   const size_t start = count(at_seconds);
   samples.resize(std::max(samples.size(), start + other.samples.size()));

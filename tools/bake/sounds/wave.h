@@ -20,6 +20,8 @@ struct Wave {
   double loudness() const;
 
   void amplify(double decibels);
+  /// Turns down, smoothly and just ahead of time, whatever would rise above the ceiling.
+  void limit(double ceiling_decibels);
   void mix(const Wave& other, double at_seconds);
   /// Cuts the silence before the sound: what lies that far below the peak.
   void trim_start(double decibels_below_peak);
