@@ -1,6 +1,8 @@
 #include <SDL_image.h>
 #include <gmock/gmock.h>
 
+#include <fstream>
+
 #include "engine/stage.h"
 #include "platform/sdl/sdl.h"
 #include "support/temporary_folder.h"
@@ -254,6 +256,15 @@ TEST_F(CanvasTest, PicturesAreHeldByFolderAndFlushingReallyFreesThem) {
   EXPECT_THAT(show([&] { canvas.text("i", {50, 50}, {font}); })(50, 50), Is(white));
   EXPECT_THROW(show(toy), std::runtime_error);
   EXPECT_EQ(late_loads, 1);
+}
+
+TEST_F(CanvasTest, APageDamagedOnTheWayFailsEachDrawingThatWaitsForIt) {
+  stage.renderer.watched = true;
+  std::ofstream(data.path() + "/page.png", std::ios::trunc) << "not a picture";
+  canvas.keep_only(std::array{toys});
+  const auto toy = [&] { show([&] { canvas.draw(doll, {50, 50}); }); };
+  for (int drawing = 0; drawing < 2; ++drawing)
+    EXPECT_THAT(toy, testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("page.png")));
 }
 
 TEST_F(CanvasTest, ParticlesAndTheirGlowsAreOneBatch) {

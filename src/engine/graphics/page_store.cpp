@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/assets/library.h"
 
@@ -54,8 +55,9 @@ void PageStore::hold(std::span<const Folder> folders) {
   // more is decoded at once.
   reading_ =
       std::async(std::launch::async, [this, readings = std::move(readings), before = std::move(reading_)]() mutable {
-        if (before.valid()) before.wait();
-        decode_in_turn(readings);
+        // What came before is let go once it is done, or every reading would keep all those before it.
+        if (before.valid()) std::exchange(before, {}).wait();
+        decode_in_turn(std::move(readings));
       });
 }
 
@@ -70,7 +72,10 @@ Bitmap PageStore::pixels_of(const Image& image) {
   return page.get().at(rect_of(image)).unpacked();
 }
 
-void PageStore::decode_in_turn(std::span<Reading> readings) const {
+// The readings are its own: should a thread fail to start, those it leaves go with their promises, and a drawing
+// that waits for one of them fails instead of waiting for ever.
+void PageStore::decode_in_turn(std::vector<Reading> all) const {
+  std::span<Reading> readings(all);
   while (!readings.empty()) {
     std::vector<std::future<void>> decodings;
     int pixels = 0;

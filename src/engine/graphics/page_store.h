@@ -33,7 +33,7 @@ class PageStore {
   using Page = std::map<PixelRect, PackedBitmap>;
   struct Reading;
 
-  void decode_in_turn(std::span<Reading> readings) const;
+  void decode_in_turn(std::vector<Reading> all) const;
   std::string file_of(std::size_t number) const;
   Page decoded(std::size_t number, std::string_view file) const;
 
