@@ -31,6 +31,26 @@ constexpr std::array front_row{
 using Toys = std::span<const PiledToy>;
 constexpr std::array pile{Toys(back_row), Toys(front_row)};
 
+void draw_rows(const Game& game, Canvas& canvas, std::span<const Toys> rows) {
+  for (const Toys row : rows)
+    for (const PiledToy& toy : row)
+      canvas.draw(s_crane_toys, game.at_factor(toy.spot),
+                  {.frame = toy.frame, .scale = {toy.facing, 1}, .angle = toy.angle});
+}
+
+/// What the rows cover.
+Box area_of(const Game& game, std::span<const Toys> rows) {
+  const auto box_of = [&](const PiledToy& toy) {
+    return placed(game.library.box(s_crane_toys), game.at_factor(toy.spot), {toy.facing, 1}, toy.angle);
+  };
+  Box area = box_of(rows[0][0]);
+  for (const Toys row : rows)
+    for (const Box box : row | std::views::transform(box_of))
+      area = {std::min(area.left, box.left), std::min(area.top, box.top), std::max(area.right, box.right),
+              std::max(area.bottom, box.bottom)};
+  return area;
+}
+
 constexpr int first_sliding_stage = 7;
 constexpr int first_fastest_stage = 15;
 
@@ -102,28 +122,15 @@ void o_crane_toys::draw_in_claw(Canvas& canvas) const {
 o_crane_pile::o_crane_pile(Game& owner, Row row) : Object(owner), row_(row) { depth = row == Row::back ? 1 : -1; }
 
 void o_crane_pile::draw(Canvas& canvas) {
-  const auto draw_toys = [&](std::span<const Toys> rows) {
-    for (const Toys row : rows)
-      for (const PiledToy& toy : row)
-        canvas.draw(s_crane_toys, game.at_factor(toy.spot),
-                    {.frame = toy.frame, .scale = {toy.facing, 1}, .angle = toy.angle});
-  };
   const std::span<const Toys> rows = row_ == Row::back ? std::span(pile) : std::span(pile).last(1);
   // Lit, each row is drawn as it stands, which is the cheaper.
-  if (alpha >= 1) return draw_toys(rows.first(1));
+  if (alpha >= 1) return draw_rows(game, canvas, rows.first(1));
 
   const double shown = row_ == Row::back ? alpha : (alpha - dimmed) / (1 - dimmed);
   if (shown <= 0) return;
   if (!picture_) {
-    const auto box_of = [&](const PiledToy& toy) {
-      return placed(game.library.box(s_crane_toys), game.at_factor(toy.spot), {toy.facing, 1}, toy.angle);
-    };
-    Box area = box_of(rows[0][0]);
-    for (const Toys row : rows)
-      for (const Box box : row | std::views::transform(box_of))
-        area = {std::min(area.left, box.left), std::min(area.top, box.top), std::max(area.right, box.right),
-                std::max(area.bottom, box.bottom)};
-    canvas.paint(picture_, area, [&] { draw_toys(rows); });
+    const Box area = area_of(game, rows);
+    canvas.paint(picture_, area, [&] { draw_rows(game, canvas, rows); });
     corner_ = area.top_left();
   }
   canvas.draw(picture_, corner_, {.alpha = shown});
