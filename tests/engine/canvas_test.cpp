@@ -211,6 +211,36 @@ TEST_F(CanvasTest, RepaintingASurfaceLeavesWhatWasDrawnFromIt) {
   EXPECT_THAT(at(60, 10), Is(white));
 }
 
+TEST_F(CanvasTest, WhatStandsStillIsCopiedAndWhatChangesIsDrawnAgain) {
+  Surface wall;
+  Colour wall_colour = colour::red;
+  const auto frame = [&](double ball_x) {
+    const int batches = stage.renderer.batches;
+    // The world stands still, and a ball moves on the screen over it.
+    artist.on_draw_gui = [&, ball_x](Canvas&) {
+      canvas.clipped({0, 70, 50, 100}, [&] { canvas.fill(Box::around({ball_x, 80}, 10, 10), {colour::white}); });
+    };
+    auto at = show([&] {
+      canvas.paint(wall, {0, 0, 20, 20}, [&] { canvas.fill({0, 0, 20, 20}, {wall_colour}); });
+      canvas.draw(wall, {0, 0});
+      for (int i = 0; i < 8; ++i) canvas.draw(i % 2 == 0 ? block : stripes, {10.0 + 10 * i, 30});
+    });
+    return std::pair{std::move(at), stage.renderer.batches - batches};
+  };
+
+  const int drawn = frame(20).second;
+  for (int x = 21; x < 35; ++x) frame(x);
+  const auto [at, copied] = frame(55);
+  EXPECT_LT(copied, drawn);
+  EXPECT_THAT(at(47, 80), Is(white));
+  EXPECT_THAT(at(10, 30), Is(red));
+  EXPECT_THAT((std::array{at(52, 80), at(30, 80)}), testing::Each(Is(grey))) << "clipped, and not left behind";
+  EXPECT_THAT(at(5, 5), Is(red));
+
+  wall_colour = colour::white;
+  EXPECT_THAT(frame(55).first(5, 5), Is(white)) << "a surface counts by what was painted on it";
+}
+
 TEST_F(CanvasTest, TextIsMeasuredAsItIsLaidOut) {
   for (const auto& [text, wrap, size] : {std::tuple{"i  °", 0.0, Point{58, 20}},
                                          {"i#iii#", 0, {60, 60}},

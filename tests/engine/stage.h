@@ -47,9 +47,11 @@ class Puppet : public Instance {
 
   void update() override { on_update(); }
   void draw(Canvas& canvas) override { on_draw(canvas); }
+  void draw_gui(Canvas& canvas) override { on_draw_gui(canvas); }
 
   std::function<void()> on_update = [] {};
   std::function<void(Canvas&)> on_draw = [this](Canvas& canvas) { draw_self(canvas); };
+  std::function<void(Canvas&)> on_draw_gui = [](Canvas&) {};
 };
 
 }  // namespace engine

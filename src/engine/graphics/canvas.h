@@ -37,6 +37,8 @@ struct Ripple {
   double amount = 90;      ///< the higher, the closer the rings
   double distortion = 74;  ///< the higher, the weaker the bend
   double speed = 2;
+
+  constexpr bool operator==(const Ripple&) const = default;
 };
 
 /// A text that can be seen, and its middle in the screen-space layer.

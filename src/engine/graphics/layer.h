@@ -23,11 +23,15 @@ struct Picture {
   Point at;  ///< of the origin
   Look look;
   std::optional<Box> part;  ///< around the origin
+
+  bool operator==(const Picture&) const = default;
 };
 
 struct Rectangle {
   Box area;
   Paint top, bottom;
+
+  bool operator==(const Rectangle&) const = default;
 };
 
 struct Ellipse {
@@ -35,16 +39,22 @@ struct Ellipse {
   double share;
   int segments;
   Paint paint;
+
+  bool operator==(const Ellipse&) const = default;
 };
 
 struct Triangle {
   std::array<Point, 3> corners;
   Paint paint;
+
+  bool operator==(const Triangle&) const = default;
 };
 
 struct Scanlines {
   Box area;
   double strength;
+
+  bool operator==(const Scanlines&) const = default;
 };
 
 struct Text {
@@ -52,6 +62,8 @@ struct Text {
   std::string text;
   Point at;
   TextStyle style;
+
+  bool operator==(const Text&) const = default;
 };
 
 struct Surface {
@@ -63,10 +75,14 @@ struct Surface {
 
 struct Clip {
   std::optional<Box> area;
+
+  bool operator==(const Clip&) const = default;
 };
 
 struct View {
   Box area;
+
+  bool operator==(const View&) const = default;
 };
 
 }  // namespace stroke

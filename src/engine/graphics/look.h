@@ -44,6 +44,8 @@ struct FrameIndex {
   template <class T>
   requires std::is_arithmetic_v<T> || std::is_enum_v<T>
   constexpr FrameIndex(T frame) : value(static_cast<double>(frame)) {}  // NOLINT(google-explicit-constructor)
+
+  constexpr bool operator==(const FrameIndex&) const = default;
 };
 
 /// How a picture is drawn: `canvas.draw(s_coin, at, {.scale = sf, .alpha = 0.5})`.
@@ -55,6 +57,8 @@ struct Look {
   double alpha = 1;  ///< clamped to 0..1
   Blend blend = Blend::normal;
   Filter filter = Filter::none;
+
+  constexpr bool operator==(const Look&) const = default;
 };
 
 /// How a shape is filled.
@@ -62,6 +66,8 @@ struct Paint {
   Colour colour{};
   double alpha = 1;
   Blend blend = Blend::normal;
+
+  constexpr bool operator==(const Paint&) const = default;
 };
 
 /// The point of a text's block that lies on the position it is drawn at. Lines align the same way.
@@ -77,6 +83,8 @@ struct TextStyle {
   Blend blend = Blend::normal;
   double wrap_width = 0;     ///< unscaled; above 0, lines also break between words
   double line_distance = 0;  ///< unscaled; 0 is the font's own
+
+  constexpr bool operator==(const TextStyle&) const = default;
 };
 
 }  // namespace engine

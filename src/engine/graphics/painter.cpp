@@ -40,6 +40,36 @@ PixelSize scratch_size_for(const Box& pixels) {
   return {(rounded(pixels.width()) / step + 1) * step, (rounded(pixels.height()) / step + 1) * step};
 }
 
+bool same(const Layer& one, const Layer& other);
+
+bool same(const stroke::Surface& one, const stroke::Surface& other) {
+  return one.at == other.at && one.look == other.look && one.ripple == other.ripple && same(*one.layer, *other.layer);
+}
+
+/// Whether two strokes make the same pixels. A surface counts by what was drawn on it.
+bool same(const Stroke& one, const Stroke& other) {
+  if (one.index() != other.index()) return false;
+  return std::visit(
+      [&]<class Kind>(const Kind& mine) {
+        const Kind& theirs = std::get<Kind>(other);
+        if constexpr (std::is_same_v<Kind, stroke::Surface>)
+          return same(mine, theirs);
+        else
+          return mine == theirs;
+      },
+      one);
+}
+
+std::size_t common_start(std::span<const Stroke> one, std::span<const Stroke> other) {
+  const auto [ends, _] = std::ranges::mismatch(one, other, [](const auto& a, const auto& b) { return same(a, b); });
+  return static_cast<std::size_t>(ends - one.begin());
+}
+
+bool same(const Layer& one, const Layer& other) {
+  return &one == &other || (one.area == other.area && one.strokes.size() == other.strokes.size() &&
+                            common_start(one.strokes, other.strokes) == one.strokes.size());
+}
+
 }  // namespace
 
 Painter::Painter(const Library& library, Renderer& renderer)
@@ -53,12 +83,30 @@ void Painter::show(const Layer& frame, PixelSize render_size, Colour background)
   constexpr double width_worth_stretching = 0.7;
   const bool straight_to_window = render_size.width >= shown.width() * width_worth_stretching;
   const Box pixels = straight_to_window ? shown : whole(render_size);
-  prepare_surfaces(frame, pixels.width() / frame.area.width());
+  const double density = pixels.width() / frame.area.width();
+  const Rgba clear_colour = premultiplied({background});
+  const auto [copied, to_keep] = still_strokes(frame, pixels, clear_colour);
+  prepare_surfaces(frame, density, copied);
 
   const auto between = straight_to_window ? nullptr : textures_.borrow_target(render_size);
   batcher_.set_target({between.get()});
-  batcher_.clear(premultiplied({background}));
-  paint(frame, pixels);
+  if (copied > 0) {
+    const Box all = whole(still_->pixels->size);
+    batcher_.patch({still_->pixels.get(), all}, all, {}, {.blend = Blend::copy});
+  } else {
+    batcher_.clear(clear_colour);
+  }
+  if (to_keep > 0) {
+    paint(frame, pixels, 0, to_keep);
+    if (auto copy = renderer_.copy_of_target())
+      still_ = {{frame.area, {frame.strokes.begin(), frame.strokes.begin() + static_cast<std::ptrdiff_t>(to_keep)}},
+                std::move(copy),
+                pixels,
+                clear_colour,
+                renderer_.losses(),
+                0};
+  }
+  paint(frame, pixels, std::max(copied, to_keep));
   batcher_.set_target({});
   if (between) batcher_.patch({between.get(), pixels}, shown, {}, {.blend = Blend::copy});
 
@@ -79,8 +127,41 @@ std::string Painter::png(const Layer& layer, double density) {
   return bytes;
 }
 
-void Painter::prepare_surfaces(const Layer& layer, double density) {
-  for (const Stroke& each : layer.strokes)
+Painter::StillStrokes Painter::still_strokes(const Layer& frame, const Box& pixels, Rgba background) {
+  // Reading the pixels back holds up a frame. It pays when all of the world stands still, as it does behind a
+  // dialog, and it is tried less and less often where that does not last.
+  constexpr std::size_t fewest_strokes = 8;
+  constexpr int first_wait = 10;
+  constexpr int longest_wait = 32 * first_wait;
+  constexpr int frames_that_count_as_lasting = 600;
+  const std::size_t still = common_start(frame.strokes, last_frame_);
+  steady_frames_ = still == still_last_frame_ ? steady_frames_ + 1 : 0;
+  last_frame_ = frame.strokes;
+  still_last_frame_ = still;
+
+  if (still_ && (still_->strokes.area != frame.area || still_->placed != pixels || still_->background != background ||
+                 still_->losses != renderer_.losses() ||
+                 common_start(frame.strokes, still_->strokes.strokes) < still_->strokes.strokes.size())) {
+    wait_ = still_->frames_shown >= frames_that_count_as_lasting
+                ? first_wait
+                : std::min(2 * std::max(wait_, first_wait), longest_wait);
+    still_.reset();
+  }
+  if (still_) ++still_->frames_shown;
+  const std::size_t copied = still_ ? still_->strokes.strokes.size() : 0;
+  const auto last_view = std::ranges::find_if(frame.strokes.rbegin(), frame.strokes.rend(), [](const Stroke& each) {
+    return std::holds_alternative<stroke::View>(each);
+  });
+  const auto screen_begins = static_cast<std::size_t>(frame.strokes.rend() - last_view);
+  if (steady_frames_ < std::max(wait_, first_wait) || still < fewest_strokes || still <= screen_begins ||
+      still <= copied)
+    return {copied, 0};
+  still_.reset();
+  return {0, still};
+}
+
+void Painter::prepare_surfaces(const Layer& layer, double density, std::size_t from) {
+  for (const Stroke& each : std::span(layer.strokes).subspan(std::min(from, layer.strokes.size())))
     if (const auto* surface = std::get_if<stroke::Surface>(&each)) give_pixels(*surface->layer, density);
 }
 
@@ -95,9 +176,18 @@ void Painter::give_pixels(const Layer& layer, double density) {
   paint(layer, whole(size));
 }
 
-void Painter::paint(const Layer& layer, const Box& pixels) {
+void Painter::paint(const Layer& layer, const Box& pixels, std::size_t from, std::size_t to) {
   Easel easel{pixels, Transform::fitting(layer.area, pixels)};
-  for (const Stroke& each : layer.strokes) std::visit([&](const auto& one) { this->paint(one, easel); }, each);
+  for (std::size_t i = 0; i < std::min(to, layer.strokes.size()); ++i) {
+    const Stroke& each = layer.strokes[i];
+    if (i >= from) {
+      std::visit([&](const auto& one) { this->paint(one, easel); }, each);
+    } else if (const auto* view = std::get_if<stroke::View>(&each)) {
+      paint(*view, easel);
+    } else if (const auto* clip = std::get_if<stroke::Clip>(&each)) {
+      paint(*clip, easel);
+    }
+  }
   batcher_.flush();
 }
 

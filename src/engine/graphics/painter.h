@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
 
@@ -28,10 +29,29 @@ class Painter {
     Transform to_pixels;
   };
 
+  /// The strokes that a frame begins with and that the last frames began with too, and the pixels that they made.
+  /// Behind a dialog the room stands still, and copying it costs less than drawing it again.
+  struct StillPart {
+    Layer strokes;
+    std::unique_ptr<Texture> pixels;
+    Box placed;
+    Rgba background;
+    int losses = 0;
+    int frames_shown = 0;
+  };
+  struct StillStrokes {
+    std::size_t copied = 0;   ///< from the still part that is kept
+    std::size_t to_keep = 0;  ///< as a new still part, once they are painted
+  };
+
+  StillStrokes still_strokes(const Layer& frame, const Box& pixels, Rgba background);
+
   /// Gives pixels to the surfaces that a layer shows, ahead of it, since changing target in between is slow.
-  void prepare_surfaces(const Layer& layer, double density);
+  void prepare_surfaces(const Layer& layer, double density, std::size_t from = 0);
   void give_pixels(const Layer& layer, double density);
-  void paint(const Layer& layer, const Box& pixels);
+  /// Paints the strokes from `from` to `to`. Those before are taken as painted already: only their views and clips
+  /// still count.
+  void paint(const Layer& layer, const Box& pixels, std::size_t from = 0, std::size_t to = -1);
 
   void paint(const stroke::Picture& picture, const Easel& easel);
   void paint(const stroke::Rectangle& rectangle, const Easel& easel);
@@ -53,6 +73,11 @@ class Painter {
   Renderer& renderer_;
   Batcher batcher_;
   TextureStore textures_;
+  std::vector<Stroke> last_frame_;
+  std::size_t still_last_frame_ = 0;
+  int steady_frames_ = 0;  ///< for which the frame has begun with the same strokes
+  int wait_ = 0;           ///< before such strokes are kept
+  std::optional<StillPart> still_;
 };
 
 }  // namespace engine

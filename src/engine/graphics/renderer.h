@@ -70,6 +70,8 @@ class Renderer {
   virtual void draw(const Material& material, std::span<const Vertex> vertices, std::span<const int> indices) = 0;
   /// The current target as the bytes of a PNG file; empty when it cannot be read back.
   virtual std::string png() = 0;
+  /// The current target's pixels, in a texture of their own; null when they cannot be read back.
+  virtual std::unique_ptr<Texture> copy_of_target() { return nullptr; }
 };
 
 }  // namespace engine

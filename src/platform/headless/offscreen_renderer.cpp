@@ -45,6 +45,7 @@ void OffscreenRenderer::draw(const engine::Material& material, std::span<const e
 }
 
 std::string OffscreenRenderer::png() { return device().renderer.png(); }
+std::unique_ptr<engine::Texture> OffscreenRenderer::copy_of_target() { return device().renderer.copy_of_target(); }
 void OffscreenRenderer::finish() { device().renderer.finish(); }
 
 }  // namespace platform

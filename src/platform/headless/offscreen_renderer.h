@@ -27,6 +27,7 @@ class OffscreenRenderer : public engine::Renderer {
   void draw(const engine::Material& material, std::span<const engine::Vertex> vertices,
             std::span<const int> indices) override;
   std::string png() override;
+  std::unique_ptr<engine::Texture> copy_of_target() override;
 
   /// Returns when all that was drawn has become pixels.
   void finish();

@@ -129,6 +129,14 @@ std::string SdlRenderer::png() {
   return sdl::encode_png(*pixels);
 }
 
+std::unique_ptr<engine::Texture> SdlRenderer::copy_of_target() {
+  engine::Bitmap copy(target_ != nullptr ? target_->size : window_size());
+  const int pitch = copy.size.width * static_cast<int>(sizeof(engine::Rgba));
+  if (SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_RGBA32, copy.pixels.data(), pitch) != 0)
+    return nullptr;
+  return make_texture(copy);
+}
+
 void SdlRenderer::present() { SDL_RenderPresent(renderer_.get()); }
 
 void SdlRenderer::finish() {

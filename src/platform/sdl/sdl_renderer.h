@@ -31,6 +31,7 @@ class SdlRenderer : public engine::Renderer {
   void draw(const engine::Material& material, std::span<const engine::Vertex> vertices,
             std::span<const int> indices) override;
   std::string png() override;
+  std::unique_ptr<engine::Texture> copy_of_target() override;
 
   void present();
   /// Returns when the device has drawn all that it was given.
