@@ -1,5 +1,6 @@
 #!/bin/sh
-# install.sh BUILD: installs the game, checks what a desktop needs of it, and starts it as an ordinary user would.
+# install.sh BUILD: installs the game and builds its Debian package, checks what a desktop needs of them, and starts
+# the game as an ordinary user would.
 set -eu
 . "$(dirname "$0")/../../tools/virtual-screen.sh"
 
@@ -26,3 +27,14 @@ kill "$game"
 wait "$game" || fail "the game did not end cleanly"
 game=
 [ -s "$XDG_DATA_HOME/pemma-zindle/pmzl.ini" ] || fail "nothing was saved"
+
+# The Debian package holds the same, in the same places, and asks for none of the baking tools.
+cpack -B "$scratch/package" --config "$1/CPackConfig.cmake" >/dev/null
+package=$(echo "$scratch"/package/pemma-zindle_*.deb)
+contents=$(dpkg-deb -c "$package")
+for wanted in usr/bin/pemma-zindle usr/share/pemma-zindle/ usr/share/applications/io.pemma.Zindle.desktop \
+  usr/share/metainfo/io.pemma.Zindle.metainfo.xml "usr/share/icons/hicolor/256x256/apps/$icon.png" \
+  usr/share/doc/pemma-zindle/licences/Dosis-ExtraBold.txt; do
+  echo "$contents" | grep -q " \./$wanted" || fail "the package lacks $wanted"
+done
+if dpkg-deb -f "$package" Depends | grep -qE 'rsvg|freetype|sox|fluidsynth'; then fail "the package asks for a baking tool"; fi
