@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "drive/driver.h"
 #include "drive/screen.h"
 #include "economy/stock.h"
 #include "support/player.h"
@@ -261,6 +262,19 @@ TEST_F(Dialogs, EveryToyButTheTutorialsFirstIsPlayed) {
   answer("tap \"Use\"");
   EXPECT_EQ(box.played.size(), 1U);
   EXPECT_TRUE(record()._tutorial_toy);
+}
+
+TEST(DialogOverARoom, LeavesThePicturesOfTheRoomReadyForWhenItCloses) {
+  Driver driver;
+  driver.run("include start.inc\ngoto 10\nkey backspace\nwait 45");
+  for (int frame = 0; frame < 30; ++frame) {
+    driver.wait(1);
+    driver.game().render();
+  }
+  driver.run("tap \"RESUME\"\nuntil no o_gui_panel_external");
+  const int made = driver.renderer().textures;
+  driver.game().render();
+  EXPECT_LT(driver.renderer().textures - made, 5) << "the room was drawn from the copy all the while";
 }
 
 }  // namespace

@@ -76,7 +76,6 @@ Painter::Painter(const Library& library, Renderer& renderer)
     : library_(library), renderer_(renderer), batcher_(renderer), textures_(library, renderer) {}
 
 void Painter::show(const Layer& frame, PixelSize render_size, Colour background) {
-  textures_.tidy();
   const Box window = whole(renderer_.window_size());
   const Box shown = letterbox(frame.area.size(), renderer_.window_size());
   // Stretching a smaller picture over the window costs more than it saves, unless it is much smaller.
@@ -86,6 +85,8 @@ void Painter::show(const Layer& frame, PixelSize render_size, Colour background)
   const double density = pixels.width() / frame.area.width();
   const Rgba clear_colour = premultiplied({background});
   const auto [copied, to_keep] = still_strokes(frame, pixels, clear_colour);
+  // Otherwise the pictures behind a long dialog would all be let go, and made again in the frame after it.
+  textures_.tidy(copied > 0);
   prepare_surfaces(frame, density, copied);
 
   const auto between = straight_to_window ? nullptr : textures_.borrow_target(render_size);

@@ -24,13 +24,14 @@ void TextureStore::hold(std::span<const Folder> folders) {
   pages_.hold(folders);
 }
 
-void TextureStore::tidy() {
+void TextureStore::tidy(bool copying_kept_pixels) {
   if (std::exchange(losses_, renderer_.losses()) != renderer_.losses()) {
     shown_.clear();
     spares_.clear();
   }
   free_longest_idle();
-  for (auto& [variant, kept] : shown_) ++kept.idle_frames;
+  if (!copying_kept_pixels)
+    for (auto& [variant, kept] : shown_) ++kept.idle_frames;
   for (Kept& spare : spares_) spare.idle_frames = spare.texture.use_count() > 1 ? 0 : spare.idle_frames + 1;
   std::erase_if(spares_, [](const Kept& spare) { return spare.idle_frames > frames_to_keep_a_spare; });
 }

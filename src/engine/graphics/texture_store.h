@@ -20,8 +20,9 @@ class TextureStore {
   /// Frees the pages of all other folders; loads the missing ones if anybody is looking.
   void hold(std::span<const Folder> folders);
   void finish_loading() { pages_.finish_loading(); }
-  /// Frees what has piled up or was lost. Call it before drawing.
-  void tidy();
+  /// Frees what has piled up or was lost. Call it before drawing. In a frame copied from pixels kept from earlier
+  /// ones, the pictures in them are still on the screen, so they grow no older.
+  void tidy(bool copying_kept_pixels = false);
 
   /// The texels to draw an image from when one of its own covers `zoom` pixels. Filtering alone would skip
   /// texels below half size, and so shimmer.

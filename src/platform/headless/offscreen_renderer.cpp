@@ -27,6 +27,7 @@ OffscreenRenderer::Device& OffscreenRenderer::device() {
 engine::Bitmap OffscreenRenderer::decode(std::string_view file) const { return sdl::decode_image(file); }
 
 std::unique_ptr<engine::Texture> OffscreenRenderer::make_texture(const engine::Bitmap& bitmap) {
+  ++textures;
   return device().renderer.make_texture(bitmap);
 }
 

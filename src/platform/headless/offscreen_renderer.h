@@ -35,6 +35,7 @@ class OffscreenRenderer : public engine::Renderer {
 
   bool watched = false;  ///< makes pictures load ahead, as they do in a window
   int batches = 0;
+  int textures = 0;  ///< made from bitmaps
 
  private:
   struct Device;
