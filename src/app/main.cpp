@@ -62,7 +62,8 @@ void play() {
   // by side.
   auto reading =
       std::async(std::launch::async, [] { return std::make_unique<const engine::Library>(platform::data_folder()); });
-  platform::SdlWindow window = platform::starting(StartProblem::display, [] { return platform::SdlWindow(title); });
+  platform::SdlWindow window = platform::starting(
+      StartProblem::display, [] { return platform::SdlWindow(title, platform::data_folder() + "/icon.png"); });
   const std::unique_ptr<const engine::Library> assets =
       platform::starting(StartProblem::data, [&] { return reading.get(); });
   const engine::Library& library = *assets;

@@ -48,8 +48,9 @@ echo "not a folder" >"$XDG_DATA_HOME"
 game=$!
 await "the warning was shown" shows_box "Pemma Zindle will not be saved"
 close_box
-shows_window() { window_titled "Pemma Zindle" >/dev/null; }
+shows_window() { window=$(window_titled "Pemma Zindle"); }
 await "the game's window was shown" shows_window
+xprop -id "$window" _NET_WM_ICON | grep -q "Icon (64 x 64)" || fail "the window has no icon"
 await "the first picture was shown" picture_is_shown
 [ "$(grep -c "will not be saved" "$scratch/said")" = 1 ] || fail "the warning was not said once on standard error"
 kill "$game"
