@@ -68,21 +68,41 @@ TEST_P(AtTimeStep, ALevelUpKeepsWhatTheBarHadNotShownYet) {
   EXPECT_TRUE(sc_is_paused(player.game()));
 }
 
-TEST(Energy, RefillsWhileTheGameIsClosed) {
+TEST(Energy, RefillsWhileTheGameIsClosedByTheTimeThatPassed) {
   struct Case {
     const char* closed;
     const char* opened;
     double refill;
   };
-  for (const auto& [closed, opened, refill] : {Case{"2026-03-04 10:55:00", "2026-03-04 11:05:00", 15},
-                                               Case{"2026-03-04 10:30:40", "2026-03-04 10:30:50", 0.25},
-                                               Case{"2026-03-03 23:55:00", "2026-03-04 00:10:00", 22.5},
-                                               Case{"2026-03-03 10:30:00", "2026-03-04 10:30:00", 30}}) {
+  for (const auto& [closed, opened, refill] :
+       {Case{"2026-03-04 10:55:00", "2026-03-04 11:05:00", 15},
+        {"2026-03-04 10:55:30", "2026-03-04 11:05:00", 15},  // whole minutes, when the minute has changed
+        {"2026-03-04 10:30:40", "2026-03-04 10:30:50", 0.25},
+        {"2026-03-03 23:55:00", "2026-03-04 00:10:00", 22.5},
+        {"2026-03-04 08:50:00", "2026-03-04 10:45:00", 30},
+        {"2026-03-03 10:30:00", "2026-03-04 10:30:00", 30},
+        {"2026-03-01 12:00:00", "2026-03-04 11:59:00", 30},
+        {"2026-03-04 11:00:00", "2026-03-04 10:59:00", 0},  // the clock was set back
+        {"2026-03-04 10:30:00", "2026-03-03 10:35:00", 0},
+        {"2026-03-04 10:00:00 +0100", "2026-03-04 11:05:00 +0200", 7.5},  // five minutes, one zone east
+        {"2026-03-04 10:00:00 +0200", "2026-03-04 09:10:00 +0100", 15},
+        {"2026-03-04 10:00:00 +0200", "2026-03-04 09:20:00 +0100", 30}}) {
     Player before("set stats game_energy 0\nset stats_pemma energy 0", {.date = closed});
     before.quit();
     Player after("", {.save = before.stored_save().text(), .date = opened});
-    EXPECT_EQ(after.record()._can_play, refill == 30) << opened;
-    EXPECT_NEAR(after.record()._energy_refresh, refill == 30 ? 0 : refill, 0.06) << opened;
+    EXPECT_EQ(after.record()._can_play, refill == 30) << closed << " to " << opened;
+    EXPECT_NEAR(after.record()._energy_refresh, refill == 30 ? 0 : refill, 0.06) << closed << " to " << opened;
+  }
+}
+
+TEST(Energy, AFileWithNoRealTimeRefillsByTheTimeOfDay) {
+  for (const char* real_time : {"", "set stats last_log 0\n"}) {
+    Player player(std::string(real_time) +
+                      "set stats game_energy 0\nset stats_pemma energy 0\nset stats time_hour 10\n"
+                      "set stats time_minute 55\nset stats time_second 0",
+                  {.date = "2026-03-04 11:05:00"});
+    EXPECT_FALSE(player.record()._can_play) << real_time;
+    EXPECT_NEAR(player.record()._energy_refresh, 15, 0.06) << real_time;
   }
 }
 

@@ -102,6 +102,7 @@ void last_played(auto& keys, auto& r) {
   keys("stats", "time_hour", r._last_hour_played, or_default(0, 23));
   keys("stats", "time_minute", r._last_minute_played, or_default(0, 59));
   keys("stats", "time_second", r._last_second_played, or_default(0, 60));
+  keys("stats", "time_utc", r._last_played_utc, or_default(0, 1e6));
 }
 
 void times(auto& keys, auto& r) {
