@@ -1,3 +1,5 @@
+#include <memory>
+
 #include "flow/transition.h"
 #include "minigames/frame/gameover.h"
 #include "minigames/frame/games_init.h"
@@ -197,6 +199,36 @@ TEST(DailyGift, OpensOnceOnTheHomeScreenOfANewDay) {
 
   Player same_day;
   same_day.run("until room 3\nwait 60\nexpect no o_gui_panel_external");
+}
+
+TEST(DailyGift, IsPaidOnceHoweverTheGameEnds) {
+  if (built_for_touch_laptop()) GTEST_SKIP() << "a touch laptop has no daily gift";
+  const std::string shows = "until room 3\nwait 60\nexpect o_gui_panel_external\n";
+  const std::string no_gift = "until room 3\nwait 60\nexpect no o_gui_panel_external\n";
+  // Launched again on the files as they are on disk, with nothing seeded.
+  const auto launch = [](Driver& before, const char* date) {
+    return std::make_unique<Driver>(DriverOptions{.save = before.stored_save().text(), .date = date});
+  };
+
+  // Killed while it shows: the same gift shows again that day, and is paid once.
+  Player killed("set stats consecutive 1", {.date = "2026-03-05 08:00:00"});
+  killed.run(shows);
+  auto again = launch(killed, "2026-03-05 09:00:00");
+  again->run(shows + "expect \"You have earned +200 Coins!\"\nkey backspace\nwait 100\nexpect currency stars 200");
+  again->quit();
+  launch(*again, "2026-03-05 10:00:00")->run(no_gift + "expect currency stars 200");
+
+  // The window closed while it shows: paid at once.
+  Player closed("set stats consecutive 1", {.date = "2026-03-05 08:00:00"});
+  closed.run(shows + "quit\nexpect currency stars 200");
+  launch(closed, "2026-03-05 09:00:00")->run(no_gift + "expect currency stars 200");
+
+  // Killed before it showed, and back the next day: that gift is paid, and the next day's shows.
+  Player early("set stats consecutive 1", {.date = "2026-03-05 08:00:00"});
+  early.run("wait 40\nexpect room 2");
+  auto friday = launch(early, "2026-03-06 08:00:00");
+  friday->run(shows + "expect currency stars 200\nexpect \"You have earned +300 Coins!\"\nkey backspace\nwait 100");
+  friday->run("quit\nexpect currency stars 500");
 }
 
 TEST(Sharing, TheScreenGoesOutAsAPictureOrTheFailureIsExplained) {

@@ -60,6 +60,7 @@ struct Progress {
   double rate_countdown = 72000;
   bool _has_played = false;
   int _consecutive_days = 0;
+  bool _daily_gift_owed = false;  ///< from the day's count until its gift is paid
   bool _accepted_tos = true;
 };
 

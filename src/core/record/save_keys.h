@@ -184,6 +184,7 @@ void saved_as_they_change(auto& keys, auto& r) {
   keys("stats", "played", r._has_played, flag);
   keys("stats", "rated", r._rated, flag);
   keys("stats", "consecutive", r._consecutive_days, {0, 5});
+  keys("stats", "gift_owed", r._daily_gift_owed, flag);
   keys("stats", "initial_bowl", r._initial_bowl, flag);
   keys("stats", "initial_balloon", r._initial_balloon, flag);
   keys("stats", "initial_lollipop", r._initial_lollipop, flag);
