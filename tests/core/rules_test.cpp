@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "core/energy.h"
 #include "core/needs.h"
 #include "core/pause.h"
@@ -95,14 +97,22 @@ TEST(Energy, RefillsWhileTheGameIsClosedByTheTimeThatPassed) {
   }
 }
 
-TEST(Energy, AFileWithNoRealTimeRefillsByTheTimeOfDay) {
-  for (const char* real_time : {"", "set stats last_log 0\n"}) {
-    Player player(std::string(real_time) +
-                      "set stats game_energy 0\nset stats_pemma energy 0\nset stats time_hour 10\n"
-                      "set stats time_minute 55\nset stats time_second 0",
-                  {.date = "2026-03-04 11:05:00"});
-    EXPECT_FALSE(player.record()._can_play) << real_time;
-    EXPECT_NEAR(player.record()._energy_refresh, 15, 0.06) << real_time;
+/// A file written before the time in UTC was kept has only the local date of its last full save, or nothing.
+TEST(Energy, AnOlderFileCountsByTheTimeOfDayAndItsLastSave) {
+  struct Case {
+    const char* closed;  // the time of day, and the last full save as a local date
+    const char* opened;
+    double refill;
+  };
+  for (const auto& [closed, opened, refill] :
+       {Case{"time_hour 10\nset stats time_minute 55", "2026-03-04 11:05:00", 15},
+        {"time_hour 10\nset stats time_minute 55\nset stats last_log 0", "2026-03-04 11:05:00", 15},
+        {"time_hour 10\nset stats time_minute 55\nset stats last_log 20516.454861111", "2026-03-04 11:05:00", 15},
+        {"time_hour 11\nset stats time_minute 0\nset stats last_log 20516.458333333", "2026-03-04 10:59:00", 0}}) {
+    Player player(fmt::format("set stats game_energy 0\nset stats_pemma energy 0\nset stats {}", closed),
+                  {.date = opened});
+    EXPECT_FALSE(player.record()._can_play) << closed;
+    EXPECT_NEAR(player.record()._energy_refresh, refill, 0.06) << closed;
   }
 }
 
