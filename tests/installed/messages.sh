@@ -1,7 +1,7 @@
 #!/bin/sh
-# messages.sh GAME: what a parent sees when the game cannot go on as it should. A saved game that cannot be read
-# stops the game with a message in a box, and is left as it was; a home where nothing can be saved is said in a box,
-# and the game is played on.
+# messages.sh GAME: what a parent sees when the game cannot go on as it should. Missing data or a saved game that
+# cannot be read stops the game with a message in a box, and the save is left as it was; a home where nothing can be
+# saved is said in a box, and the game is played on. With no display at all, standard error is told.
 set -eu
 . "$(dirname "$0")/../../tools/virtual-screen.sh"
 
@@ -26,19 +26,36 @@ close_box() {
   await "the box was closed" is_closed
 }
 
+# stops_with WHAT COMMAND...: the game, started so, ends as a failure once its box is closed, and says WHAT.
+stops_with() {
+  said=$1
+  shift
+  "$@" 2>"$scratch/said" &
+  game=$!
+  await "the message was shown" shows_box "Pemma Zindle has stopped"
+  close_box
+  status=0
+  wait "$game" || status=$?
+  game=
+  [ "$status" = 1 ] || fail "the game ended with $status, not as a failure"
+  grep -q "$said" "$scratch/said" || fail "standard error was not told: $(cat "$scratch/said")"
+}
+
+# The program without its data beside it.
+mkdir "$scratch/games"
+cp "$1" "$scratch/games/"
+stops_with "Some of the game's own files are missing or damaged" "$scratch/games/${1##*/}"
+
+status=0
+env -u DISPLAY "$1" 2>"$scratch/said" || status=$?
+[ "$status" = 1 ] || fail "with no display the game ended with $status"
+grep -q "There is no screen to show it on" "$scratch/said" || fail "standard error was not told there is no display"
+
 # A pipe in the place of the save: the game must neither wait for a writer nor take it for no save at all.
 save=$XDG_DATA_HOME/pemma-zindle/pmzl.ini
 mkdir -p "${save%/*}"
 mkfifo "$save"
-"$1" 2>"$scratch/said" &
-game=$!
-await "the message was shown" shows_box "Pemma Zindle has stopped"
-grep -q "Her saved game is there, but it cannot be read" "$scratch/said" || fail "standard error was not told"
-close_box
-status=0
-wait "$game" || status=$?
-game=
-[ "$status" = 1 ] || fail "the game ended with $status, not as a failure"
+stops_with "Her saved game is there, but it cannot be read" "$1"
 [ -p "$save" ] || fail "the unreadable save was not left as it was"
 rm -rf "$XDG_DATA_HOME"
 
