@@ -1,9 +1,8 @@
-#include <fmt/format.h>
-
 #include <cstdlib>
 #include <exception>
 #include <future>
 #include <memory>
+#include <optional>
 #include <random>
 
 #include "app/places.h"
