@@ -52,7 +52,8 @@ void sc_create_tutorial_hand(Game& game, Point at, Scale scale, double angle, bo
 }
 
 void point_at_hud(Game& game, HudTarget button) {
-  constexpr std::array<Point, 4> spots{{{408, 103}, {1103, 139}, {1213, 139}, {1432, 139}}};
+  // The finger reaches up into the button's disc, and bobs inside it.
+  constexpr std::array<Point, 4> spots{{{408, 58}, {1104, 100}, {1214, 100}, {1434, 100}}};
   sc_set_gui_hand(game, game.at_design(spots.at(static_cast<std::size_t>(button))), 0.8, pointing_up);
 }
 

@@ -30,7 +30,8 @@ void point_at_button(Game& game) {
 
 template <int Y>
 void point_at_potion(Game& game) {
-  sc_set_gui_hand(game, game.at_design(597, Y), 0.9, pointing_left);
+  // From the right, its finger on the bottle.
+  sc_set_gui_hand(game, game.at_design(530, Y), 0.9, pointing_left);
 }
 
 void point_at_sofa(Game& game) { sc_create_gui_tutorial(game, game.at_factor(906, 970) - Point{0, 100 * sf}); }
