@@ -35,12 +35,12 @@ void point_at_potion(Game& game) {
 }
 
 void point_at_sofa(Game& game) { sc_create_gui_tutorial(game, game.at_factor(906, 970) - Point{0, 100 * sf}); }
-void point_at_shower(Game& game) { sc_set_gui_hand(game, game.at_design(1459, 632), 0.95, pointing_right); }
+void point_at_shower(Game& game) { sc_set_gui_hand(game, game.at_design(1555, 632), 0.95, pointing_right); }
 
 void point_at_child(Game& game) {
   remove_hands(game, hand_tutorial_pointer);
   if (const auto* her = game.first<o_pemma>())
-    game.create<o_gui_hand>(her->pos - Point{0, her->height()}, hand_touch_pemma);
+    game.create<o_gui_hand>(her->touch_spot(), hand_touch_pemma);
 }
 
 // Opening things up.

@@ -42,7 +42,8 @@ void continue_tutorial(Game& game) {
   }
 
   if (!card_game_is_due(record)) return;
-  sc_create_gui_tutorial(game, game.at_design(1300, 271));
+  // On the cards machine's screen, well below the top bar.
+  sc_create_gui_tutorial(game, game.at_design(1240, 480));
   puff_cards_padlock(game);
 }
 
