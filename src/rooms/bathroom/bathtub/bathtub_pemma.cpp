@@ -128,6 +128,7 @@ void o_bathtub_pemma::update() {
 void o_bathtub_pemma::shop_closed() { sc_bathtub_spawn_toys(*this); }
 
 void o_bathtub_pemma::finish_step() {
+  sc_hide_gui_hand(game);  // the next step points anew, if it points at all
   switch (step_) {
     case bath_step_unclip:
       old_hair_alpha_ = 1;

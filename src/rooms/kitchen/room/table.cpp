@@ -61,7 +61,7 @@ class o_kitchen_food : public TableItem, public TableMeal {
 
  private:
   void picked_up() override {
-    if (!record._tutorial_feed) sc_hide_gui_hand(game);
+    if (!record._tutorial_feed) hold_back_gui_hand(game);
   }
 
   void serve(o_pemma& her) override {
@@ -77,6 +77,7 @@ class o_kitchen_food : public TableItem, public TableMeal {
       use_up();
     }
     if (record._tutorial_feed) return;
+    sc_hide_gui_hand(game);
     sc_create_tutorial(game, tut_kitchen2);
     mark_done(game, record._tutorial_feed);
   }
