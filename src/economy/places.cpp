@@ -34,7 +34,7 @@ void sc_initialise_shop(Game& game) {
   sc_create_tutorial(game, tut_shop1, 0);
   mark_done(game, record._tutorial_initial_shop);
   // The finger reaches up onto the dress's Unlock button.
-  sc_set_gui_hand(game, game.at_design(924, 775), 0.9, pointing_up);
+  sc_set_gui_hand(game, game.at_design(924, 765), 0.9, pointing_up);
 }
 
 void draw_backdrop(Game& game, Canvas& canvas) {

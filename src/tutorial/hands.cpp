@@ -66,7 +66,7 @@ void sc_create_tutorial_hand(Game& game, Point at, Scale scale, double angle, bo
 
 void point_at_hud(Game& game, HudTarget button) {
   // The finger reaches up into the button's disc, and bobs inside it.
-  constexpr std::array<Point, 4> spots{{{408, 58}, {1104, 100}, {1214, 100}, {1434, 100}}};
+  constexpr std::array<Point, 4> spots{{{408, 55}, {1104, 95}, {1214, 95}, {1434, 95}}};
   sc_set_gui_hand(game, game.at_design(spots.at(static_cast<std::size_t>(button))), 0.8, pointing_up);
 }
 

@@ -21,7 +21,7 @@ namespace {
 
 void point_the_way(Game& game) {
   if (game.record._tutorial_initial_park && !game.record._tutorial_initial_icecream) {
-    sc_set_gui_hand(game, game.at_design(670, 292), 0.6, pointing_down);
+    sc_set_gui_hand(game, game.at_design(752, 262), 0.6, pointing_down);  // on the cone above it, clear of her
   } else {
     point_home_after_games(game);
   }

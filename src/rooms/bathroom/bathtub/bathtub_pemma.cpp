@@ -92,7 +92,7 @@ void point_at_shower(Game& game) {
     mark_done(game, game.record._tutorial_bathed);
     sc_create_tutorial(game, tut_bathroom3);
   } else if (!game.tutorial_finished()) {
-    sc_set_gui_hand(game, game.at_design(1555, 632), 0.95, pointing_right);
+    sc_set_gui_hand(game, game.at_design(1575, 632), 0.95, pointing_right);
   }
 }
 
@@ -136,13 +136,13 @@ void o_bathtub_pemma::finish_step() {
       point_at_tool(game, {1470, 290}, 0.9, pointing_up);
       break;
     case bath_step_shampoo:
-      point_at_tool(game, {1325, 290}, 0.9, pointing_up);
+      point_at_tool(game, {1325, 272}, 0.9, pointing_up);
       break;
     case bath_step_sponge:
       point_at_shower(game);
       break;
     case bath_step_shower:
-      point_at_tool(game, {1040, 330}, 0.95, pointing_left);
+      point_at_tool(game, {1020, 330}, 0.95, pointing_left);
       break;
     case bath_step_towel:
       old_hair_alpha_ = 1;

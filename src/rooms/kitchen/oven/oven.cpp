@@ -93,7 +93,7 @@ class o_oven_temperature : public KitchenMachine {
   void loaded() override {
     sc_play_sound(game, sd_oven_tray);
     // Its finger rests on the power button, from below.
-    if (!record._tutorial_oven) sc_set_gui_hand(game, at_design(1007, 335), hand_size, pointing_up);
+    if (!record._tutorial_oven) sc_set_gui_hand(game, at_design(1007, 320), hand_size, pointing_up);
   }
 
   void switch_on() {
@@ -115,7 +115,7 @@ class o_oven_temperature : public KitchenMachine {
 
   void open_door() {
     switched_on_ = false;
-    sc_set_gui_hand(game, at_design(695, 715), hand_size, pointing_up);
+    sc_set_gui_hand(game, at_design(698, 660), hand_size, pointing_up);  // up onto the bread
     sc_play_sound(game, sd_oven_tray);
     game.create<o_oven_food>();
   }

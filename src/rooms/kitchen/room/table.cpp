@@ -216,7 +216,7 @@ void lay_table(Game& game) {
   if (record.kitchen_food >= 0) {
     if (record._can_play) sc_play_sound(game, sd_kitchen_meal);
     // Its finger rests on the bread, from the left.
-    if (!record._tutorial_feed) sc_set_gui_hand(game, game.at_design(1090, 859), 0.95, pointing_right);
+    if (!record._tutorial_feed) sc_set_gui_hand(game, game.at_design(1105, 859), 0.95, pointing_right);
     game.create<o_kitchen_food>(item_at(Tab::food, record.kitchen_food));
   }
   if (record.toaster >= 0) put_toast_on_table(game);
