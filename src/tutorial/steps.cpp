@@ -39,8 +39,7 @@ void point_at_shower(Game& game) { sc_set_gui_hand(game, game.at_design(1575, 63
 
 void point_at_child(Game& game) {
   remove_hands(game, hand_tutorial_pointer);
-  if (const auto* her = game.first<o_pemma>())
-    game.create<o_gui_hand>(her->touch_spot(), hand_touch_pemma);
+  if (const auto* her = game.first<o_pemma>()) game.create<o_gui_hand>(her->touch_spot(), hand_touch_pemma);
 }
 
 // Opening things up.

@@ -1,16 +1,15 @@
 // A hint that a child has let go of without doing its step comes back, as it showed at first.
 
 #include <fstream>
-#include <sstream>
 
 #include "assets/rooms/kitchen/sink.h"
+#include "core/controls/tap_gate.h"
 #include "drive/commands.h"
 #include "drive/screen.h"
 #include "rooms/kitchen/dishes.h"
 #include "rooms/kitchen/menu.h"
 #include "rooms/kitchen/sink/plates.h"
 #include "support/player.h"
-#include "core/controls/tap_gate.h"
 #include "tutorial/hands.h"
 
 namespace pemma {
@@ -100,8 +99,7 @@ TEST(Hints, EveryPlateOfTheTutorialsWashingUpShowsHowItGoesIntoTheBasin) {
   learner.go_to(Room::sink);
   const auto shows_how = [&] {
     learner.wait(30);
-    return !learner.game().canvas.shown(s_sink_plate_object).empty() &&
-           !learner.game().exists<o_sink_plate_object>();
+    return !learner.game().canvas.shown(s_sink_plate_object).empty() && !learner.game().exists<o_sink_plate_object>();
   };
   EXPECT_TRUE(shows_how());
   learner.run("include scrub_plate.inc");
