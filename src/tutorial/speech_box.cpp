@@ -108,8 +108,9 @@ void SpeechBox::sc_draw_highlighted_words(const Game& game, Canvas& canvas, Poin
 }
 
 void SpeechBox::draw_go_on_hand(const Game& game, Canvas& canvas) const {
+  // It points at mom, who speaks, from beside her wherever the box stands.
   const double across = text_width + tile_size(game).x + game.library.width(s_gui_hand) / 2 - 46 * sf;
-  canvas.draw(s_gui_hand, speech_box_area(game, where_).top_left() + Point{across, 14 * sf},
+  canvas.draw(s_gui_hand, speech_box_area(game, BoxAt::bottom).top_left() + Point{across, 14 * sf},
               {.scale = hand_scale_.value, .angle = -81});
 }
 
