@@ -132,8 +132,10 @@ bool o_pemma::shows_bubble() const {
 }
 
 Box o_pemma::touch_box() const {
+  // As tall as her hit box, since a pose's picture may reach higher (asleep, to float the bolt over her head).
   const double half_width = std::abs(width()) / 2;
-  return Box{-half_width, -height(), half_width, 20 * sf} + pos;
+  const double tall = game.library.hit_box(picture).height() * scale.y;
+  return Box{-half_width, -tall, half_width, 20 * sf} + pos;
 }
 
 bool o_pemma::may_be_pointed_at() const {

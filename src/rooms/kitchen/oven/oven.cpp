@@ -227,7 +227,7 @@ Place oven_place() {
           .back_to = Room::kitchen,
           .set_up = sc_initialise_oven,
           .leave = settle_machine,
-          .quit = settle_machine,
+          .quit = give_back_ingredient,
           .backdrop = whole_picture<b_kitchen_oven>,
           .overlays = draw_machine_progress};
 }
