@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "core/basics.h"
+#include "core/rooms.h"
 #include "engine/assets/handles.h"
-#include "flow/rooms.h"
 
 namespace pemma {
 
