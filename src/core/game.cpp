@@ -4,9 +4,9 @@
 #include <sstream>
 
 #include "assets/effects.h"
+#include "core/place.h"
 #include "core/save.h"
 #include "core/start_up.h"
-#include "flow/place.h"
 #include "flow/room_init.h"
 #include "services/answers.h"
 

@@ -2,7 +2,7 @@
 
 #include "characters/surroundings.h"
 #include "core/pause.h"
-#include "flow/place.h"
+#include "core/place.h"
 #include "progression/unlock_effect.h"
 #include "render/render.h"
 #include "render/scenery.h"
