@@ -1,5 +1,7 @@
 #include "app/places.h"
 
+#include "app/gui_general.h"
+#include "core/game.h"
 #include "economy/places.h"
 #include "minigames/places.h"
 #include "outdoors/places.h"
@@ -14,6 +16,7 @@ namespace pemma {
 const Places& all_places() {
   static const Places all = [] {
     Places places;
+    places.create_main_loop = [](Game& game) { game.create<o_gui_general>(); };
     add_logo_places(places);
     add_front_end_places(places);
     add_shop_places(places);

@@ -55,6 +55,9 @@ struct Place {
 
 class Places {
  public:
+  /// Creates the main loop once the start-up has chosen the layout.
+  void (*create_main_loop)(Game& game) = nullptr;
+
   Place& operator[](Room room) { return places_.at(static_cast<std::size_t>(room)); }
   const Place& operator[](Room room) const { return places_.at(static_cast<std::size_t>(room)); }
 

@@ -1,4 +1,4 @@
-#include "core/gui_general.h"
+#include "app/gui_general.h"
 
 #include <cmath>
 
@@ -35,7 +35,7 @@ constexpr double frames_between_saves = 500;
 
 }  // namespace
 
-o_gui_general::o_gui_general(Game& owner) : Object(owner) {
+o_gui_general::o_gui_general(Game& owner) : MainLoop(owner) {
   persistent = updates_while_paused = true;
   on_pause = OnPause::keep;
   depth = layer::hud;
