@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/basics.h"
+#include "core/controls/tap_gate.h"
 #include "core/rooms.h"
 #include "engine/assets/handles.h"
 
@@ -57,6 +58,8 @@ class Places {
  public:
   /// Creates the main loop once the start-up has chosen the layout.
   void (*create_main_loop)(Game& game) = nullptr;
+  /// What the tap gate asks whether the pointer is over it.
+  std::vector<TapTaker> tap_takers;
 
   Place& operator[](Room room) { return places_.at(static_cast<std::size_t>(room)); }
   const Place& operator[](Room room) const { return places_.at(static_cast<std::size_t>(room)); }
