@@ -58,6 +58,8 @@ class Places {
  public:
   /// Creates the main loop once the start-up has chosen the layout.
   void (*create_main_loop)(Game& game) = nullptr;
+  /// Sets up any room but the two that start the game.
+  void (*enter_room)(Game& game) = nullptr;
   /// What the tap gate asks whether the pointer is over it.
   std::vector<TapTaker> tap_takers;
 
