@@ -1,10 +1,11 @@
 #include "app/places.h"
 
 #include "app/gui_general.h"
+#include "app/room_init.h"
+#include "app/settlement.h"
 #include "characters/characters.h"
 #include "core/game.h"
 #include "economy/places.h"
-#include "flow/room_init.h"
 #include "minigames/places.h"
 #include "outdoors/places.h"
 #include "progression/rewards.h"
@@ -22,6 +23,7 @@ const Places& all_places() {
     Places places;
     places.create_main_loop = [](Game& game) { game.create<o_gui_general>(); };
     places.enter_room = [](Game& game) { game.create<o_room_init>(); };
+    places.settle_room = settle_room;
     places.tap_takers = {{TapGate::hud, sc_is_touching_gui_buttons},
                          {TapGate::edge_buttons, sc_is_touching_welcome_pack},
                          {TapGate::child, sc_is_touching_pemma},

@@ -60,6 +60,8 @@ class Places {
   void (*create_main_loop)(Game& game) = nullptr;
   /// Sets up any room but the two that start the game.
   void (*enter_room)(Game& game) = nullptr;
+  /// Behind the closed curtain, settles the room being left and saves.
+  void (*settle_room)(Game& game) = nullptr;
   /// What the tap gate asks whether the pointer is over it.
   std::vector<TapTaker> tap_takers;
 

@@ -1,4 +1,4 @@
-#include "flow/room_init.h"
+#include "app/room_init.h"
 
 #include "characters/characters.h"
 #include "core/place.h"

@@ -1,4 +1,4 @@
-#include "flow/settlement.h"
+#include "app/settlement.h"
 
 #include "characters/characters.h"
 #include "core/energy.h"
