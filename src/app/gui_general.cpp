@@ -4,6 +4,7 @@
 
 #include "assets/sounds.h"
 #include "characters/characters.h"
+#include "characters/hands.h"
 #include "core/controls/tap_gate.h"
 #include "core/energy.h"
 #include "core/needs.h"
@@ -23,7 +24,6 @@
 #include "services/ads.h"
 #include "services/analytics.h"
 #include "services/notifications.h"
-#include "tutorial/hands.h"
 #include "tutorial/narrator.h"
 #include "ui/dialogs/dialogs.h"
 #include "ui/hud/hud.h"

@@ -6,6 +6,7 @@
 
 #include "assets/fonts.h"
 #include "assets/minigames/frame.h"
+#include "characters/hands.h"
 #include "core/needs.h"
 #include "core/save.h"
 #include "flow/sound.h"
@@ -14,7 +15,6 @@
 #include "minigames/frame/games_init.h"
 #include "services/analytics.h"
 #include "services/leaderboards.h"
-#include "tutorial/hands.h"
 #include "ui/dialogs/dialogs.h"
 #include "ui/text.h"
 #include "ui/veil.h"

@@ -4,6 +4,7 @@
 
 #include "assets/rooms/bathroom/bathtub.h"
 #include "assets/sounds.h"
+#include "characters/hands.h"
 #include "characters/requests.h"
 #include "core/controls/tap_gate.h"
 #include "core/energy.h"
@@ -14,7 +15,6 @@
 #include "rooms/bathroom/bathtub/bath_toys.h"
 #include "rooms/bathroom/bathtub/hair_clip.h"
 #include "services/analytics.h"
-#include "tutorial/hands.h"
 #include "tutorial/narrator.h"
 #include "ui/hud/hud.h"
 
