@@ -1,6 +1,7 @@
 #include "app/places.h"
 
 #include "app/gui_general.h"
+#include "app/mixing.h"
 #include "app/room_init.h"
 #include "app/settlement.h"
 #include "characters/characters.h"
@@ -24,6 +25,7 @@ const Places& all_places() {
     places.create_main_loop = [](Game& game) { game.create<o_gui_general>(); };
     places.enter_room = [](Game& game) { game.create<o_room_init>(); };
     places.settle_room = settle_room;
+    places.mix_sounds = mix_sounds;
     places.tap_takers = {{TapGate::hud, sc_is_touching_gui_buttons},
                          {TapGate::edge_buttons, sc_is_touching_welcome_pack},
                          {TapGate::child, sc_is_touching_pemma},

@@ -12,6 +12,7 @@ void sc_stop_all_music(Game& game, Sound track);
 void sc_set_sound_volume(Game& game, double gain);
 /// Keeps the room's track playing, and sets the music's level against speech, the pause dialog and the curtain.
 void sc_sound_behavior(Game& game);
+bool is_audible(const Game& game, Sound track);
 
 inline constexpr double music_level = 0.7;
 
