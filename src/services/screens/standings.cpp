@@ -6,7 +6,7 @@
 #include "assets/sounds.h"
 #include "assets/ui/dialogs.h"
 #include "core/controls/panel_motion.h"
-#include "flow/sound.h"
+#include "core/sound.h"
 #include "services/leaderboards.h"
 #include "services/screens/screen.h"
 #include "ui/dialogs/painter.h"
