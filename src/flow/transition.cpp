@@ -6,10 +6,10 @@
 #include "assets/fonts.h"
 #include "core/pause.h"
 #include "core/place.h"
+#include "core/text.h"
 #include "flow/prefetch.h"
 #include "flow/sound.h"
 #include "services/ads.h"
-#include "ui/text.h"
 
 namespace pemma {
 namespace {

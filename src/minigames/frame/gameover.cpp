@@ -9,6 +9,7 @@
 #include "characters/hands.h"
 #include "core/needs.h"
 #include "core/save.h"
+#include "core/text.h"
 #include "flow/sound.h"
 #include "flow/transition.h"
 #include "minigames/frame/gameover_buttons.h"
@@ -16,7 +17,6 @@
 #include "services/analytics.h"
 #include "services/leaderboards.h"
 #include "ui/dialogs/dialogs.h"
-#include "ui/text.h"
 #include "ui/veil.h"
 
 namespace pemma {

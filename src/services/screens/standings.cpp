@@ -7,10 +7,10 @@
 #include "assets/ui/dialogs.h"
 #include "core/controls/panel_motion.h"
 #include "core/sound.h"
+#include "core/text.h"
 #include "services/leaderboards.h"
 #include "services/screens/screen.h"
 #include "ui/dialogs/painter.h"
-#include "ui/text.h"
 
 namespace pemma {
 namespace {
