@@ -100,6 +100,12 @@ std::optional<Box> sleep_badge(const Game& game) {
   return shown(game, *her, energy_icon_unavailable_box(game, *spot));
 }
 
+std::optional<Box> skip_button(const Game& game) {
+  const auto button = drive::instances_named(game, "o_skip_tutorial");
+  if (button.empty()) return std::nullopt;
+  return shown(game, *button.front(), button.front()->box());
+}
+
 bool asks_for_a_toy(const Game& game) { return game.record._tutorial_request_toy && !game.record._tutorial_toy; }
 
 bool eats(const Game& game) {
@@ -122,6 +128,8 @@ constexpr Cover covers[]{
     {"the narrator's box hides the toy box she asks for", Room::bedroom, asks_for_a_toy, "o_bedroom_toys", narrator},
     {"the narrator's box hides her and her meal as she eats", Room::kitchen, eats, "o_pemma", narrator},
     {"the no-energy bolt lies on her sleeping face", Room::bedroom, always, "o_pemma", sleep_badge},
+    {"the Skip Tutorial button hides the top shelf of hairstyles", Room::wardrobe, always, "o_wardrobe_hair",
+     skip_button},
 };
 
 // Taps aside, a child who cannot read follows what she sees: along the whole first play, in both layouts, nothing
