@@ -100,6 +100,8 @@ std::optional<Box> sleep_badge(const Game& game) {
   return shown(game, *her, energy_icon_unavailable_box(game, *spot));
 }
 
+std::optional<Box> mom(const Game& game) { return mom_box(game); }
+
 std::optional<Box> skip_button(const Game& game) {
   const auto button = drive::instances_named(game, "o_skip_tutorial");
   if (button.empty()) return std::nullopt;
@@ -130,6 +132,8 @@ constexpr Cover covers[]{
     {"the no-energy bolt lies on her sleeping face", Room::bedroom, always, "o_pemma", sleep_badge},
     {"the Skip Tutorial button hides the top shelf of hairstyles", Room::wardrobe, always, "o_wardrobe_hair",
      skip_button},
+    {"mom stands over the camera", Room::wardrobe, always, "o_wardrobe_screenshot", mom},
+    {"mom stands over the shop's tabs", Room::shop, always, "o_gui_shop_tab_external", mom},
 };
 
 // Taps aside, a child who cannot read follows what she sees: along the whole first play, in both layouts, nothing
