@@ -1,10 +1,10 @@
 #include "tutorial/figures.h"
 
-#include <algorithm>
 #include <optional>
 
 #include "assets/characters/pemma.h"
 #include "assets/tutorial/narrator.h"
+#include "engine/graphics/transform.h"
 
 namespace pemma {
 namespace {
@@ -78,9 +78,7 @@ Box MomFigure::box(const Game& game, Point at) const {
     const Point origin = at + offset * size_ * sf;
     const Box piece{origin.x - own.right * size_, origin.y + own.top * size_, origin.x - own.left * size_,
                     origin.y + own.bottom * size_};
-    all = all ? Box{std::min(all->left, piece.left), std::min(all->top, piece.top), std::max(all->right, piece.right),
-                    std::max(all->bottom, piece.bottom)}
-              : piece;
+    all = all ? engine::bounding(*all, piece) : piece;
   });
   return all.value_or(Box{});
 }
