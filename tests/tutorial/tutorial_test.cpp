@@ -124,7 +124,7 @@ TEST(Tutorials, EachIsSpokenInFullFitsItsBoxAndLeavesItsHand) {
       {tut_bedroom2, 1},
       {tut_happiness, 2, screen_hand, {530, 210}},
       {tut_bedroom4, 3, pointer, {1313, 384}},
-      {tut_wardrobe, 1, pointer, {1095, 547}},
+      {tut_wardrobe, 1, pointer, {1095, 652}},
       {tut_wardrobe2, 1, screen_hand, {408, 55}},
       {tut_shop1, 1},
       {tut_shop2, 3},

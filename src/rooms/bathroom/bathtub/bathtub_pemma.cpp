@@ -133,10 +133,10 @@ void o_bathtub_pemma::finish_step() {
     case bath_step_unclip:
       old_hair_alpha_ = 1;
       mark_done(game, record._tutorial_bathtub);
-      point_at_tool(game, {1470, 290}, 0.9, pointing_up);
+      point_at_tool(game, {1470, 326}, 0.9, pointing_up);
       break;
     case bath_step_shampoo:
-      point_at_tool(game, {1325, 272}, 0.9, pointing_up);
+      point_at_tool(game, {1325, 308}, 0.9, pointing_up);
       break;
     case bath_step_sponge:
       point_at_shower(game);

@@ -24,7 +24,7 @@ void point_at_first_dress(Game& game) {
     sc_create_tutorial(game, tut_wardrobe);
     mark_done(game, record._tutorial_request_dress);
   } else if (!record._tutorial_initial_dress) {
-    sc_set_gui_hand(game, game.at_design(1095, 547), 0.6, pointing_down);
+    sc_set_gui_hand(game, game.at_design(1095, 652), 0.6, pointing_down);
   }
 }
 
