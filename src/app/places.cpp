@@ -4,6 +4,7 @@
 #include "app/mixing.h"
 #include "app/room_init.h"
 #include "app/settlement.h"
+#include "app/shared_folders.h"
 #include "characters/characters.h"
 #include "core/game.h"
 #include "economy/places.h"
@@ -25,6 +26,7 @@ const Places& all_places() {
     places.create_main_loop = [](Game& game) { game.create<o_gui_general>(); };
     places.enter_room = [](Game& game) { game.create<o_room_init>(); };
     places.settle_room = settle_room;
+    places.shared_folders = shared_folders;
     places.mix_sounds = mix_sounds;
     places.tap_takers = {{TapGate::hud, sc_is_touching_gui_buttons},
                          {TapGate::edge_buttons, sc_is_touching_welcome_pack},

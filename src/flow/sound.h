@@ -10,7 +10,7 @@ void play_weather_sound(Game& game, Sound weather, bool loop = false);
 /// Leaves this as the only track playing, and starts it if need be.
 void sc_stop_all_music(Game& game, Sound track);
 void sc_set_sound_volume(Game& game, double gain);
-/// Keeps the room's track playing, and sets the music's level against speech, the pause dialog and the curtain.
+/// Keeps the room's track playing, and mixes it every frame as the places registered.
 void sc_sound_behavior(Game& game);
 bool is_audible(const Game& game, Sound track);
 
