@@ -8,10 +8,10 @@
 #include "assets/ui/hud.h"
 #include "core/object.h"
 #include "core/text.h"
+#include "core/veil.h"
 #include "flow/sound.h"
 #include "progression/progression.h"
 #include "ui/hud/hud.h"
-#include "ui/veil.h"
 
 namespace pemma {
 namespace {

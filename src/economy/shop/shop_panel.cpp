@@ -7,13 +7,13 @@
 #include "core/pause.h"
 #include "core/save.h"
 #include "core/text.h"
+#include "core/veil.h"
 #include "economy/economy.h"
 #include "economy/shop/controls.h"
 #include "economy/shop/entry.h"
 #include "flow/sound.h"
 #include "flow/transition.h"
 #include "services/analytics.h"
-#include "ui/veil.h"
 
 namespace pemma {
 namespace {

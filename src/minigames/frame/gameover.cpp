@@ -10,6 +10,7 @@
 #include "core/needs.h"
 #include "core/save.h"
 #include "core/text.h"
+#include "core/veil.h"
 #include "flow/sound.h"
 #include "flow/transition.h"
 #include "minigames/frame/gameover_buttons.h"
@@ -17,7 +18,6 @@
 #include "services/analytics.h"
 #include "services/leaderboards.h"
 #include "ui/dialogs/dialogs.h"
-#include "ui/veil.h"
 
 namespace pemma {
 namespace {

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "assets/services/screens.h"
-#include "ui/veil.h"
+#include "core/veil.h"
 
 namespace pemma {
 namespace {

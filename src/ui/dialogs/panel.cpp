@@ -5,12 +5,12 @@
 #include "assets/ui/dialogs.h"
 #include "core/pause.h"
 #include "core/save.h"
+#include "core/veil.h"
 #include "economy/economy.h"
 #include "flow/sound.h"
 #include "progression/unlock_effect.h"
 #include "ui/dialogs/kinds.h"
 #include "ui/dialogs/painter.h"
-#include "ui/veil.h"
 
 namespace pemma {
 namespace {

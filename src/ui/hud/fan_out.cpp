@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "core/veil.h"
 #include "economy/inventory/quick_use.h"
 #include "flow/sound.h"
 #include "ui/hud/button_general.h"
 #include "ui/hud/inventory.h"
-#include "ui/veil.h"
 
 namespace pemma {
 namespace {

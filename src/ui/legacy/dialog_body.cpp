@@ -4,10 +4,10 @@
 
 #include "assets/progression.h"
 #include "assets/ui/legacy.h"
+#include "core/veil.h"
 #include "ui/dialogs/challenge_icon.h"
 #include "ui/legacy/dialog.h"
 #include "ui/legacy/tiled_panel.h"
-#include "ui/veil.h"
 
 namespace pemma {
 namespace {

@@ -7,13 +7,13 @@
 #include "assets/ui/dialogs.h"
 #include "assets/ui/legacy.h"
 #include "core/quality.h"
+#include "core/veil.h"
 #include "economy/inventory/quick_use.h"
 #include "flow/sound.h"
 #include "progression/challenges.h"
 #include "ui/hud/button_general.h"
 #include "ui/legacy/challenge_counter.h"
 #include "ui/legacy/dialog.h"
-#include "ui/veil.h"
 
 namespace pemma {
 namespace {

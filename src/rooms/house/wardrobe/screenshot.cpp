@@ -4,13 +4,13 @@
 #include "assets/ui/dialogs.h"
 #include "assets/ui/hud.h"
 #include "core/controls/timers.h"
+#include "core/veil.h"
 #include "flow/sound.h"
 #include "services/analytics.h"
 #include "services/sharing.h"
 #include "ui/badges.h"
 #include "ui/dialogs/dialogs.h"
 #include "ui/hud/back_button.h"
-#include "ui/veil.h"
 
 namespace pemma {
 namespace {
