@@ -15,6 +15,7 @@
 #include "rooms/bathroom/places.h"
 #include "rooms/house/places.h"
 #include "rooms/kitchen/places.h"
+#include "tutorial/narrator.h"
 #include "tutorial/places.h"
 #include "ui/hud/hud.h"
 
@@ -28,6 +29,8 @@ const Places& all_places() {
     places.settle_room = settle_room;
     places.shared_folders = shared_folders;
     places.mix_sounds = mix_sounds;
+    places.start_tutorial = bring_on_narrator;
+    places.narrator_shows = narrator_shows;
     places.tap_takers = {{TapGate::hud, sc_is_touching_gui_buttons},
                          {TapGate::edge_buttons, sc_is_touching_welcome_pack},
                          {TapGate::child, sc_is_touching_pemma},

@@ -7,6 +7,7 @@
 #include "core/basics.h"
 #include "core/controls/tap_gate.h"
 #include "core/rooms.h"
+#include "core/tutorials.h"
 #include "engine/assets/handles.h"
 
 namespace pemma {
@@ -66,6 +67,9 @@ class Places {
   std::vector<Folder> (*shared_folders)(const Game& game, Room room) = nullptr;
   /// Sets the levels of the music, the weather and the whole mix for this frame.
   void (*mix_sounds)(Game& game) = nullptr;
+  /// Bring on the narrator and say whether she shows, for `sc_create_tutorial` and `narrator_is_visible`.
+  void (*start_tutorial)(Game& game, Tutorial tutorial, int last_step) = nullptr;
+  bool (*narrator_shows)(const Game& game) = nullptr;
   /// What the tap gate asks whether the pointer is over it.
   std::vector<TapTaker> tap_takers;
 

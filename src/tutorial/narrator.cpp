@@ -197,7 +197,7 @@ class o_tutorial_pemma : public Object, public Blocker {
 
 }  // namespace
 
-void sc_create_tutorial(Game& game, Tutorial tutorial, int last_step) {
+void bring_on_narrator(Game& game, Tutorial tutorial, int last_step) {
   const auto steps = steps_of(tutorial);
   game.create<o_tutorial_pemma>(steps.first(std::min(steps.size(), static_cast<std::size_t>(last_step) + 1)));
 }
@@ -207,7 +207,7 @@ void sc_draw_gui_general_3(Game& game, Canvas& canvas) {
   if (const auto* mom = game.first<o_tutorial_pemma_static>()) mom->draw_figure(canvas);
 }
 
-bool narrator_is_visible(const Game& game) {
+bool narrator_shows(const Game& game) {
   const auto* narrator = game.first<o_tutorial_pemma>();
   return narrator && narrator->alpha > 0;
 }
