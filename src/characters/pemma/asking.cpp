@@ -6,8 +6,8 @@
 #include "core/controls/tap_gate.h"
 #include "core/controls/timers.h"
 #include "core/save.h"
+#include "core/tutorials.h"
 #include "flow/sound.h"
-#include "tutorial/narrator.h"
 #include "ui/hud/hud.h"
 
 // The states in which she wants something of the player.

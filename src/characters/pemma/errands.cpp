@@ -3,7 +3,7 @@
 #include "characters/pemma/behaviour.h"
 #include "characters/surroundings.h"
 #include "core/save.h"
-#include "tutorial/narrator.h"
+#include "core/tutorials.h"
 
 // She never walks to a prop: she fades out where she stands, and appears there.
 

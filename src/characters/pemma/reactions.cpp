@@ -10,8 +10,8 @@
 #include "characters/surroundings.h"
 #include "core/controls/timers.h"
 #include "core/save.h"
+#include "core/tutorials.h"
 #include "flow/sound.h"
-#include "tutorial/narrator.h"
 
 namespace pemma::behaviour {
 namespace {

@@ -4,10 +4,10 @@
 #include "core/controls/timers.h"
 #include "core/needs.h"
 #include "core/save.h"
+#include "core/tutorials.h"
 #include "economy/stock.h"
 #include "flow/sound.h"
 #include "progression/rewards.h"
-#include "tutorial/narrator.h"
 
 // Sleep and the toilet.
 
