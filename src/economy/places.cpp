@@ -5,9 +5,9 @@
 #include "characters/hands.h"
 #include "core/object.h"
 #include "core/save.h"
+#include "core/tutorials.h"
 #include "economy/economy.h"
 #include "services/analytics.h"
-#include "tutorial/narrator.h"
 
 namespace pemma {
 namespace {
