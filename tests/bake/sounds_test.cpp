@@ -1,6 +1,7 @@
 #include <string>
 #include <vector>
 
+#include "base/error.h"
 #include "sounds/mixing.h"
 #include "sounds/speech.h"
 #include "workshop.h"
@@ -89,6 +90,7 @@ TEST(Speech, SpeaksAtAChildsPaceAndGivesStressedWordsRoom) {
     EXPECT_GT(seconds("Tap on the *toy box*!"), seconds("Tap on the toy box!") + 0.15) << voice;
   }
   EXPECT_EQ(plain_words("Tap the *blue* one!"), "Tap the blue one!");
+  EXPECT_THROW(speak({"mom", "Tap the *blue one!"}), Error);
 }
 
 }  // namespace

@@ -83,6 +83,7 @@ std::string plain_words(const std::string& text) { return std::regex_replace(tex
 Wave speak(const Speech& speech) {
   const ScratchFolder scratch;
   const std::string text = spell_letter_a(speech.text);
+  if (plain_words(text).find('*') != std::string::npos) throw Error("a star in \"{}\" has no partner", speech.text);
   Wave wave;
   if (speech.voice == "mom") {
     wave = say_as_mom(scratch, text);
