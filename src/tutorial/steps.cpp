@@ -30,16 +30,16 @@ void point_at_button(Game& game) {
 
 template <int Y>
 void point_at_potion(Game& game) {
-  sc_set_gui_hand(game, game.at_design(597, Y), 0.9, pointing_left);
+  // From the right, its finger on the bottle.
+  sc_set_gui_hand(game, game.at_design(530, Y), 0.9, pointing_left);
 }
 
 void point_at_sofa(Game& game) { sc_create_gui_tutorial(game, game.at_factor(906, 970) - Point{0, 100 * sf}); }
-void point_at_shower(Game& game) { sc_set_gui_hand(game, game.at_design(1459, 632), 0.95, pointing_right); }
+void point_at_shower(Game& game) { sc_set_gui_hand(game, game.at_design(1575, 632), 0.95, pointing_right); }
 
 void point_at_child(Game& game) {
   remove_hands(game, hand_tutorial_pointer);
-  if (const auto* her = game.first<o_pemma>())
-    game.create<o_gui_hand>(her->pos - Point{0, her->height()}, hand_touch_pemma);
+  if (const auto* her = game.first<o_pemma>()) game.create<o_gui_hand>(her->touch_spot(), hand_touch_pemma);
 }
 
 // Opening things up.
@@ -104,7 +104,7 @@ void wish_for_toy(Game& game) { wish(game, game.record._tutorial_request_toy, tu
 void wish_for_dress(Game& game) { wish(game, game.record._tutorial_request_wardrobe, tut_bedroom4); }
 
 void wish_for_ice_cream(Game& game) {
-  point_at<670, 292>(game);
+  point_at<752, 262>(game);
   wish(game, game.record._tutorial_request_icecream, tut_park1);
 }
 

@@ -262,6 +262,8 @@ struct Guidance {
     Scale scale;
     double angle = 0;
     int dir = -1;
+    bool held_back = false;  ///< hidden while the player holds what it points at
+    int let_go_for = 0;      ///< frames since she let go of it
   };
 
   bool skip_tutorial = false;
