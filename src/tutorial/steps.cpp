@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "assets/tutorial/lines.h"
+#include "characters/hands.h"
 #include "characters/pemma/pemma.h"
 #include "core/save.h"
 #include "flow/transition.h"
 #include "render/render.h"
 #include "tutorial/ending.h"
-#include "tutorial/hands.h"
 #include "tutorial/locked_prop.h"
 #include "ui/hud/hud.h"
 #include "ui/hud/inventory.h"

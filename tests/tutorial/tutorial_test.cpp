@@ -1,12 +1,12 @@
 #include "assets/fonts.h"
 #include "assets/tutorial/lines.h"
+#include "characters/hands.h"
 #include "characters/pemma/pemma.h"
 #include "core/controls/tap_gate.h"
 #include "core/pause.h"
 #include "core/save.h"
 #include "progression/challenges.h"
 #include "support/player.h"
-#include "tutorial/hands.h"
 #include "tutorial/steps.h"
 #include "ui/hud/controls.h"
 

@@ -1,13 +1,13 @@
 #include "rooms/bathroom/bathtub/bath_tools.h"
 
 #include "assets/rooms/bathroom/bathtub.h"
+#include "characters/hands.h"
 #include "core/needs.h"
 #include "core/quality.h"
 #include "economy/stock.h"
 #include "rooms/bathroom/bathtub/bathtub_pemma.h"
 #include "rooms/bathroom/tools/hand_shower.h"
 #include "services/analytics.h"
-#include "tutorial/hands.h"
 
 namespace pemma {
 namespace {

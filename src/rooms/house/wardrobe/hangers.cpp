@@ -1,6 +1,7 @@
 #include "rooms/house/wardrobe/hangers.h"
 
 #include "assets/rooms/house/wardrobe.h"
+#include "characters/hands.h"
 #include "characters/requests.h"
 #include "core/controls/press.h"
 #include "core/needs.h"
@@ -10,7 +11,6 @@
 #include "progression/padlock.h"
 #include "rooms/house/wardrobe/pemma_wardrobe.h"
 #include "rooms/house/wardrobe/screenshot.h"
-#include "tutorial/hands.h"
 #include "tutorial/narrator.h"
 #include "ui/dialogs/dialogs.h"
 

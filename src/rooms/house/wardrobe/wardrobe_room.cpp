@@ -3,12 +3,12 @@
 #include "assets/render/scenery.h"
 #include "assets/rooms/house/wardrobe.h"
 #include "assets/services.h"
+#include "characters/hands.h"
 #include "core/save.h"
 #include "render/scenery.h"
 #include "rooms/house/wardrobe/hangers.h"
 #include "rooms/house/wardrobe/pemma_wardrobe.h"
 #include "rooms/house/wardrobe/screenshot.h"
-#include "tutorial/hands.h"
 #include "tutorial/narrator.h"
 #include "ui/hud/back_button.h"
 
