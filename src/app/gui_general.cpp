@@ -27,6 +27,7 @@
 #include "tutorial/narrator.h"
 #include "ui/dialogs/dialogs.h"
 #include "ui/hud/hud.h"
+#include "ui/levelup_panel.h"
 
 namespace pemma {
 namespace {

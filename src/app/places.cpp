@@ -18,6 +18,7 @@
 #include "tutorial/narrator.h"
 #include "tutorial/places.h"
 #include "ui/hud/hud.h"
+#include "ui/levelup_panel.h"
 
 namespace pemma {
 
@@ -31,6 +32,8 @@ const Places& all_places() {
     places.mix_sounds = mix_sounds;
     places.start_tutorial = bring_on_narrator;
     places.narrator_shows = narrator_shows;
+    places.open_level_up = show_level_up_panel;
+    places.close_level_up = put_away_level_up_panel;
     places.tap_takers = {{TapGate::hud, sc_is_touching_gui_buttons},
                          {TapGate::edge_buttons, sc_is_touching_welcome_pack},
                          {TapGate::child, sc_is_touching_pemma},

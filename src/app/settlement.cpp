@@ -10,6 +10,7 @@
 #include "render/render.h"
 #include "tutorial/narrator.h"
 #include "ui/hud/hud.h"
+#include "ui/levelup_panel.h"
 
 namespace pemma {
 

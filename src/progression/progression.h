@@ -1,16 +1,10 @@
 #pragma once
 
 #include "core/basics.h"
+#include "core/panels.h"
 
 namespace pemma {
 
-void open_level_up_panel(Game& game);
-/// Draws the level-up panel, if it is open.
-void sc_draw_levelup_panel(Game& game, Canvas& canvas);
-/// Starts closing the level-up panel, if it is open.
-void close_level_up_panel(Game& game);
-/// Pays an open level-up panel's coins, once, when the room or the game ends under it.
-void pay_open_level_up(Game& game);
 /// Asks for the congratulations once no item is locked any more.
 void sc_check_all_unlocked(Game& game);
 

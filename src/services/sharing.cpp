@@ -3,8 +3,8 @@
 #include <fmt/format.h>
 
 #include "assets/services.h"
+#include "core/panels.h"
 #include "engine/storage/storage.h"
-#include "progression/progression.h"
 #include "services/analytics.h"
 #include "ui/dialogs/panel.h"
 

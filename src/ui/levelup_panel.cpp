@@ -1,3 +1,5 @@
+#include "ui/levelup_panel.h"
+
 #include <algorithm>
 #include <utility>
 
@@ -13,7 +15,6 @@
 #include "core/veil.h"
 #include "flow/sound.h"
 #include "progression/level_rewards.h"
-#include "progression/progression.h"
 #include "services/analytics.h"
 #include "services/links.h"
 #include "ui/dialogs/dialogs.h"
@@ -244,13 +245,13 @@ void o_levelup_panel::sc_levelup_draw_rewards(Canvas& canvas) const {
 
 }  // namespace
 
-void open_level_up_panel(Game& game) { game.create<o_levelup_panel>(); }
+void show_level_up_panel(Game& game) { game.create<o_levelup_panel>(); }
 
 void sc_draw_levelup_panel(Game& game, Canvas& canvas) {
   if (const auto* panel = game.first<o_levelup_panel>()) panel->draw_panel(canvas);
 }
 
-void close_level_up_panel(Game& game) {
+void put_away_level_up_panel(Game& game) {
   if (auto* panel = game.first<o_levelup_panel>()) panel->close();
 }
 

@@ -1,0 +1,12 @@
+#include "core/panels.h"
+
+#include "core/game.h"
+#include "core/place.h"
+
+namespace pemma {
+
+void open_level_up_panel(Game& game) { game.places.open_level_up(game); }
+
+void close_level_up_panel(Game& game) { game.places.close_level_up(game); }
+
+}  // namespace pemma

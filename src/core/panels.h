@@ -1,0 +1,13 @@
+#pragma once
+
+#include "core/basics.h"
+
+// The panels that any layer may open or close; the interface fills in `Places`' hooks that show them.
+
+namespace pemma {
+
+void open_level_up_panel(Game& game);
+/// Starts closing the level-up panel, if it is open.
+void close_level_up_panel(Game& game);
+
+}  // namespace pemma

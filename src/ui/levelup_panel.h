@@ -1,0 +1,16 @@
+#pragma once
+
+#include "core/basics.h"
+
+namespace pemma {
+
+/// What `open_level_up_panel` asks for.
+void show_level_up_panel(Game& game);
+/// What `close_level_up_panel` asks for: starts closing the panel, if it is open.
+void put_away_level_up_panel(Game& game);
+/// Draws the level-up panel, if it is open.
+void sc_draw_levelup_panel(Game& game, Canvas& canvas);
+/// Pays an open level-up panel's coins, once, when the room or the game ends under it.
+void pay_open_level_up(Game& game);
+
+}  // namespace pemma
