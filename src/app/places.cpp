@@ -10,6 +10,7 @@
 #include "economy/places.h"
 #include "minigames/places.h"
 #include "outdoors/places.h"
+#include "progression/cauldron.h"
 #include "progression/rewards.h"
 #include "render/places.h"
 #include "rooms/bathroom/places.h"
@@ -34,6 +35,7 @@ const Places& all_places() {
     places.narrator_shows = narrator_shows;
     places.open_level_up = show_level_up_panel;
     places.close_level_up = put_away_level_up_panel;
+    places.start_cauldron = slide_in_cauldron;
     places.tap_takers = {{TapGate::hud, sc_is_touching_gui_buttons},
                          {TapGate::edge_buttons, sc_is_touching_welcome_pack},
                          {TapGate::child, sc_is_touching_pemma},

@@ -5,6 +5,7 @@
 #include "core/game.h"
 #include "core/place.h"
 #include "core/save.h"
+#include "progression/cauldron.h"
 #include "progression/progression.h"
 #include "progression/rewards.h"
 #include "render/render.h"

@@ -9,4 +9,6 @@ void open_level_up_panel(Game& game) { game.places.open_level_up(game); }
 
 void close_level_up_panel(Game& game) { game.places.close_level_up(game); }
 
+void start_cauldron(Game& game) { game.places.start_cauldron(game); }
+
 }  // namespace pemma

@@ -73,6 +73,8 @@ class Places {
   /// Open and start closing the level-up panel, for `open_level_up_panel` and `close_level_up_panel`.
   void (*open_level_up)(Game& game) = nullptr;
   void (*close_level_up)(Game& game) = nullptr;
+  /// Slides in the cauldron, for `start_cauldron`.
+  void (*start_cauldron)(Game& game) = nullptr;
   /// What the tap gate asks whether the pointer is over it.
   std::vector<TapTaker> tap_takers;
 

@@ -123,7 +123,7 @@ class o_gui_cauldron : public Object {
 
 }  // namespace
 
-void start_cauldron(Game& game) {
+void slide_in_cauldron(Game& game) {
   if (auto* running = game.first<o_gui_cauldron>()) running->settle();
   game.create<o_gui_cauldron>();
 }

@@ -4,8 +4,10 @@
 
 namespace pemma {
 
-/// Slides in the cauldron that pays a challenge. One that is still spilling pays its rest at once.
-void start_cauldron(Game& game);
+/// What `start_cauldron` asks for.
+void slide_in_cauldron(Game& game);
+/// Books the coins that a cauldron has not delivered yet.
+void settle_cauldron(Game& game);
 
 // The top bar draws these, if there is a cauldron: the dimmer under itself, the cauldron with its coin box.
 void draw_cauldron_dimmer(const Game& game, Canvas& canvas);

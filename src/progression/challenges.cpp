@@ -5,9 +5,9 @@
 #include "assets/sounds.h"
 #include "core/controls/tap_gate.h"
 #include "core/game.h"
+#include "core/panels.h"
 #include "core/save.h"
 #include "flow/sound.h"
-#include "progression/cauldron.h"
 #include "services/analytics.h"
 #include "ui/hud/hud.h"
 

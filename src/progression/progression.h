@@ -14,7 +14,5 @@ void sc_challenge_set_new(Game& game);
 void sc_check_challenge_condition(Game& game);
 /// Pays the challenge that waits for it, as soon as the room and the screen allow.
 void pay_completed_challenge(Game& game);
-/// Books the coins that a cauldron has not delivered yet.
-void settle_cauldron(Game& game);
 
 }  // namespace pemma
