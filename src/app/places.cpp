@@ -10,7 +10,6 @@
 #include "economy/places.h"
 #include "minigames/places.h"
 #include "outdoors/places.h"
-#include "progression/cauldron.h"
 #include "progression/rewards.h"
 #include "render/places.h"
 #include "rooms/bathroom/places.h"
@@ -18,6 +17,7 @@
 #include "rooms/kitchen/places.h"
 #include "tutorial/narrator.h"
 #include "tutorial/places.h"
+#include "ui/hud/cauldron.h"
 #include "ui/hud/hud.h"
 #include "ui/levelup_panel.h"
 

@@ -5,11 +5,11 @@
 #include "core/game.h"
 #include "core/place.h"
 #include "core/save.h"
-#include "progression/cauldron.h"
 #include "progression/progression.h"
 #include "progression/rewards.h"
 #include "render/render.h"
 #include "tutorial/narrator.h"
+#include "ui/hud/cauldron.h"
 #include "ui/hud/hud.h"
 #include "ui/levelup_panel.h"
 

@@ -2,9 +2,9 @@
 
 #include "characters/cat/cat.h"
 #include "core/place.h"
-#include "progression/cauldron.h"
 #include "progression/rewards.h"
 #include "ui/hud/button_general.h"
+#include "ui/hud/cauldron.h"
 #include "ui/hud/edge_buttons.h"
 #include "ui/hud/minigame_bars.h"
 #include "ui/hud/top_bar.h"

@@ -7,7 +7,7 @@
 #include "core/controls/tap_gate.h"
 #include "core/text.h"
 #include "economy/economy.h"
-#include "progression/cauldron.h"
+#include "ui/hud/cauldron.h"
 #include "ui/hud/gauge.h"
 #include "ui/hud/hud.h"
 #include "ui/hud/plus_signs.h"

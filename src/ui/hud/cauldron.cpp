@@ -1,4 +1,4 @@
-#include "progression/cauldron.h"
+#include "ui/hud/cauldron.h"
 
 #include <algorithm>
 
