@@ -4,7 +4,7 @@
 #include "core/controls/tap_gate.h"
 #include "core/controls/timers.h"
 #include "core/object.h"
-#include "services/sharing.h"
+#include "ui/dialogs/sharing.h"
 
 namespace pemma {
 

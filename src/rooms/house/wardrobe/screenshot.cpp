@@ -7,9 +7,9 @@
 #include "core/veil.h"
 #include "flow/sound.h"
 #include "services/analytics.h"
-#include "services/sharing.h"
 #include "ui/badges.h"
 #include "ui/dialogs/dialogs.h"
+#include "ui/dialogs/sharing.h"
 #include "ui/hud/back_button.h"
 
 namespace pemma {

@@ -1,7 +1,7 @@
 #include "assets/ui/dialogs.h"
-#include "services/sharing.h"
 #include "ui/dialogs/pages/pages.h"
 #include "ui/dialogs/painter.h"
+#include "ui/dialogs/sharing.h"
 
 namespace pemma {
 namespace {

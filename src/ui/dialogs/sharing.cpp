@@ -1,4 +1,4 @@
-#include "services/sharing.h"
+#include "ui/dialogs/sharing.h"
 
 #include <fmt/format.h>
 
