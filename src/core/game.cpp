@@ -1,11 +1,9 @@
 #include "core/game.h"
 
-#include <fstream>
-#include <sstream>
-
 #include "assets/effects.h"
 #include "core/save.h"
 #include "core/start_up.h"
+#include "engine/storage/files.h"
 #include "flow/place.h"
 #include "flow/room_init.h"
 #include "services/answers.h"
@@ -14,9 +12,7 @@ namespace pemma {
 namespace {
 
 Ini read_settings(const Library& library) {
-  std::ostringstream text;
-  text << std::ifstream(library.path_of("settings.ini")).rdbuf();
-  return Ini(text.str());
+  return Ini(engine::file_bytes(library.path_of("settings.ini")).value_or(""));
 }
 
 }  // namespace

@@ -7,22 +7,26 @@
 #include <memory>
 #include <system_error>
 
+#include "engine/storage/files.h"
+
 namespace platform {
 
-FileStorage::FileStorage(std::filesystem::path folder, FileCalls calls)
-    : folder_(std::move(folder)), calls_(std::move(calls)) {
+FileStorage::FileStorage(std::string_view folder, FileCalls calls)
+    : folder_(engine::file_path(folder)), calls_(std::move(calls)) {
   // A folder that cannot be made shows as a failed store; the game can still be played.
   std::error_code ignored;
   std::filesystem::create_directories(folder_, ignored);
 }
 
+std::string FileStorage::path_of(std::string_view name) const { return engine::utf8_of(folder_ / name); }
+
 std::optional<std::string> FileStorage::read(std::string_view name) {
-  const std::string path = path_of(name);
+  const std::filesystem::path path = folder_ / name;
   const auto unreadable = [&] {
     const int cause = errno;
-    return std::system_error(cause, std::generic_category(), fmt::format("cannot read {}", path));
+    return std::system_error(cause, std::generic_category(), fmt::format("cannot read {}", engine::utf8_of(path)));
   };
-  const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), std::fclose);
+  const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(system_files::open_to_read(path), std::fclose);
   if (!file && (errno == ENOENT || errno == ENOTDIR)) return std::nullopt;
   if (!file) throw unreadable();
 
@@ -35,21 +39,22 @@ std::optional<std::string> FileStorage::read(std::string_view name) {
 }
 
 bool FileStorage::write(std::string_view name, std::string_view bytes) {
-  const std::string path = path_of(name);
-  const std::string draft = path + ".new";
-  if (!write_whole(draft, bytes) || calls_.rename(draft.c_str(), path.c_str()) != 0) {
-    ::unlink(draft.c_str());
+  const std::filesystem::path path = folder_ / name;
+  std::filesystem::path draft = path;
+  draft += ".new";
+  if (!write_whole(draft, bytes) || calls_.replace(draft, path) != 0) {
+    system_files::remove(draft);
     return false;
   }
-  sync_folder();
+  calls_.sync_folder(folder_);
   return true;
 }
 
-bool FileStorage::write_whole(const std::string& path, std::string_view bytes) const {
-  const int file = calls_.create(path.c_str());
+bool FileStorage::write_whole(const std::filesystem::path& path, std::string_view bytes) const {
+  const int file = calls_.create(path);
   if (file < 0) return false;
   while (!bytes.empty()) {
-    const ssize_t written = calls_.write(file, bytes.data(), bytes.size());
+    const std::ptrdiff_t written = calls_.write(file, bytes.data(), bytes.size());
     if (written < 0 && errno == EINTR) continue;
     if (written <= 0) break;
     bytes.remove_prefix(static_cast<std::size_t>(written));
@@ -58,14 +63,6 @@ bool FileStorage::write_whole(const std::string& path, std::string_view bytes) c
   return calls_.close(file) == 0 && on_disk;
 }
 
-/// Makes the rename last through a power cut. Should this fail, the old file or the new is still there whole.
-void FileStorage::sync_folder() const {
-  const int folder = ::open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (folder < 0) return;
-  calls_.sync(folder);
-  ::close(folder);
-}
-
-void FileStorage::remove(std::string_view name) { ::unlink(path_of(name).c_str()); }
+void FileStorage::remove(std::string_view name) { system_files::remove(folder_ / name); }
 
 }  // namespace platform

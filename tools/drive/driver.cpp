@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <ctime>
+#include <iomanip>
 #include <ostream>
+#include <sstream>
 #include <stdexcept>
 #include <utility>
 
@@ -25,8 +27,8 @@ using platform::OffscreenRenderer;
 
 platform::SimulatedClock clock_at(const std::string& local_time) {
   std::tm parts{};
-  const char* const rest = strptime(local_time.c_str(), "%Y-%m-%d %H:%M:%S", &parts);
-  if (rest == nullptr || *rest != '\0')
+  std::istringstream text(local_time);
+  if (!(text >> std::get_time(&parts, "%Y-%m-%d %H:%M:%S")) || text.peek() != std::char_traits<char>::eof())
     throw std::runtime_error(fmt::format("'{}' is not a date like '2026-03-04 12:00:00'", local_time));
   parts.tm_isdst = -1;
   const auto start = static_cast<engine::Instant>(std::mktime(&parts));
