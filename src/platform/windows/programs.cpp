@@ -1,10 +1,11 @@
 #include "platform/desktop/programs.h"
 
-// clang-format off: the first declares what the others use.
+// Each of these takes what those before it declare.
+// clang-format off
+#include <winsock2.h>
+#include <windows.h>
 #include <iphlpapi.h>
 #include <shellapi.h>
-#include <windows.h>
-#include <winsock2.h>
 // clang-format on
 
 namespace platform {
