@@ -1,7 +1,14 @@
 // The figures that can be taken inside the game. tools/measure/run adds the others.
 
 #include <fmt/format.h>
+#ifdef _WIN32
+// clang-format off
+#include <windows.h>
+#include <psapi.h>
+// clang-format on
+#else
 #include <sys/resource.h>
+#endif
 
 #include <algorithm>
 #include <cstdlib>
@@ -27,6 +34,19 @@ constexpr std::string_view seeds = "include furnished.inc\nuntil room 2";
 constexpr int frames_to_settle = 60;
 constexpr int frames_to_time = 15;
 
+/// The most memory that the program has held at once.
+long peak_memory_kib() {
+#ifdef _WIN32
+  PROCESS_MEMORY_COUNTERS counters{.cb = sizeof(PROCESS_MEMORY_COUNTERS)};
+  GetProcessMemoryInfo(GetCurrentProcess(), &counters, sizeof(counters));
+  return static_cast<long>(counters.PeakWorkingSetSize / 1024);
+#else
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_maxrss;
+#endif
+}
+
 void for_each_room(const auto& act) {
   for (int number = 0; number < room_count; ++number)
     if (!room_names.at(number).empty()) act(static_cast<Room>(number), room_names.at(number));
@@ -49,9 +69,7 @@ void measure_memory() {
     driver.go_to(room);
     watch(driver, frames_to_settle);
   });
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  fmt::print("peak memory after every room: {} MiB (at most 200)\n", usage.ru_maxrss / 1024);
+  fmt::print("peak memory after every room: {} MiB (at most 200)\n", peak_memory_kib() / 1024);
 }
 
 struct Scene {

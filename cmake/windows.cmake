@@ -1,0 +1,37 @@
+# The Windows program's icon, manifest and version, and the installer.
+
+set(windows ${packaging}/windows)
+set(icon_ico ${CMAKE_BINARY_DIR}/pemma-zindle.ico)
+add_custom_command(
+  OUTPUT ${icon_ico}
+  COMMAND ${PROJECT_SOURCE_DIR}/tools/png-to-ico ${icon} ${icon_ico}
+  DEPENDS ${icon} ${PROJECT_SOURCE_DIR}/tools/png-to-ico
+  COMMENT "Making the Windows icon"
+  VERBATIM)
+
+# The manifest makes the game sharp on a high-density screen, and lets it run with the user's own rights.
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY ${PROJECT_DESCRIPTION})
+set(manifest ${CMAKE_BINARY_DIR}/pemma-zindle.manifest)
+configure_file(${windows}/pemma-zindle.manifest ${manifest} @ONLY)
+configure_file(${windows}/pemma-zindle.rc ${CMAKE_BINARY_DIR}/pemma-zindle.rc @ONLY)
+set_source_files_properties(${CMAKE_BINARY_DIR}/pemma-zindle.rc PROPERTIES OBJECT_DEPENDS "${icon_ico};${manifest}")
+target_sources(pemma-zindle PRIVATE ${CMAKE_BINARY_DIR}/pemma-zindle.rc)
+# A program of the desktop, which opens no console window.
+target_link_options(pemma-zindle PRIVATE -mwindows)
+
+# The licences of what is linked into the program: the libraries, and the compiler's runtime.
+file(GLOB library_licences ${PEMMA_THIRD_PARTY_PREFIX}/share/licences/*)
+install(FILES ${library_licences} DESTINATION ${documents}/licences)
+foreach(package gcc-mingw-w64-base mingw-w64-common)
+  install(FILES /usr/share/doc/${package}/copyright DESTINATION ${documents}/licences RENAME ${package}.txt)
+endforeach()
+
+set(CPACK_GENERATOR NSIS)
+set(CPACK_PACKAGE_FILE_NAME ${PROJECT_NAME}-${PROJECT_VERSION}-windows-x64)
+set(CPACK_NSIS_PACKAGE_NAME "Pemma Zindle")
+set(CPACK_PACKAGE_INSTALL_DIRECTORY "Pemma Zindle")
+set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY io.pemma.Zindle)
+set(CPACK_NSIS_MUI_ICON ${icon_ico})
+set(CPACK_NSIS_MUI_UNIICON ${icon_ico})
+# The installer's script is the game's own: it installs for the current user.
+list(PREPEND CMAKE_MODULE_PATH ${windows})
