@@ -5,6 +5,10 @@ set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
 
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers)
+# The compiler's runtime goes into each Windows program, which then needs no library beside it.
+if(WIN32)
+  add_link_options(-static)
+endif()
 
 # Paths are hashed relative to the checkout, so several checkouts share one cache.
 find_program(CCACHE ccache)

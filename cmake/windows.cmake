@@ -8,6 +8,8 @@ add_custom_command(
   DEPENDS ${icon} ${PROJECT_SOURCE_DIR}/tools/png-to-ico
   COMMENT "Making the Windows icon"
   VERBATIM)
+add_custom_target(windows-icon DEPENDS ${icon_ico})
+add_dependencies(pemma-zindle windows-icon)
 
 # The manifest makes the game sharp on a high-density screen, and lets it run with the user's own rights.
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY ${PROJECT_DESCRIPTION})
@@ -20,8 +22,7 @@ target_sources(pemma-zindle PRIVATE ${CMAKE_BINARY_DIR}/pemma-zindle.rc)
 target_link_options(pemma-zindle PRIVATE -mwindows)
 
 # The licences of what is linked into the program: the libraries, and the compiler's runtime.
-file(GLOB library_licences ${PEMMA_THIRD_PARTY_PREFIX}/share/licences/*)
-install(FILES ${library_licences} DESTINATION ${documents}/licences)
+install(DIRECTORY ${PEMMA_THIRD_PARTY_PREFIX}/share/licenses/ DESTINATION ${documents}/licences)
 foreach(package gcc-mingw-w64-base mingw-w64-common)
   install(FILES /usr/share/doc/${package}/copyright DESTINATION ${documents}/licences RENAME ${package}.txt)
 endforeach()

@@ -1,5 +1,8 @@
 // The figures that can be taken inside the game. tools/measure/run adds the others.
 
+// On Windows, SDL's own start of the program comes first, and gives main its arguments in UTF-8.
+#include <SDL_main.h>
+
 #include <fmt/format.h>
 #ifdef _WIN32
 // clang-format off
@@ -148,7 +151,7 @@ void count_late_loads() {
 }  // namespace
 }  // namespace pemma
 
-int main() {
+int main(int /*argc*/, char* /*argv*/[]) {
   try {
     pemma::measure_memory();  // first, while the peak is still its own
     pemma::measure_logic();
