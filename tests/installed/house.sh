@@ -30,19 +30,20 @@ enter_house() {
   is_saved living
 }
 
-# play_into_the_house: the game, already started as $game, is played into the house and ended with Escape.
+# play_into_the_house: the game, already started as $game, is played into the house and ended with Escape. Unless
+# $game is another's child, it must end cleanly.
 play_into_the_house() {
   await "the first picture was shown" picture_is_shown
   xdotool search --sync --name "Pemma Zindle" windowfocus --sync
   await "the story was over" play_and_skip_story
   await "she was in the house" enter_house
-  [ -z "${shot:-}" ] || cp "$screen/Xvfb_screen0" "$shot"
+  [ -z "${shot:-}" ] || { sleep 3 && cp "$screen/Xvfb_screen0" "$shot"; }
 
   # The file is removed, so that what is found afterwards is no leftover.
   rm "$save"
   xdotool key Escape
   timeout 300 tail --pid="$game" -f /dev/null || fail "Escape did not end the game"
-  wait "$game" || fail "the game did not end cleanly"
+  [ -n "${not_a_child:-}" ] || wait "$game" || fail "the game did not end cleanly"
   game=
   is_saved played && is_saved living || fail "the save lacks her progress"
 }
