@@ -21,9 +21,10 @@ target_sources(pemma-zindle PRIVATE ${CMAKE_BINARY_DIR}/pemma-zindle.rc)
 # A program of the desktop, which opens no console window.
 target_link_options(pemma-zindle PRIVATE -mwindows)
 
-# The licences of what is linked into the program: the libraries, and the compiler's runtime.
-install(DIRECTORY ${PEMMA_THIRD_PARTY_PREFIX}/share/licenses/ DESTINATION ${documents}/licences)
-foreach(package gcc-mingw-w64-base mingw-w64-common)
+# The licences of what is linked into the program: the libraries, from the Debian packages built of the same sources,
+# and the compiler's runtime.
+foreach(package libsdl2-2.0-0 libsdl2-image-2.0-0 libwebp7 libzstd1 libogg0 libvorbis0a libfmt9 gcc-mingw-w64-base
+                mingw-w64-common)
   install(FILES /usr/share/doc/${package}/copyright DESTINATION ${documents}/licences RENAME ${package}.txt)
 endforeach()
 
