@@ -4,45 +4,87 @@
 
 #include <array>
 #include <cerrno>
-#include <memory>
+#include <cstring>
+#include <random>
 #include <system_error>
 
 #include "engine/storage/files.h"
 
 namespace platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// Closes the file it holds as it ends.
+struct OpenFile {
+  explicit OpenFile(int descriptor) : descriptor(descriptor) {}
+  OpenFile(const OpenFile&) = delete;
+  OpenFile& operator=(const OpenFile&) = delete;
+  ~OpenFile() {
+    if (descriptor >= 0) system_files::close(descriptor);
+  }
+  int descriptor;
+};
+
+/// Why a file of this kind and size cannot be one of the game's, or nothing when it can.
+const char* unfit(std::ptrdiff_t plain_size) {
+  if (plain_size < 0) return "it is not a plain file";
+  if (static_cast<std::size_t>(plain_size) > FileStorage::largest_file) return "it is far too large";
+  return nullptr;
+}
+
+/// A pipe, a device, a file far too large, at the end of a link or not, is not the game's: it is never replaced.
+bool replaceable(const fs::path& path) {
+  std::error_code failure;
+  const fs::file_status status = fs::status(path, failure);
+  if (status.type() == fs::file_type::not_found) return true;
+  return !failure && fs::is_regular_file(status) && fs::file_size(path, failure) <= FileStorage::largest_file &&
+         !failure;
+}
+
+fs::path draft_of(const fs::path& path) {
+  fs::path draft = path;
+  return draft += ".new";
+}
+
+}  // namespace
 
 FileStorage::FileStorage(std::string_view folder, FileCalls calls)
     : folder_(engine::file_path(folder)), calls_(std::move(calls)) {
   // A folder that cannot be made shows as a failed store; the game can still be played.
   std::error_code ignored;
-  std::filesystem::create_directories(folder_, ignored);
+  fs::create_directories(folder_, ignored);
 }
 
 std::string FileStorage::path_of(std::string_view name) const { return engine::utf8_of(folder_ / name); }
 
 std::optional<std::string> FileStorage::read(std::string_view name) {
-  const std::filesystem::path path = folder_ / name;
-  const auto unreadable = [&] {
-    const int cause = errno;
-    return std::system_error(cause, std::generic_category(), fmt::format("cannot read {}", engine::utf8_of(path)));
-  };
-  const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(system_files::open_to_read(path), std::fclose);
-  if (!file && (errno == ENOENT || errno == ENOTDIR)) return std::nullopt;
-  if (!file) throw unreadable();
+  const std::string path = path_of(name);
+  // Opening a pipe that waited for a writer, or reading a device, could go on for ever.
+  const OpenFile file(system_files::open_to_read(folder_ / name));
+  if (file.descriptor < 0 && (errno == ENOENT || errno == ENOTDIR)) return std::nullopt;
+  if (file.descriptor < 0) throw UnreadableFile(path, std::strerror(errno));
+  if (const char* why = unfit(system_files::plain_size(file.descriptor))) throw UnreadableFile(path, why);
 
   std::string bytes;
   std::array<char, 16384> block{};
-  while (const std::size_t count = std::fread(block.data(), 1, block.size(), file.get()))
-    bytes.append(block.data(), count);
-  if (std::ferror(file.get()) != 0) throw unreadable();
-  return bytes;
+  for (;;) {
+    const std::ptrdiff_t count = system_files::read(file.descriptor, block.data(), block.size());
+    if (count < 0 && errno == EINTR) continue;
+    if (count < 0) throw UnreadableFile(path, std::strerror(errno));
+    if (count == 0) return bytes;
+    bytes.append(block.data(), static_cast<std::size_t>(count));
+    // It may have grown since it was looked at.
+    if (bytes.size() > largest_file) throw UnreadableFile(path, "it is far too large");
+  }
 }
 
 bool FileStorage::write(std::string_view name, std::string_view bytes) {
-  const std::filesystem::path path = folder_ / name;
-  std::filesystem::path draft = path;
-  draft += ".new";
-  if (!write_whole(draft, bytes) || calls_.replace(draft, path) != 0) {
+  const fs::path path = folder_ / name;
+  const fs::path draft = draft_of(path);
+  if (!replaceable(path) || !replaceable(draft)) return false;
+  if (!write_whole(draft, bytes)) return false;
+  if (calls_.replace(draft, path) != 0) {
     system_files::remove(draft);
     return false;
   }
@@ -50,9 +92,14 @@ bool FileStorage::write(std::string_view name, std::string_view bytes) {
   return true;
 }
 
-bool FileStorage::write_whole(const std::filesystem::path& path, std::string_view bytes) const {
-  const int file = calls_.create(path);
+/// Leaves no draft behind, unless one that is not the game's was there before.
+bool FileStorage::write_whole(const fs::path& path, std::string_view bytes) const {
+  const int file = create(path);
   if (file < 0) return false;
+  if (system_files::plain_size(file) < 0) {
+    calls_.close(file);
+    return false;
+  }
   while (!bytes.empty()) {
     const std::ptrdiff_t written = calls_.write(file, bytes.data(), bytes.size());
     if (written < 0 && errno == EINTR) continue;
@@ -60,9 +107,31 @@ bool FileStorage::write_whole(const std::filesystem::path& path, std::string_vie
     bytes.remove_prefix(static_cast<std::size_t>(written));
   }
   const bool on_disk = bytes.empty() && calls_.sync(file) == 0;
-  return calls_.close(file) == 0 && on_disk;
+  const bool whole = calls_.close(file) == 0 && on_disk;
+  if (!whole) system_files::remove(path);
+  return whole;
+}
+
+/// The folder may have been removed while the game was played; it is made again, and said so.
+int FileStorage::create(const fs::path& path) const {
+  const int file = calls_.create(path);
+  if (file >= 0 || errno != ENOENT) return file;
+  std::error_code failure;
+  if (!fs::create_directories(folder_, failure)) return file;
+  fmt::print(stderr,
+             "The folder of the saved game, {}, had been removed; it was made again and the game is saved there.\n",
+             engine::utf8_of(folder_));
+  return calls_.create(path);
 }
 
 void FileStorage::remove(std::string_view name) { system_files::remove(folder_ / name); }
+
+bool FileStorage::writable() const {
+  const fs::path probe = folder_ / fmt::format(".writable-{}", std::random_device{}());
+  const OpenFile file(system_files::create(probe));
+  if (file.descriptor < 0) return false;
+  system_files::remove(probe);
+  return true;
+}
 
 }  // namespace platform

@@ -1,13 +1,26 @@
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "platform/system_files.h"
 
 namespace platform::system_files {
 
-int create(const Path& path) { return ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644); }
+int create(const Path& path) {
+  return ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY, 0644);
+}
+
+int open_to_read(const Path& path) { return ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY); }
+
+std::ptrdiff_t read(int file, void* bytes, std::size_t count) { return ::read(file, bytes, count); }
 
 std::ptrdiff_t write(int file, const void* bytes, std::size_t count) { return ::write(file, bytes, count); }
+
+std::ptrdiff_t plain_size(int file) {
+  struct stat status {};
+  if (::fstat(file, &status) != 0 || !S_ISREG(status.st_mode)) return -1;
+  return status.st_size;
+}
 
 int sync(int file) { return ::fsync(file); }
 
@@ -22,8 +35,6 @@ void sync_folder(const Path& folder) {
   ::fsync(handle);
   ::close(handle);
 }
-
-std::FILE* open_to_read(const Path& path) { return std::fopen(path.c_str(), "rbe"); }
 
 void remove(const Path& path) { ::unlink(path.c_str()); }
 

@@ -11,8 +11,8 @@ namespace platform {
 /// The game's full-screen window and what the player does in it.
 class SdlWindow : public engine::Display {
  public:
-  /// Starts the display; the window opens later.
-  explicit SdlWindow(std::string title);
+  /// Starts the display; the window opens later, with the picture in the PNG file `icon` as its icon.
+  SdlWindow(std::string title, std::string icon);
 
   /// Opens the window and the device that draws in it, which can take a while: what need not wait for them can be
   /// started first.
@@ -40,6 +40,7 @@ class SdlWindow : public engine::Display {
 
   sdl::Video video_{sdl::Video::Kind::display};
   std::string title_;
+  std::string icon_;
   bool full_screen_ = true;
   bool managed_ = true;  ///< by a window manager, which alone can make a window full-screen
   sdl::Owned<SDL_Window> window_;

@@ -10,13 +10,26 @@
 #include "platform/system_files.h"
 
 namespace platform::system_files {
+namespace {
+
+unsigned limited(std::size_t count) { return static_cast<unsigned>(std::min<std::size_t>(count, INT_MAX)); }
+
+}  // namespace
 
 int create(const Path& path) {
   return ::_wopen(path.c_str(), _O_WRONLY | _O_CREAT | _O_TRUNC | _O_BINARY | _O_NOINHERIT, _S_IREAD | _S_IWRITE);
 }
 
-std::ptrdiff_t write(int file, const void* bytes, std::size_t count) {
-  return ::_write(file, bytes, static_cast<unsigned>(std::min<std::size_t>(count, INT_MAX)));
+int open_to_read(const Path& path) { return ::_wopen(path.c_str(), _O_RDONLY | _O_BINARY | _O_NOINHERIT); }
+
+std::ptrdiff_t read(int file, void* bytes, std::size_t count) { return ::_read(file, bytes, limited(count)); }
+
+std::ptrdiff_t write(int file, const void* bytes, std::size_t count) { return ::_write(file, bytes, limited(count)); }
+
+std::ptrdiff_t plain_size(int file) {
+  struct _stat64 status {};
+  if (::_fstat64(file, &status) != 0 || (status.st_mode & _S_IFMT) != _S_IFREG) return -1;
+  return static_cast<std::ptrdiff_t>(status.st_size);
 }
 
 /// Flushes the file's buffers to the disk.
@@ -33,8 +46,6 @@ int replace(const Path& from, const Path& to) {
 
 /// The write-through move has done this already.
 void sync_folder(const Path& /*folder*/) {}
-
-std::FILE* open_to_read(const Path& path) { return ::_wfopen(path.c_str(), L"rbN"); }
 
 void remove(const Path& path) { ::_wremove(path.c_str()); }
 
