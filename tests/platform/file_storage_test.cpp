@@ -1,7 +1,9 @@
 #include "platform/file_storage.h"
 
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <sys/stat.h>
+#endif
 
 #include <array>
 #include <fstream>
@@ -90,20 +92,27 @@ TEST(FileStorage, ASaveThatCannotBeReadIsNotTakenForAMissingOne) {
 
 /// What the game might find where it keeps a file of its own.
 void put_in_place(std::string_view kind, const std::string& path) {
+#ifndef _WIN32
   if (kind == "pipe") {
     ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
-  } else if (kind == "link to a pipe") {
-    ASSERT_EQ(::mkfifo((path + "-pipe").c_str(), 0600), 0);
-    fs::create_symlink(path + "-pipe", path);
-  } else if (kind == "link to a device") {
-    fs::create_symlink("/dev/zero", path);
-  } else {
-    std::ofstream(path) << "[stats]\n";
-    fs::resize_file(path, FileStorage::largest_file + 1);
+    return;
   }
+  if (kind == "link to a pipe") {
+    ASSERT_EQ(::mkfifo((path + "-pipe").c_str(), 0600), 0);
+    return fs::create_symlink(path + "-pipe", path);
+  }
+  if (kind == "link to a device") return fs::create_symlink("/dev/zero", path);
+#endif
+  ASSERT_EQ(kind, "huge file");
+  std::ofstream(path) << "[stats]\n";
+  fs::resize_file(path, FileStorage::largest_file + 1);
 }
 
+#ifdef _WIN32  // where a folder holds no pipe nor device, and a link takes rights that a user seldom has
+constexpr std::array strange_files{"huge file"};
+#else
 constexpr std::array strange_files{"pipe", "link to a pipe", "link to a device", "huge file"};
+#endif
 
 /// Enough to tell whether a file was replaced or changed.
 std::pair<fs::file_type, std::uintmax_t> look_at(const std::string& path) {
