@@ -20,6 +20,6 @@ function(pemma_third_party_prefix target)
   set(CMAKE_PREFIX_PATH ${CMAKE_PREFIX_PATH} PARENT_SCOPE)
 
   # pkg-config looks there alone, never at the build machine's own libraries.
-  set(ENV{PKG_CONFIG_LIBDIR} ${PEMMA_THIRD_PARTY_PREFIX}/lib/pkgconfig)
+  set(ENV{PKG_CONFIG_LIBDIR} ${PEMMA_THIRD_PARTY_PREFIX}/lib/pkgconfig:${PEMMA_THIRD_PARTY_PREFIX}/share/pkgconfig)
   set(ENV{PKG_CONFIG_PATH} "")
 endfunction()
