@@ -128,8 +128,10 @@ void FileStorage::remove(std::string_view name) { system_files::remove(folder_ /
 
 bool FileStorage::writable() const {
   const fs::path probe = folder_ / fmt::format(".writable-{}", std::random_device{}());
-  const OpenFile file(system_files::create(probe));
-  if (file.descriptor < 0) return false;
+  const int file = system_files::create(probe);
+  if (file < 0) return false;
+  // Windows removes no file that is open.
+  system_files::close(file);
   system_files::remove(probe);
   return true;
 }

@@ -13,7 +13,7 @@ namespace engine {
 namespace {
 
 Manifest read_manifest(const std::string& data_folder) {
-  const std::string path = fmt::format("{}/{}", data_folder, manifest_file);
+  const std::string path = utf8_of(file_path(data_folder) / manifest_file);
   const std::optional<std::string> bytes = file_bytes(path);
   if (!bytes) throw std::runtime_error(fmt::format("the game's data is missing: cannot open {}", path));
   return decode_manifest(*bytes);
