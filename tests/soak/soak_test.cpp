@@ -139,7 +139,8 @@ void play_until_killed(const std::string& home, int seed, std::chrono::milliseco
          L"\" \"" + engine::file_path(script).wstring() + L"\"";
   STARTUPINFOW start{.cb = sizeof(STARTUPINFOW)};
   PROCESS_INFORMATION child{};
-  ASSERT_TRUE(CreateProcessW(nullptr, line.data(), nullptr, nullptr, FALSE, CREATE_NO_WINDOW, nullptr, nullptr, &start,
+  // With no console, for which wine would start a helper that outlives the test and holds its output open.
+  ASSERT_TRUE(CreateProcessW(nullptr, line.data(), nullptr, nullptr, FALSE, DETACHED_PROCESS, nullptr, nullptr, &start,
                              &child));
   std::this_thread::sleep_for(after);
   constexpr UINT killed = 137;

@@ -53,8 +53,8 @@ bool InstalledPrograms::start(std::vector<std::string> words) {
   STARTUPINFOW start{.cb = sizeof(STARTUPINFOW)};
   PROCESS_INFORMATION started{};
   // It inherits none of the game's handles and has no console of its own.
-  if (!::CreateProcessW(nullptr, line.data(), nullptr, nullptr, FALSE, CREATE_NO_WINDOW | DETACHED_PROCESS, nullptr,
-                        nullptr, &start, &started))
+  if (!::CreateProcessW(nullptr, line.data(), nullptr, nullptr, FALSE, DETACHED_PROCESS, nullptr, nullptr, &start,
+                        &started))
     return false;
   ::CloseHandle(started.hThread);
   ::CloseHandle(started.hProcess);
