@@ -1,11 +1,10 @@
 #include "core/game.h"
 
 #include "assets/effects.h"
+#include "core/place.h"
 #include "core/save.h"
 #include "core/start_up.h"
 #include "engine/storage/files.h"
-#include "flow/place.h"
-#include "flow/room_init.h"
 #include "services/answers.h"
 
 namespace pemma {
@@ -39,7 +38,7 @@ void Game::start_room(int /*number*/) {
   } else if (room() == Room::init) {
     create<o_init>();
   } else {
-    create<o_room_init>();
+    places.enter_room(*this);
   }
 }
 
