@@ -11,6 +11,10 @@ add_compile_options(-Wall -Wextra -Wno-missing-field-initializers)
 if(PEMMA_OUR_BUILD)
   add_compile_options(-Werror)
 endif()
+# The compiler's runtime goes into each Windows program, which then needs no library beside it.
+if(WIN32)
+  add_link_options(-static)
+endif()
 
 # CMake takes CXXFLAGS and LDFLAGS from the environment, but not the preprocessor's, which carry the fortify level.
 if(DEFINED ENV{CPPFLAGS})

@@ -1,8 +1,14 @@
-# `cmake --install`, and the Debian package: `cpack` in the build folder.
+# `cmake --install`, and the package: `cpack` in the build folder makes the Debian package, or on Windows the
+# installer.
 include(GNUInstallDirs)
 
 set(packaging ${PROJECT_SOURCE_DIR}/packaging)
-set(PEMMA_INSTALL_GAMESDIR games CACHE PATH "Where the game goes, beside ${CMAKE_INSTALL_DATADIR} (Debian's games are in games)")
+if(WIN32)
+  set(games_folder bin)
+else()
+  set(games_folder games)
+endif()
+set(PEMMA_INSTALL_GAMESDIR ${games_folder} CACHE PATH "Where the game goes, beside ${CMAKE_INSTALL_DATADIR} (Debian's games are in games)")
 
 # The window's own icon is read with the rest of the data; the desktop's come in the usual sizes, and drawn.
 set(icon_sizes 16 24 32 48 64 128 256)
@@ -38,14 +44,6 @@ add_dependencies(pemma-zindle icon)
 # The game finds its data at ../share from its own folder, wherever that is.
 install(TARGETS pemma-zindle DESTINATION ${PEMMA_INSTALL_GAMESDIR})
 install(DIRECTORY ${PEMMA_DATA} DESTINATION ${CMAKE_INSTALL_DATADIR} PATTERN licences EXCLUDE)
-set(themes ${CMAKE_INSTALL_DATADIR}/icons/hicolor)
-foreach(size IN LISTS icon_sizes)
-  install(FILES ${CMAKE_BINARY_DIR}/icons/${size}.png DESTINATION ${themes}/${size}x${size}/apps RENAME pemma-zindle.png)
-endforeach()
-install(FILES ${CMAKE_BINARY_DIR}/icons/scalable.svg DESTINATION ${themes}/scalable/apps RENAME pemma-zindle.svg)
-install(FILES ${packaging}/io.pemma.Zindle.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-install(FILES ${packaging}/io.pemma.Zindle.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
-install(FILES ${manual} DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 
 # The licence of the game, and those of the fonts, the sound bank and the voices that its data is made with.
 install(FILES ${packaging}/copyright ${changes} DESTINATION ${CMAKE_INSTALL_DOCDIR})
@@ -54,7 +52,6 @@ foreach(package musescore-general-soundfont-small fluid-soundfont-gs festvox-us-
   install(FILES /usr/share/doc/${package}/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR}/licences RENAME ${package}.txt)
 endforeach()
 
-set(CPACK_GENERATOR DEB)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_PACKAGE_CONTACT "The Pemma Zindle developers <developers@pemma.io>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "virtual-pet game for young children")
@@ -62,12 +59,9 @@ string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
        "Feed Pemma, bathe her, dress her, put her to bed and play with her and her cat,"
        "in her house, at the park and at the pool. A spoken tutorial shows a child who"
        "cannot read yet what to do. Nothing leaves the computer.")
-set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://pemma.io/zindle/)
-set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_SECTION games)
-set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libgl1, libgl1-mesa-dri")  # SDL opens these as it runs
-# SDL shows its message boxes with zenity, or else draws them with the X server's fonts.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "zenity | xfonts-base")
-set(CPACK_DEBIAN_PACKAGE_SUGGESTS "libnotify-bin, xdg-utils")
+if(WIN32)
+  include(cmake/windows.cmake)
+else()
+  include(cmake/debian.cmake)
+endif()
 include(CPack)

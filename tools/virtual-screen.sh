@@ -3,8 +3,9 @@
 scratch=$(mktemp -d)
 # Xvfb waits for its screen's file to be written, so that file is kept off the disk.
 screen=$(mktemp -d -p /dev/shm)
-server= game=
-trap 'kill -KILL $game 2>/dev/null || :; kill $server 2>/dev/null || :; wait; rm -rf "$scratch" "$screen"' EXIT
+# A script may set at_exit to a command of its own, which runs first.
+server= game= at_exit=:
+trap 'eval "$at_exit"; kill -KILL $game 2>/dev/null || :; kill $server 2>/dev/null || :; wait; rm -rf "$scratch" "$screen"' EXIT
 trap 'exit 1' HUP INT TERM
 
 fail() {

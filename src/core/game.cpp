@@ -1,21 +1,17 @@
 #include "core/game.h"
 
-#include <fstream>
-#include <sstream>
-
 #include "assets/effects.h"
 #include "core/place.h"
 #include "core/save.h"
 #include "core/start_up.h"
+#include "engine/storage/files.h"
 #include "services/answers.h"
 
 namespace pemma {
 namespace {
 
 Ini read_settings(const Library& library) {
-  std::ostringstream text;
-  text << std::ifstream(library.path_of("settings.ini")).rdbuf();
-  return Ini(text.str());
+  return Ini(engine::file_bytes(library.path_of("settings.ini")).value_or(""));
 }
 
 }  // namespace

@@ -1,15 +1,19 @@
 #include "platform/file_storage.h"
 
 #include <fmt/format.h>
-#include <sys/stat.h>
 
 #include <array>
 #include <cerrno>
 #include <cstring>
+#include <random>
 #include <system_error>
+
+#include "engine/storage/files.h"
 
 namespace platform {
 namespace {
+
+namespace fs = std::filesystem;
 
 /// Closes the file it holds as it ends.
 struct OpenFile {
@@ -17,48 +21,55 @@ struct OpenFile {
   OpenFile(const OpenFile&) = delete;
   OpenFile& operator=(const OpenFile&) = delete;
   ~OpenFile() {
-    if (descriptor >= 0) ::close(descriptor);
+    if (descriptor >= 0) system_files::close(descriptor);
   }
   int descriptor;
 };
 
 /// Why a file of this kind and size cannot be one of the game's, or nothing when it can.
-const char* unfit(const struct stat& status) {
-  if (!S_ISREG(status.st_mode)) return "it is not a plain file";
-  if (static_cast<std::size_t>(status.st_size) > FileStorage::largest_file) return "it is far too large";
+const char* unfit(std::ptrdiff_t plain_size) {
+  if (plain_size < 0) return "it is not a plain file";
+  if (static_cast<std::size_t>(plain_size) > FileStorage::largest_file) return "it is far too large";
   return nullptr;
 }
 
 /// A pipe, a device, a file far too large, at the end of a link or not, is not the game's: it is never replaced.
-bool replaceable(const std::string& path) {
-  struct stat status {};
-  if (::stat(path.c_str(), &status) != 0) return errno == ENOENT;
-  return unfit(status) == nullptr;
+bool replaceable(const fs::path& path) {
+  std::error_code failure;
+  const fs::file_status status = fs::status(path, failure);
+  if (status.type() == fs::file_type::not_found) return true;
+  return !failure && fs::is_regular_file(status) && fs::file_size(path, failure) <= FileStorage::largest_file &&
+         !failure;
+}
+
+fs::path draft_of(const fs::path& path) {
+  fs::path draft = path;
+  return draft += ".new";
 }
 
 }  // namespace
 
-FileStorage::FileStorage(std::filesystem::path folder, FileCalls calls)
-    : folder_(std::move(folder)), calls_(std::move(calls)) {
+FileStorage::FileStorage(std::string_view folder, FileCalls calls)
+    : folder_(engine::file_path(folder)), calls_(std::move(calls)) {
   // A folder that cannot be made shows as a failed store; the game can still be played.
   std::error_code ignored;
-  std::filesystem::create_directories(folder_, ignored);
+  fs::create_directories(folder_, ignored);
 }
+
+std::string FileStorage::path_of(std::string_view name) const { return engine::utf8_of(folder_ / name); }
 
 std::optional<std::string> FileStorage::read(std::string_view name) {
   const std::string path = path_of(name);
-  // Opening a pipe without O_NONBLOCK would wait for a writer, and reading a device could go on for ever.
-  const OpenFile file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
+  // Opening a pipe that waited for a writer, or reading a device, could go on for ever.
+  const OpenFile file(system_files::open_to_read(folder_ / name));
   if (file.descriptor < 0 && (errno == ENOENT || errno == ENOTDIR)) return std::nullopt;
   if (file.descriptor < 0) throw UnreadableFile(path, std::strerror(errno));
-  struct stat status {};
-  if (::fstat(file.descriptor, &status) != 0) throw UnreadableFile(path, std::strerror(errno));
-  if (const char* why = unfit(status)) throw UnreadableFile(path, why);
+  if (const char* why = unfit(system_files::plain_size(file.descriptor))) throw UnreadableFile(path, why);
 
   std::string bytes;
   std::array<char, 16384> block{};
   for (;;) {
-    const ssize_t count = ::read(file.descriptor, block.data(), block.size());
+    const std::ptrdiff_t count = system_files::read(file.descriptor, block.data(), block.size());
     if (count < 0 && errno == EINTR) continue;
     if (count < 0) throw UnreadableFile(path, std::strerror(errno));
     if (count == 0) return bytes;
@@ -69,66 +80,59 @@ std::optional<std::string> FileStorage::read(std::string_view name) {
 }
 
 bool FileStorage::write(std::string_view name, std::string_view bytes) {
-  const std::string path = path_of(name);
-  const std::string draft = path + ".new";
+  const fs::path path = folder_ / name;
+  const fs::path draft = draft_of(path);
   if (!replaceable(path) || !replaceable(draft)) return false;
   if (!write_whole(draft, bytes)) return false;
-  if (calls_.rename(draft.c_str(), path.c_str()) != 0) {
-    ::unlink(draft.c_str());
+  if (calls_.replace(draft, path) != 0) {
+    system_files::remove(draft);
     return false;
   }
-  sync_folder();
+  calls_.sync_folder(folder_);
   return true;
 }
 
 /// Leaves no draft behind, unless one that is not the game's was there before.
-bool FileStorage::write_whole(const std::string& path, std::string_view bytes) const {
+bool FileStorage::write_whole(const fs::path& path, std::string_view bytes) const {
   const int file = create(path);
   if (file < 0) return false;
-  struct stat status {};
-  if (::fstat(file, &status) != 0 || !S_ISREG(status.st_mode)) {
+  if (system_files::plain_size(file) < 0) {
     calls_.close(file);
     return false;
   }
   while (!bytes.empty()) {
-    const ssize_t written = calls_.write(file, bytes.data(), bytes.size());
+    const std::ptrdiff_t written = calls_.write(file, bytes.data(), bytes.size());
     if (written < 0 && errno == EINTR) continue;
     if (written <= 0) break;
     bytes.remove_prefix(static_cast<std::size_t>(written));
   }
   const bool on_disk = bytes.empty() && calls_.sync(file) == 0;
   const bool whole = calls_.close(file) == 0 && on_disk;
-  if (!whole) ::unlink(path.c_str());
+  if (!whole) system_files::remove(path);
   return whole;
 }
 
 /// The folder may have been removed while the game was played; it is made again, and said so.
-int FileStorage::create(const std::string& path) const {
-  const int file = calls_.create(path.c_str());
+int FileStorage::create(const fs::path& path) const {
+  const int file = calls_.create(path);
   if (file >= 0 || errno != ENOENT) return file;
   std::error_code failure;
-  if (!std::filesystem::create_directories(folder_, failure)) return file;
+  if (!fs::create_directories(folder_, failure)) return file;
   fmt::print(stderr,
              "The folder of the saved game, {}, had been removed; it was made again and the game is saved there.\n",
-             folder_.string());
-  return calls_.create(path.c_str());
+             engine::utf8_of(folder_));
+  return calls_.create(path);
 }
 
-/// Makes the rename last through a power cut. Should this fail, the old file or the new is still there whole.
-void FileStorage::sync_folder() const {
-  const int folder = ::open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (folder < 0) return;
-  calls_.sync(folder);
-  ::close(folder);
-}
-
-void FileStorage::remove(std::string_view name) { ::unlink(path_of(name).c_str()); }
+void FileStorage::remove(std::string_view name) { system_files::remove(folder_ / name); }
 
 bool FileStorage::writable() const {
-  std::string probe = folder_ / ".writable-XXXXXX";
-  const OpenFile file(::mkstemp(probe.data()));
-  if (file.descriptor < 0) return false;
-  ::unlink(probe.c_str());
+  const fs::path probe = folder_ / fmt::format(".writable-{}", std::random_device{}());
+  const int file = system_files::create(probe);
+  if (file < 0) return false;
+  // Windows removes no file that is open.
+  system_files::close(file);
+  system_files::remove(probe);
   return true;
 }
 

@@ -1,27 +1,24 @@
 #pragma once
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <stdexcept>
 
 #include "engine/storage/storage.h"
+#include "platform/system_files.h"
 
 namespace platform {
 
 /// The system calls that a store is made of, so that a test can fail each of them.
 struct FileCalls {
-  /// Never follows a link, nor waits for a reader at a pipe.
-  std::function<int(const char*)> create = [](const char* path) {
-    return ::open(path, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY, 0644);
-  };
-  std::function<ssize_t(int, const void*, std::size_t)> write = ::write;
-  std::function<int(int)> sync = ::fsync;
-  std::function<int(int)> close = ::close;
-  std::function<int(const char*, const char*)> rename = ::rename;
+  using Path = std::filesystem::path;
+
+  std::function<int(const Path&)> create = system_files::create;
+  std::function<std::ptrdiff_t(int, const void*, std::size_t)> write = system_files::write;
+  std::function<int(int)> sync = system_files::sync;
+  std::function<int(int)> close = system_files::close;
+  std::function<int(const Path&, const Path&)> replace = system_files::replace;
+  std::function<void(const Path&)> sync_folder = system_files::sync_folder;
 };
 
 /// A file of the game's that is there but cannot be read: it is left as it is.
@@ -35,28 +32,27 @@ class UnreadableFile : public std::runtime_error {
   std::string path_;
 };
 
-/// Files in a folder on disk. A store is a new file, fsync and rename.
+/// Files in a folder on disk. A store is a new file, flushed to the disk, that then takes the old one's name.
 class FileStorage : public engine::Storage {
  public:
   /// A save is a few dozen kilobytes; anything much larger is not one of the game's files.
   static constexpr std::size_t largest_file = std::size_t{1} << 20;
 
-  /// Makes the folder when it is missing.
-  explicit FileStorage(std::filesystem::path folder, FileCalls calls = {});
+  /// Makes the folder when it is missing. Its path is in UTF-8.
+  explicit FileStorage(std::string_view folder, FileCalls calls = {});
 
   /// Throws UnreadableFile for a file that is there but is no plain file of a sensible size, or cannot be read.
   std::optional<std::string> read(std::string_view name) override;
   bool write(std::string_view name, std::string_view bytes) override;
   void remove(std::string_view name) override;
-  std::string path_of(std::string_view name) const override { return folder_ / name; }
+  std::string path_of(std::string_view name) const override;
 
   /// Whether the folder is there and a file can be made in it.
   bool writable() const;
 
  private:
-  bool write_whole(const std::string& path, std::string_view bytes) const;
-  int create(const std::string& path) const;
-  void sync_folder() const;
+  bool write_whole(const std::filesystem::path& path, std::string_view bytes) const;
+  int create(const std::filesystem::path& path) const;
 
   std::filesystem::path folder_;
   FileCalls calls_;

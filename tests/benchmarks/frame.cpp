@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "engine/stage.h"
+#include "engine/storage/files.h"
 
 namespace engine {
 namespace {
@@ -52,7 +53,7 @@ struct BusyRoom {
   }
 
   std::filesystem::path folder = std::filesystem::temp_directory_path();
-  Stage stage{one_dot(folder), folder};
+  Stage stage{one_dot(folder), engine::utf8_of(folder)};
   Particles bubbles{stage,
                     {.picture = dot, .speed = {1, 2, 0, 0.5}, .direction = {60, 120, 0, 20}, .life = {150, 300}}};
 };

@@ -138,8 +138,10 @@ TEST(MiniGameFrame, PraisesAStreakThatIsLongAndOldEnough) {
   const auto praised_after = [&](int goals) {
     for (int goal = 0; goal < goals; ++goal) play.sc_games_check_amazing_sound();
     player.wait(1);
-    return testing::Value(player.take_output(),
-                          testing::ContainsRegex("sd_(fantastic_work|you_are_right|going_great|good_job)"));
+    return testing::Value(
+        player.take_output(),
+        testing::AnyOf(testing::HasSubstr("sd_fantastic_work"), testing::HasSubstr("sd_you_are_right"),
+                       testing::HasSubstr("sd_going_great"), testing::HasSubstr("sd_good_job")));
   };
   play.game_started = true;
   EXPECT_FALSE(praised_after(3));

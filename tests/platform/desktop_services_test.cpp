@@ -19,6 +19,7 @@ struct NotedPrograms : Programs {
     started.push_back(std::move(words));
     return installed;
   }
+  bool open(std::string_view address) override { return start({"open", std::string(address)}); }
 
   std::vector<std::vector<std::string>> started;
   bool installed = true;
@@ -28,8 +29,12 @@ struct Desktop : Test {
   /// A launch of the game; only what is started after it is noted.
   std::unique_ptr<DesktopServices> launch() {
     auto services = std::make_unique<DesktopServices>(storage, clock, programs);
-    EXPECT_THAT(programs.started.back(),
-                ElementsAre("systemctl", "--user", "stop", "pemma-zindle-notification-*.timer"));
+#ifdef _WIN32  // the game alone shows its reminders there
+    EXPECT_THAT(programs.started, IsEmpty());
+#else
+    EXPECT_THAT(programs.started,
+                ElementsAre(ElementsAre("systemctl", "--user", "stop", "pemma-zindle-notification-*.timer")));
+#endif
     programs.started.clear();
     return services;
   }
@@ -48,10 +53,13 @@ TEST_F(Desktop, PendingNotificationsGoToTheDesktopAndComeBackUnlessItHasShownThe
   EXPECT_THAT(programs.started, IsEmpty());
 
   services.reset();
+#ifndef _WIN32
   ASSERT_THAT(programs.started, SizeIs(2));
   EXPECT_THAT(programs.started[0],
               ElementsAre("systemd-run", "--user", _, "--unit=pemma-zindle-notification-1",
                           "--on-calendar=2026-03-04 12:20:00 UTC", "notify-send", _, "--", "Awake!", "Let's play"));
+  programs.started.clear();
+#endif
 
   clock.advance_seconds(2000);
   services = launch();
@@ -85,8 +93,8 @@ TEST_F(Desktop, OpensOnlySafeAddressesAndFailsWithoutAnOpener) {
   EXPECT_TRUE(services->web().open("mailto:me@a.example"));
   EXPECT_TRUE(services->share_sheet().launch({"/home/a picture.png", "Look!"}));
   EXPECT_THAT(programs.started,
-              ElementsAre(ElementsAre("xdg-open", "https://a.example"), ElementsAre("xdg-open", "mailto:me@a.example"),
-                          ElementsAre("xdg-open", "/home/a picture.png")));
+              ElementsAre(ElementsAre("open", "https://a.example"), ElementsAre("open", "mailto:me@a.example"),
+                          ElementsAre("open", "/home/a picture.png")));
 
   programs.installed = false;
   EXPECT_FALSE(services->share_sheet().launch({"/home/a picture.png", "Look!"}));
@@ -97,10 +105,14 @@ TEST(InstalledPrograms, StartsAProgramWithoutAShellAndKnowsAMissingOne) {
   const std::string file = folder.path() + "/a b; $HOME";
   InstalledPrograms programs;
   EXPECT_FALSE(programs.start({"pemma-no-such-program"}));
+#ifdef _WIN32
+  ASSERT_TRUE(programs.start({"reg.exe", "export", "HKCU\\Environment", file, "/y"}));
+#else
   ASSERT_TRUE(programs.start({"touch", file}));
-  for (int tries = 0; tries < 1000 && !std::filesystem::exists(file); ++tries)
+#endif
+  for (int tries = 0; tries < 1000 && !std::filesystem::exists(engine::file_path(file)); ++tries)
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  EXPECT_TRUE(std::filesystem::exists(file));
+  EXPECT_TRUE(std::filesystem::exists(engine::file_path(file)));
 }
 
 }  // namespace

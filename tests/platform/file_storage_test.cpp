@@ -1,11 +1,14 @@
 #include "platform/file_storage.h"
 
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <sys/stat.h>
+#endif
 
 #include <array>
 #include <fstream>
 
+#include "engine/storage/files.h"
 #include "engine/storage/ini_file.h"
 #include "support/temporary_folder.h"
 
@@ -14,6 +17,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
+const FileCalls system;
+
 const auto failing = [](auto...) {
   errno = ENOSPC;
   return -1;
@@ -21,14 +26,14 @@ const auto failing = [](auto...) {
 
 TEST(FileStorage, AStoreThatFailsAtAnyStepLeavesTheOldFileAndNoOther) {
   const auto fills_up = [](int file, const void* bytes, std::size_t count) {
-    return count > 4 ? ::write(file, bytes, 2) : failing();
+    return count > 4 ? system.write(file, bytes, 2) : failing();
   };
   const std::map<std::string, FileCalls> faults{
       {"create", {.create = failing}},
       {"write", {.write = fills_up}},
       {"sync", {.sync = failing}},
-      {"close", {.close = [](int file) { return ::close(file) + failing(); }}},
-      {"rename", {.rename = failing}}};
+      {"close", {.close = [](int file) { return system.close(file) + failing(); }}},
+      {"replace", {.replace = failing}}};
   for (const auto& [step, calls] : faults) {
     SCOPED_TRACE(step);
     const TemporaryFolder home;
@@ -36,7 +41,7 @@ TEST(FileStorage, AStoreThatFailsAtAnyStepLeavesTheOldFileAndNoOther) {
     FileStorage storage(home.path(), calls);
     EXPECT_FALSE(storage.write("save", "the new file"));
     EXPECT_EQ(storage.read("save"), "old");
-    EXPECT_EQ(std::distance(fs::directory_iterator(home.path()), {}), 1);
+    EXPECT_EQ(std::distance(fs::directory_iterator(engine::file_path(home.path())), {}), 1);
   }
 }
 
@@ -44,42 +49,70 @@ TEST(FileStorage, TheNewFileIsWholeAndOnDiskBeforeItTakesTheName) {
   const TemporaryFolder home;
   const std::string folder = home.path() + "/not/there/yet";
   std::vector<std::optional<std::string>> seen_at_syncs;
+  const auto seen = [&] { seen_at_syncs.push_back(FileStorage(folder).read("save")); };
   FileStorage storage(folder,
-                      {.write = [](int file, const void* bytes, std::size_t) { return ::write(file, bytes, 1); },
+                      {.write = [](int file, const void* bytes, std::size_t) { return system.write(file, bytes, 1); },
                        .sync =
                            [&](int file) {
-                             seen_at_syncs.push_back(FileStorage(folder).read("save"));
-                             return ::fsync(file);
+                             seen();
+                             return system.sync(file);
+                           },
+                       .sync_folder =
+                           [&](const fs::path& synced) {
+                             seen();
+                             system.sync_folder(synced);
                            }});
   EXPECT_TRUE(storage.write("save", "new"));
   EXPECT_EQ(seen_at_syncs, (std::vector<std::optional<std::string>>{std::nullopt, "new"}));
 }
 
+TEST(FileStorage, ReplacesTheOldFileInAFolderNamedInAnyLanguage) {
+  const TemporaryFolder home;
+  const std::string folder = home.path() + "/Zoë/Émilie";
+  FileStorage storage(folder);
+  ASSERT_TRUE(storage.write("save", "old"));
+  ASSERT_TRUE(storage.write("save", "new"));
+  EXPECT_EQ(FileStorage(folder).read("save"), "new");
+  EXPECT_EQ(engine::utf8_of(fs::directory_iterator(engine::file_path(home.path()))->path().filename()), "Zoë");
+  EXPECT_EQ(engine::file_bytes(storage.path_of("save")), "new");
+  storage.remove("save");
+  EXPECT_EQ(storage.read("save"), std::nullopt);
+}
+
 TEST(FileStorage, ASaveThatCannotBeReadIsNotTakenForAMissingOne) {
   const TemporaryFolder home;
   FileStorage storage(home.path());
-  fs::create_directory(storage.path_of("folder"));
-  fs::create_symlink("loop", storage.path_of("loop"));
+  fs::create_directory(engine::file_path(storage.path_of("folder")));
   EXPECT_THROW(engine::IniFile(storage, "folder"), std::runtime_error);
+#ifndef _WIN32  // a link there needs rights that a user seldom has
+  fs::create_symlink("loop", storage.path_of("loop"));
   EXPECT_THROW(engine::IniFile(storage, "loop"), std::runtime_error);
+#endif
 }
 
 /// What the game might find where it keeps a file of its own.
 void put_in_place(std::string_view kind, const std::string& path) {
+#ifndef _WIN32
   if (kind == "pipe") {
     ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
-  } else if (kind == "link to a pipe") {
-    ASSERT_EQ(::mkfifo((path + "-pipe").c_str(), 0600), 0);
-    fs::create_symlink(path + "-pipe", path);
-  } else if (kind == "link to a device") {
-    fs::create_symlink("/dev/zero", path);
-  } else {
-    std::ofstream(path) << "[stats]\n";
-    fs::resize_file(path, FileStorage::largest_file + 1);
+    return;
   }
+  if (kind == "link to a pipe") {
+    ASSERT_EQ(::mkfifo((path + "-pipe").c_str(), 0600), 0);
+    return fs::create_symlink(path + "-pipe", path);
+  }
+  if (kind == "link to a device") return fs::create_symlink("/dev/zero", path);
+#endif
+  ASSERT_EQ(kind, "huge file");
+  std::ofstream(path) << "[stats]\n";
+  fs::resize_file(path, FileStorage::largest_file + 1);
 }
 
+#ifdef _WIN32  // where a folder holds no pipe nor device, and a link takes rights that a user seldom has
+constexpr std::array strange_files{"huge file"};
+#else
 constexpr std::array strange_files{"pipe", "link to a pipe", "link to a device", "huge file"};
+#endif
 
 /// Enough to tell whether a file was replaced or changed.
 std::pair<fs::file_type, std::uintmax_t> look_at(const std::string& path) {

@@ -7,7 +7,9 @@ namespace platform {
 namespace {
 
 struct WindowTest : testing::Test {
-  static void SetUpTestSuite() { SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE); }
+  static void SetUpTestSuite() {
+    if (!sdl::hidden_window_offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+  }
 
   static void click(bool down, int x, int y) {
     SDL_Event event{.button = {.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP,
@@ -51,6 +53,22 @@ TEST(FramePacer, HoldsSixtyFramesASecondAndCountsLateOnes) {
   std::this_thread::sleep_for(50ms);
   pacer.restart();
   EXPECT_LT(pacer.next_frame(), 1.5) << "time spent suspended is not counted";
+}
+
+TEST(FramePacer, HoldsSixtyFramesASecondOnATimerThatWakesASleeperUpToTwoTicksLate) {
+  using namespace std::chrono_literals;
+  using Clock = FramePacer::Clock;
+  const Clock::time_point start = Clock::now();
+  const auto coarse = [&](Clock::time_point until) {
+    constexpr Clock::duration tick = 15'625us;
+    std::this_thread::sleep_until(start + ((until - start) / tick + 2) * tick);
+  };
+  FramePacer pacer(coarse);
+  double late_steps = 0;
+  for (int frame = 0; frame < 60; ++frame) late_steps += pacer.next_frame() - 1;
+  // Sleeping until each frame is due makes over twenty frames late; the margin is for a machine busy with other tests.
+  EXPECT_LT(late_steps, 10);
+  EXPECT_LT(Clock::now() - start, 1250ms);
 }
 
 }  // namespace

@@ -1,18 +1,30 @@
 // Rough treatment. The suite runs a little of each; `PEMMA_SOAK=long ctest -R soak -j 8` runs it at full length.
 
+#ifdef _WIN32
+#include <malloc.h>
+#include <windows.h>
+#else
 #include <malloc.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
+#endif
+
+#include <chrono>
 #include <cstdlib>
+#include <fstream>
+#include <random>
 #include <sstream>
+#include <thread>
 
 #include "core/controls/tap_gate.h"
 #include "core/pause.h"
 #include "core/save.h"
 #include "economy/stock.h"
+#include "engine/storage/files.h"
 #include "flow/transition.h"
+#include "platform/sdl/folders.h"
 #include "support/player.h"
 
 namespace pemma {
@@ -114,31 +126,78 @@ TEST_P(Soak, AMonkeyBreaksNothingAndTheMapCanBeReachedAgain) {
   }
 }
 
+/// What the killed game plays: the start-up, then long play.
+constexpr const char* long_play = "until room 2\ngoto 10\nmonkey 10000000\n";
+
+#ifdef _WIN32
+/// Here a process cannot be forked: the driver program plays, and is ended as the system's task manager ends one.
+void play_until_killed(const std::string& home, int seed, std::chrono::milliseconds after) {
+  const std::string script = home + "/../kill.play";
+  std::ofstream(engine::file_path(script)) << long_play;
+  std::wstring line = (engine::file_path(platform::program_folder()) / "pemma-drive.exe").wstring();
+  line = L"\"" + line + L"\" --seed " + std::to_wstring(seed) + L" --home \"" + engine::file_path(home).wstring() +
+         L"\" \"" + engine::file_path(script).wstring() + L"\"";
+  STARTUPINFOW start{.cb = sizeof(STARTUPINFOW)};
+  PROCESS_INFORMATION child{};
+  // With no console, for which wine would start a helper that outlives the test and holds its output open.
+  ASSERT_TRUE(CreateProcessW(nullptr, line.data(), nullptr, nullptr, FALSE, DETACHED_PROCESS, nullptr, nullptr, &start,
+                             &child));
+  std::this_thread::sleep_for(after);
+  constexpr UINT killed = 137;
+  TerminateProcess(child.hProcess, killed);
+  WaitForSingleObject(child.hProcess, INFINITE);
+  DWORD status = 0;
+  GetExitCodeProcess(child.hProcess, &status);
+  CloseHandle(child.hThread);
+  CloseHandle(child.hProcess);
+  ASSERT_EQ(status, killed) << "it ended before it was killed";
+}
+#else
+void play_until_killed(const std::string& home, int seed, std::chrono::milliseconds after) {
+  const pid_t child = fork();
+  if (child == 0) {
+    Driver driver({.home = home, .seed = static_cast<std::uint64_t>(seed), .pixels = false});
+    driver.run(long_play);
+    _exit(EXIT_SUCCESS);
+  }
+  std::this_thread::sleep_for(after);
+  kill(child, SIGKILL);
+  int status = 0;
+  waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "it ended before it was killed";
+}
+#endif
+
+/// How much of the heap is in use.
+std::size_t heap_in_use() {
+#ifdef _WIN32
+  std::size_t used = 0;
+  _HEAPINFO block{};
+  while (_heapwalk(&block) == _HEAPOK)
+    if (block._useflag == _USEDENTRY) used += block._size;
+  return used;
+#else
+  return mallinfo2().uordblks;
+#endif
+}
+
 TEST_P(Soak, AKillAtAnyMomentLeavesAWholeSave) {
-  const std::string home = testing::TempDir() + "pemma-kills-" + std::to_string(getpid());
+  const std::string home = testing::TempDir() + "pemma-kills-" + std::to_string(std::random_device{}());
   const std::string save = rich_save();
   const auto keys_in = [](const std::string& text) { return std::ranges::count(text, '='); };
   Driver({.home = home, .save = save}).storage().write(save_file_name, save);
 
   for (const int seed : seeds(12, 1000)) {
-    const pid_t child = fork();
-    if (child == 0) {
-      Driver driver({.home = home, .seed = static_cast<std::uint64_t>(seed), .pixels = false});
-      driver.run("until room 2\ngoto 10\nmonkey 10000000");
-      _exit(EXIT_SUCCESS);
-    }
-    usleep(Random(seed).whole(1, 1000) * 1000);  // from the start-up into long play
-    kill(child, SIGKILL);
-    int status = 0;
-    waitpid(child, &status, 0);
-    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "seed " << seed;
+    SCOPED_TRACE(seed);
+    // From the start-up into long play.
+    ASSERT_NO_FATAL_FAILURE(play_until_killed(home, seed, std::chrono::milliseconds(Random(seed).whole(1, 1000))));
 
     Driver next({.home = home, .pixels = false});
     ASSERT_GE(keys_in(next.stored_save().text()), keys_in(save)) << "seed " << seed;
     next.run("until room 2");
     ASSERT_TRUE(next.game().tutorial_finished() && next.game().record._pemma_level >= 19) << "seed " << seed;
   }
-  std::filesystem::remove_all(home);
+  std::filesystem::remove_all(engine::file_path(home));
 }
 
 std::string with_bytes_damaged(std::string save, Random& random) {
@@ -202,7 +261,7 @@ TEST(LongPlay, MemoryDoesNotGrowOver500RoomChanges) {
       driver.services().events.clear();
       driver.services().web_events.clear();
     }
-    return mallinfo2().uordblks;
+    return heap_in_use();
   };
   const std::size_t warm = heap_after(500);
   if (warm == 0) GTEST_SKIP() << "the sanitizer has its own heap, and looks for leaks itself";

@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/storage/files.h"
+#include "platform/sdl/folders.h"
+
 namespace pemma {
 
 Player::Player(std::string_view seeds, DriverOptions options) : Driver(std::move(options)) {
-  run_line("include start.inc", std::filesystem::read_symlink("/proc/self/exe").parent_path() / "../plays");
+  run_line("include start.inc", engine::file_path(platform::program_folder()) / "../plays");
   run(seeds);
   run("until room 2");
 }

@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <ctime>
+#include <iomanip>
 #include <ostream>
+#include <sstream>
 #include <stdexcept>
 #include <utility>
 
@@ -26,13 +28,24 @@ using platform::OffscreenRenderer;
 /// In this machine's time zone, unless the date ends in its own offset from UTC.
 platform::SimulatedClock clock_at(const std::string& local_time) {
   std::tm parts{};
-  const char* const rest = strptime(local_time.c_str(), "%Y-%m-%d %H:%M:%S", &parts);
-  const char* const zone = rest != nullptr && *rest == ' ' ? strptime(rest, " %z", &parts) : nullptr;
-  if (zone != nullptr && *zone == '\0') {
-    const auto offset = static_cast<double>(parts.tm_gmtoff);
-    return platform::SimulatedClock(static_cast<engine::Instant>(timegm(&parts)) - offset, offset);
+  std::istringstream text(local_time);
+  std::string zone;
+  const bool dated = static_cast<bool>(text >> std::get_time(&parts, "%Y-%m-%d %H:%M:%S"));
+  std::getline(text, zone);
+  if (dated && zone.size() == 6 && zone[0] == ' ' && (zone[1] == '+' || zone[1] == '-') &&
+      zone.find_first_not_of("0123456789", 2) == std::string::npos) {
+    const int hours = std::stoi(zone.substr(2, 2));
+    const int minutes = std::stoi(zone.substr(4, 2));
+    const double offset = (zone[1] == '-' ? -1 : 1) * (hours * 3600.0 + minutes * 60.0);
+    const engine::Instant as_utc = engine::utc_instant({.year = parts.tm_year + 1900,
+                                                        .month = parts.tm_mon + 1,
+                                                        .day = parts.tm_mday,
+                                                        .hour = parts.tm_hour,
+                                                        .minute = parts.tm_min,
+                                                        .second = parts.tm_sec});
+    return platform::SimulatedClock(as_utc - offset, offset);
   }
-  if (rest == nullptr || *rest != '\0')
+  if (!dated || !zone.empty())
     throw std::runtime_error(fmt::format("'{}' is not a date like '2026-03-04 12:00:00 [+0100]'", local_time));
   parts.tm_isdst = -1;
   const auto start = static_cast<engine::Instant>(std::mktime(&parts));

@@ -1,3 +1,6 @@
+// On Windows, SDL's own start of the program comes first, and gives main its arguments in UTF-8.
+#include <SDL_main.h>
+
 #include <cstdlib>
 #include <fstream>
 #include <iostream>

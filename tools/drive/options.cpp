@@ -25,6 +25,8 @@ std::optional<CommandLine> parse_command_line(int argc, const char* const* argv)
 
   CLI::App app("Plays Pemma Zindle from a script, with no window and on a simulated clock.");
   app.option_defaults()->always_capture_default();
+  // A path can begin with a slash on every system, so that is not taken for an option's sign on Windows.
+  app.allow_windows_style_options(false);
   app.add_option("--home", options.home, "The folder of the save file; without it nothing is kept");
   app.add_option("--display", display, "The display's size in pixels");
   app.add_option("--seed", options.seed, "The seed of all chance");

@@ -1,7 +1,17 @@
 // The figures that can be taken inside the game. tools/measure/run adds the others.
 
+// On Windows, SDL's own start of the program comes first, and gives main its arguments in UTF-8.
+#include <SDL_main.h>
+
 #include <fmt/format.h>
+#ifdef _WIN32
+// clang-format off
+#include <windows.h>
+#include <psapi.h>
+// clang-format on
+#else
 #include <sys/resource.h>
+#endif
 
 #include <algorithm>
 #include <cstdlib>
@@ -27,6 +37,19 @@ constexpr std::string_view seeds = "include furnished.inc\nuntil room 2";
 constexpr int frames_to_settle = 60;
 constexpr int frames_to_time = 15;
 
+/// The most memory that the program has held at once.
+long peak_memory_kib() {
+#ifdef _WIN32
+  PROCESS_MEMORY_COUNTERS counters{.cb = sizeof(PROCESS_MEMORY_COUNTERS)};
+  GetProcessMemoryInfo(GetCurrentProcess(), &counters, sizeof(counters));
+  return static_cast<long>(counters.PeakWorkingSetSize / 1024);
+#else
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_maxrss;
+#endif
+}
+
 void for_each_room(const auto& act) {
   for (int number = 0; number < room_count; ++number)
     if (!room_names.at(number).empty()) act(static_cast<Room>(number), room_names.at(number));
@@ -49,9 +72,7 @@ void measure_memory() {
     driver.go_to(room);
     watch(driver, frames_to_settle);
   });
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  fmt::print("peak memory after every room: {} MiB (at most 200)\n", usage.ru_maxrss / 1024);
+  fmt::print("peak memory after every room: {} MiB (at most 200)\n", peak_memory_kib() / 1024);
 }
 
 struct Scene {
@@ -130,7 +151,7 @@ void count_late_loads() {
 }  // namespace
 }  // namespace pemma
 
-int main() {
+int main(int /*argc*/, char* /*argv*/[]) {
   try {
     pemma::measure_memory();  // first, while the peak is still its own
     pemma::measure_logic();

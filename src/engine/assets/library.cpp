@@ -3,23 +3,20 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
 #include <unordered_map>
 
 #include "engine/assets/manifest.h"
+#include "engine/storage/files.h"
 
 namespace engine {
 namespace {
 
 Manifest read_manifest(const std::string& data_folder) {
-  const std::string path = fmt::format("{}/{}", data_folder, manifest_file);
-  const std::ifstream file(path, std::ios::binary);
-  if (!file) throw std::runtime_error(fmt::format("the game's data is missing: cannot open {}", path));
-  std::ostringstream bytes;
-  bytes << file.rdbuf();
-  return decode_manifest(bytes.view());
+  const std::string path = utf8_of(file_path(data_folder) / manifest_file);
+  const std::optional<std::string> bytes = file_bytes(path);
+  if (!bytes) throw std::runtime_error(fmt::format("the game's data is missing: cannot open {}", path));
+  return decode_manifest(*bytes);
 }
 
 /// Finds one kind of asset by its id; an unknown id gives an empty one.

@@ -3,12 +3,11 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
 #include <utility>
 
 #include "engine/assets/library.h"
+#include "engine/storage/files.h"
 
 namespace engine {
 namespace {
@@ -99,10 +98,9 @@ void PageStore::decode_in_turn(std::vector<Reading> all) const {
 
 std::string PageStore::file_of(std::size_t number) const {
   const std::string path = library_.path_of(library_.manifest().pages[number].file);
-  const std::ifstream file(path, std::ios::binary);
-  std::ostringstream bytes;
-  if (!file || !(bytes << file.rdbuf())) throw std::runtime_error("the game's data is damaged: cannot read " + path);
-  return std::move(bytes).str();
+  std::optional<std::string> bytes = file_bytes(path);
+  if (!bytes) throw std::runtime_error("the game's data is damaged: cannot read " + path);
+  return std::move(*bytes);
 }
 
 PageStore::Page PageStore::decoded(std::size_t number, std::string_view file) const {

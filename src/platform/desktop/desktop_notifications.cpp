@@ -1,33 +1,16 @@
 #include "platform/desktop/desktop_notifications.h"
 
-#include <fmt/format.h>
-
 #include <cmath>
 #include <iomanip>
 
 #include "platform/desktop/own_files.h"
+#include "platform/desktop/reminders.h"
 #include "platform/pending_notifications.h"
 
 namespace platform {
 namespace {
 
 constexpr std::string_view file_name = "notifications.txt";
-constexpr std::string_view timer_name = "pemma-zindle-notification";
-
-std::vector<std::string> timer_command(const pemma::Notification& notification, int number) {
-  const engine::Date at = engine::utc_date(notification.time);
-  return {"systemd-run",
-          "--user",
-          "--collect",
-          fmt::format("--unit={}-{}", timer_name, number),
-          fmt::format("--on-calendar={}-{:02}-{:02} {:02}:{:02}:{:02} UTC", at.year, at.month, at.day, at.hour,
-                      at.minute, at.second),
-          "notify-send",
-          "--app-name=Pemma Zindle",
-          "--",
-          notification.title,
-          notification.message};
-}
 
 }  // namespace
 
@@ -40,13 +23,10 @@ DesktopNotifications::DesktopNotifications(engine::Storage& storage, const engin
     next.time = seconds;
     if (next.time > clock.now()) pending_.push_back(next);
   }
-  programs_.start({"systemctl", "--user", "stop", fmt::format("{}-*.timer", timer_name)});
+  reminders::take_back(programs_);
 }
 
-DesktopNotifications::~DesktopNotifications() {
-  int number = 0;
-  for (const pemma::Notification& notification : pending_) programs_.start(timer_command(notification, ++number));
-}
+DesktopNotifications::~DesktopNotifications() { reminders::leave(programs_, pending_); }
 
 void DesktopNotifications::schedule(const pemma::Notification& notification) {
   pending_.push_back(notification);

@@ -2,24 +2,11 @@
 
 #include <SDL_log.h>
 #include <fmt/format.h>
-#include <ifaddrs.h>
-#include <net/if.h>
-
-#include <memory>
 
 namespace platform {
 namespace {
 
-// Started directly, because SDL_OpenURL reports success even where there is no opener.
-constexpr const char* opener = "xdg-open";
-
 void log_debug(const std::string& line) { SDL_LogDebug(SDL_LOG_CATEGORY_APPLICATION, "%s", line.c_str()); }
-
-bool is_connected(const ifaddrs& link) {
-  if (link.ifa_addr == nullptr || (link.ifa_flags & IFF_LOOPBACK) != 0 || (link.ifa_flags & IFF_RUNNING) == 0)
-    return false;
-  return link.ifa_addr->sa_family == AF_INET || link.ifa_addr->sa_family == AF_INET6;
-}
 
 }  // namespace
 
@@ -29,20 +16,13 @@ void DesktopServices::send_web_event(std::string_view category, std::string_view
   log_debug(fmt::format("web event: {}: {}", category, action));
 }
 
-bool DesktopServices::online() const {
-  ifaddrs* first = nullptr;
-  if (::getifaddrs(&first) != 0) return false;
-  const std::unique_ptr<ifaddrs, void (*)(ifaddrs*)> links(first, ::freeifaddrs);
-  for (const ifaddrs* link = first; link != nullptr; link = link->ifa_next)
-    if (is_connected(*link)) return true;
-  return false;
-}
+bool DesktopServices::online() const { return has_network(); }
 
 bool DesktopServices::open(std::string_view address) {
   const bool allowed = address.starts_with("https://") || address.starts_with("mailto:");
-  return allowed && programs_.start({opener, std::string(address)});
+  return allowed && programs_.open(address);
 }
 
-bool DesktopServices::launch(const pemma::Share& share) { return programs_.start({opener, share.image_path}); }
+bool DesktopServices::launch(const pemma::Share& share) { return programs_.open(share.image_path); }
 
 }  // namespace platform

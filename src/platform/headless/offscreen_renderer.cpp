@@ -7,7 +7,8 @@ namespace platform {
 
 struct OffscreenRenderer::Device {
   explicit Device(engine::PixelSize size)
-      : window(sdl::own(SDL_CreateWindow("", 0, 0, size.width, size.height, SDL_WINDOW_OPENGL),
+      : window(sdl::own(SDL_CreateWindow("", 0, 0, size.width, size.height,
+                                         sdl::hidden_window_offscreen ? SDL_WINDOW_HIDDEN : SDL_WINDOW_OPENGL),
                         "cannot open a window in memory")) {}
 
   sdl::Video video{sdl::Video::Kind::offscreen};

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "engine/storage/files.h"
 #include "platform/sdl/sdl.h"
 
 namespace platform {
@@ -15,7 +16,7 @@ constexpr const char* folder_name = "pemma-zindle";
 std::string program_folder() { return sdl::own(SDL_GetBasePath(), "cannot find the program's folder").get(); }
 
 std::string data_folder() {
-  return (std::filesystem::path(program_folder()) / ".." / "share" / folder_name).lexically_normal();
+  return engine::utf8_of((engine::file_path(program_folder()) / ".." / "share" / folder_name).lexically_normal());
 }
 
 std::optional<std::string> home_folder() {

@@ -6,7 +6,8 @@ namespace platform::sdl {
 
 Video::Video(Kind kind) {
   if (kind == Kind::offscreen) {
-    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    // Drawing into memory takes EGL, which Windows lacks; there a hidden window stands in for it.
+    if (!hidden_window_offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   }
 #ifdef __LINUX__

@@ -29,6 +29,13 @@ Owned<T> own(T* made, const std::string& what) {
   return Owned<T>(made);
 }
 
+/// Whether what is drawn offscreen goes to a hidden window of the display.
+#ifdef _WIN32
+inline constexpr bool hidden_window_offscreen = true;
+#else
+inline constexpr bool hidden_window_offscreen = false;
+#endif
+
 /// Keeps SDL's video side running.
 class Video {
  public:

@@ -3,11 +3,10 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 #include <utility>
 
 #include "engine/assets/manifest.h"
+#include "engine/storage/files.h"
 
 namespace platform {
 namespace {
@@ -54,9 +53,7 @@ void SdlMixer::add(Channel& channel, std::span<float> samples) {
 }
 
 std::string SdlMixer::read_file(engine::Sound sound) const {
-  std::ostringstream bytes;
-  bytes << std::ifstream(library_.path_of(library_[sound].file), std::ios::binary).rdbuf();
-  return std::move(bytes).str();
+  return engine::file_bytes(library_.path_of(library_[sound].file)).value_or("");
 }
 
 void SdlMixer::load(engine::Sound sound) {

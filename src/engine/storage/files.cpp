@@ -1,0 +1,24 @@
+#include "engine/storage/files.h"
+
+#include <fstream>
+#include <sstream>
+
+namespace engine {
+
+std::filesystem::path file_path(std::string_view utf8) {
+  return {std::u8string(reinterpret_cast<const char8_t*>(utf8.data()), utf8.size())};
+}
+
+std::string utf8_of(const std::filesystem::path& path) {
+  const std::u8string text = path.u8string();
+  return {reinterpret_cast<const char*>(text.data()), text.size()};
+}
+
+std::optional<std::string> file_bytes(std::string_view utf8_path) {
+  const std::ifstream file(file_path(utf8_path), std::ios::binary);
+  std::ostringstream bytes;
+  if (!file || !(bytes << file.rdbuf())) return std::nullopt;
+  return std::move(bytes).str();
+}
+
+}  // namespace engine

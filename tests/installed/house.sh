@@ -1,0 +1,49 @@
+# For the scripts that play the installed game on a virtual screen of 960 x 540: from the home screen into the house,
+# then Escape. Each round of clicks does no harm on the screens before its own, so it is repeated until the save
+# shows its effect.
+
+# write_start_save SAVE: a player who has finished the tutorial and has had today's gift, but has seen neither story
+# nor living room.
+write_start_save() {
+  save=$1
+  mkdir -p "${save%/*}"
+  awk -v today="$(date +%w)" '
+    $1 != "set" || $3 == "living" { next }
+    $2 != section { section = $2; print "[" section "]" }
+    { print $3 "=" ($3 == "time_weekday_utc" ? today : $4) }' "$here/../plays/start.inc" >"$save"
+}
+
+is_saved() { grep -qE "^$1=\"?1" "$save"; }
+
+# In design units.
+click() { xdotool mousemove $(($1 / 2)) $(($2 / 2)) mousedown 1 sleep 0.1 mouseup 1 sleep 0.2; }
+
+play_and_skip_story() {
+  click 960 600
+  click 1776 185
+  is_saved played
+}
+
+# By the top bar's shortcut: a click meant for a dialog could land on another place of the map.
+enter_house() {
+  click 1324 93
+  is_saved living
+}
+
+# play_into_the_house: the game, already started as $game, is played into the house and ended with Escape. Unless
+# $game is another's child, it must end cleanly.
+play_into_the_house() {
+  await "the first picture was shown" picture_is_shown
+  xdotool search --sync --name "Pemma Zindle" windowfocus --sync
+  await "the story was over" play_and_skip_story
+  await "she was in the house" enter_house
+  [ -z "${shot:-}" ] || { sleep 3 && cp "$screen/Xvfb_screen0" "$shot"; }
+
+  # The file is removed, so that what is found afterwards is no leftover.
+  rm "$save"
+  xdotool key Escape
+  timeout 300 tail --pid="$game" -f /dev/null || fail "Escape did not end the game"
+  [ -n "${not_a_child:-}" ] || wait "$game" || fail "the game did not end cleanly"
+  game=
+  is_saved played && is_saved living || fail "the save lacks her progress"
+}
