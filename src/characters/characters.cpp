@@ -15,13 +15,45 @@ bool hand_overlaps(const Object& hand, const Object& figure, const Box& area) {
   return figure.alpha > 0 && distance(hand_box, area) == 0;
 }
 
-}  // namespace
+bool child_here(const Game& game) { return game.exists<o_pemma>(); }
 
-bool child_exists(const Game& game) { return game.exists<o_pemma>(); }
-
-bool child_is_asleep(const Game& game) {
+bool child_sleeps(const Game& game) {
   const auto* child = game.first<o_pemma>();
   return child && child->asleep();
+}
+
+void tire_child(Game& game) {
+  auto* child = game.first<o_pemma>();
+  if (!child) return;
+  child->stop_path();
+  if (!child->asleep()) child->enter(s_pemma_stand_sleepy);
+}
+
+void cheer_child(Game& game) {
+  auto* child = game.first<o_pemma>();
+  if (!child || !game.record._can_play || child->state != pemma_state_idle) return;
+  if (child->sleepy() || !child->fully_visible()) return;
+  child->start(game.random.pick({pemma_state_clap, pemma_state_giggle, pemma_state_jump, pemma_state_clap_alt}));
+}
+
+void save_child_and_cat(Game& game) {
+  if (const auto* cat = game.first<o_cat>()) sc_save_variable_ini(game, "stats_cat", "state", cat->state);
+  if (const auto* child = game.first<o_pemma>()) {
+    sc_save_variable_ini(game, "stats_pemma", "alpha", child->alpha);
+    sc_save_variable_ini(game, "stats_pemma", "disabled", child->disabled);
+    sc_save_variable_ini(game, "stats_pemma", "must_sleep", child->must_sleep);
+    sc_save_variable_ini(game, "stats_pemma", "must_spawn", child->asleep());
+  }
+}
+
+}  // namespace
+
+ChildHooks child_hooks() {
+  return {.exists = child_here,
+          .asleep = child_sleeps,
+          .make_sleepy = tire_child,
+          .cheer = cheer_child,
+          .save = save_child_and_cat};
 }
 
 bool sc_is_touching_pemma(const Game& game) {
@@ -42,13 +74,6 @@ bool sc_is_hand_touching_cat(const Object& hand) {
   return cat && hand_overlaps(hand, *cat, Box::around(cat->pos, std::abs(cat->width()) / 2, cat->height() / 2));
 }
 
-void make_child_sleepy(Game& game) {
-  auto* child = game.first<o_pemma>();
-  if (!child) return;
-  child->stop_path();
-  if (!child->asleep()) child->enter(s_pemma_stand_sleepy);
-}
-
 void make_child_sad(Game& game) {
   if (auto* child = game.first<o_pemma>()) child->start(pemma_state_sad);
 }
@@ -65,23 +90,6 @@ void stop_child_walking(Game& game) {
 void wake_child_after_potion(Game& game) {
   auto* child = game.first<o_pemma>();
   if (child && std::exchange(game.record.used_external_energy_potion, false)) child->sc_reset_pemma_refill_props();
-}
-
-void sc_pemma_activity_happy_expression(Game& game) {
-  auto* child = game.first<o_pemma>();
-  if (!child || !game.record._can_play || child->state != pemma_state_idle) return;
-  if (child->sleepy() || !child->fully_visible()) return;
-  child->start(game.random.pick({pemma_state_clap, pemma_state_giggle, pemma_state_jump, pemma_state_clap_alt}));
-}
-
-void save_characters(Game& game) {
-  if (const auto* cat = game.first<o_cat>()) sc_save_variable_ini(game, "stats_cat", "state", cat->state);
-  if (const auto* child = game.first<o_pemma>()) {
-    sc_save_variable_ini(game, "stats_pemma", "alpha", child->alpha);
-    sc_save_variable_ini(game, "stats_pemma", "disabled", child->disabled);
-    sc_save_variable_ini(game, "stats_pemma", "must_sleep", child->must_sleep);
-    sc_save_variable_ini(game, "stats_pemma", "must_spawn", child->asleep());
-  }
 }
 
 }  // namespace pemma

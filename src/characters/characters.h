@@ -1,19 +1,18 @@
 #pragma once
 
 #include "core/basics.h"
+#include "core/child.h"
 
 namespace pemma {
 
 // What the main loop and the room flow ask of the child, the cat and mom.
 
-bool child_exists(const Game& game);
-bool child_is_asleep(const Game& game);
 bool sc_is_touching_pemma(const Game& game);
+/// How the child and the cat answer what `core/child.h` asks.
+ChildHooks child_hooks();
 
 /// At launch, when she is out of energy: asleep and hidden until a room shows her.
 void create_sleeping_child(Game& game);
-/// Her last energy is gone: she stops and takes the sleepy pose.
-void make_child_sleepy(Game& game);
 /// Her first toy has disappointed her.
 void make_child_sad(Game& game);
 void stop_child_walking(Game& game);
@@ -21,8 +20,6 @@ void stop_child_walking(Game& game);
 void wake_child_after_potion(Game& game);
 /// Thunder: a child who is idle and fully visible is afraid.
 void frighten_child(Game& game);
-/// An idle child cheers.
-void sc_pemma_activity_happy_expression(Game& game);
 /// Every few seconds, she follows the player from another room.
 void let_child_wander(Game& game);
 /// Pays the heart and the coin for a request of the child's or the cat's that has been met.
@@ -35,8 +32,5 @@ void sc_check_pemma_found(Game& game);
 void sc_check_cat_found(Game& game);
 /// Puts the room's saved pee and poop back on the floor.
 void restore_cat_messes(Game& game);
-
-/// The full save's keys that come from the child and the cat themselves, while they exist.
-void save_characters(Game& game);
 
 }  // namespace pemma

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/basics.h"
+#include "core/child.h"
 #include "core/controls/tap_gate.h"
 #include "core/rooms.h"
 #include "core/tutorials.h"
@@ -75,6 +76,8 @@ class Places {
   void (*close_level_up)(Game& game) = nullptr;
   /// Slides in the cauldron, for `start_cauldron`.
   void (*start_cauldron)(Game& game) = nullptr;
+  /// What the child and the cat answer.
+  ChildHooks child;
   /// What the tap gate asks whether the pointer is over it.
   std::vector<TapTaker> tap_takers;
 

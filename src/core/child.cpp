@@ -1,0 +1,18 @@
+#include "core/child.h"
+
+#include "core/game.h"
+#include "core/place.h"
+
+namespace pemma {
+
+bool child_exists(const Game& game) { return game.places.child.exists(game); }
+
+bool child_is_asleep(const Game& game) { return game.places.child.asleep(game); }
+
+void make_child_sleepy(Game& game) { game.places.child.make_sleepy(game); }
+
+void sc_pemma_activity_happy_expression(Game& game) { game.places.child.cheer(game); }
+
+void save_characters(Game& game) { game.places.child.save(game); }
+
+}  // namespace pemma

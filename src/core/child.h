@@ -1,0 +1,26 @@
+#pragma once
+
+#include "core/basics.h"
+
+namespace pemma {
+
+/// What the layers below the characters ask of the child and the cat. The characters answer, through the table
+/// of places.
+struct ChildHooks {
+  bool (*exists)(const Game& game) = nullptr;
+  bool (*asleep)(const Game& game) = nullptr;
+  void (*make_sleepy)(Game& game) = nullptr;
+  void (*cheer)(Game& game) = nullptr;
+  void (*save)(Game& game) = nullptr;
+};
+
+bool child_exists(const Game& game);
+bool child_is_asleep(const Game& game);
+/// Her last energy is gone: she stops and takes the sleepy pose.
+void make_child_sleepy(Game& game);
+/// An idle child cheers.
+void sc_pemma_activity_happy_expression(Game& game);
+/// The full save's keys that come from the child and the cat themselves, while they exist.
+void save_characters(Game& game);
+
+}  // namespace pemma
