@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "assets/sounds.h"
-#include "characters/characters.h"
+#include "core/child.h"
 #include "core/controls/timers.h"
 #include "core/save.h"
 #include "core/sound.h"

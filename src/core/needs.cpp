@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "characters/characters.h"
+#include "core/child.h"
 #include "core/game.h"
 #include "economy/stock.h"
 

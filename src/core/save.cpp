@@ -4,7 +4,7 @@
 #include <functional>
 #include <type_traits>
 
-#include "characters/characters.h"
+#include "core/child.h"
 #include "core/game.h"
 #include "core/record/save_keys.h"
 #include "services/notifications.h"
