@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "characters/characters.h"
+#include "core/child.h"
 #include "core/controls/tap_gate.h"
 #include "core/game.h"
 #include "core/pause.h"
