@@ -1,4 +1,4 @@
-#include "economy/places.h"
+#include "rooms/shop/places.h"
 
 #include "assets/economy/shop_room.h"
 #include "assets/fonts.h"
