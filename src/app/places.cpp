@@ -15,6 +15,7 @@
 #include "rooms/house/places.h"
 #include "rooms/kitchen/places.h"
 #include "rooms/shop/places.h"
+#include "services/answers.h"
 #include "tutorial/narrator.h"
 #include "tutorial/places.h"
 #include "ui/hud/cauldron.h"
@@ -29,6 +30,7 @@ const Places& all_places() {
     places.create_main_loop = [](Game& game) { game.create<o_gui_general>(); };
     places.enter_room = [](Game& game) { game.create<o_room_init>(); };
     places.settle_room = settle_room;
+    places.deliver_answers = deliver_service_answers;
     places.shared_folders = shared_folders;
     places.mix_sounds = mix_sounds;
     places.start_tutorial = bring_on_narrator;

@@ -5,7 +5,6 @@
 #include "core/save.h"
 #include "core/start_up.h"
 #include "engine/storage/files.h"
-#include "services/answers.h"
 
 namespace pemma {
 namespace {
@@ -44,7 +43,7 @@ void Game::start_room(int /*number*/) {
 
 void Game::between_frames() {
   global.dt = raw_step();
-  deliver_service_answers(*this);
+  places.deliver_answers(*this);
 }
 
 }  // namespace pemma

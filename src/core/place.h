@@ -64,6 +64,8 @@ class Places {
   void (*enter_room)(Game& game) = nullptr;
   /// Behind the closed curtain, settles the room being left and saves.
   void (*settle_room)(Game& game) = nullptr;
+  /// Between two frames: hands the game whatever the outside services have answered.
+  void (*deliver_answers)(Game& game) = nullptr;
   /// What a room loads besides its own folders: the interface and the characters that may show up in it.
   std::vector<Folder> (*shared_folders)(const Game& game, Room room) = nullptr;
   /// Sets the levels of the music, the weather and the whole mix for this frame.
