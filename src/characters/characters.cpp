@@ -36,6 +36,15 @@ void cheer_child(Game& game) {
   child->start(game.random.pick({pemma_state_clap, pemma_state_giggle, pemma_state_jump, pemma_state_clap_alt}));
 }
 
+void delight(Game& game) {
+  auto* child = game.first<o_pemma>();
+  if (child && child->state == pemma_state_idle && !child->sleepy()) child->start(pemma_state_happy);
+}
+
+void refill(Game& game) {
+  if (auto* child = game.first<o_pemma>()) child->sc_reset_pemma_refill_props();
+}
+
 void save_child_and_cat(Game& game) {
   if (const auto* cat = game.first<o_cat>()) sc_save_variable_ini(game, "stats_cat", "state", cat->state);
   if (const auto* child = game.first<o_pemma>()) {
@@ -53,6 +62,8 @@ ChildHooks child_hooks() {
           .asleep = child_sleeps,
           .make_sleepy = tire_child,
           .cheer = cheer_child,
+          .delight = delight,
+          .refill = refill,
           .save = save_child_and_cat};
 }
 

@@ -13,6 +13,10 @@ void make_child_sleepy(Game& game) { game.places.child.make_sleepy(game); }
 
 void sc_pemma_activity_happy_expression(Game& game) { game.places.child.cheer(game); }
 
+void delight_child(Game& game) { game.places.child.delight(game); }
+
+void refill_child(Game& game) { game.places.child.refill(game); }
+
 void save_characters(Game& game) { game.places.child.save(game); }
 
 }  // namespace pemma

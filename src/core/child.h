@@ -11,6 +11,8 @@ struct ChildHooks {
   bool (*asleep)(const Game& game) = nullptr;
   void (*make_sleepy)(Game& game) = nullptr;
   void (*cheer)(Game& game) = nullptr;
+  void (*delight)(Game& game) = nullptr;
+  void (*refill)(Game& game) = nullptr;
   void (*save)(Game& game) = nullptr;
 };
 
@@ -20,6 +22,10 @@ bool child_is_asleep(const Game& game);
 void make_child_sleepy(Game& game);
 /// An idle child cheers.
 void sc_pemma_activity_happy_expression(Game& game);
+/// An idle child who is not sleepy is happy.
+void delight_child(Game& game);
+/// Her props are those of a child with energy again.
+void refill_child(Game& game);
 /// The full save's keys that come from the child and the cat themselves, while they exist.
 void save_characters(Game& game);
 
