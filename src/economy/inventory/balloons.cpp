@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "assets/economy/inventory.h"
-#include "characters/pemma/pemma.h"
+#include "core/child.h"
 #include "core/controls/tap_gate.h"
 #include "core/controls/taps.h"
 #include "core/controls/timers.h"
@@ -67,8 +67,8 @@ class o_gui_balloons : public Object, public Blocker {
 
   void pop() {
     until_gone_.start(2);
-    if (auto* child = game.first<o_pemma>()) {
-      if (child->state == pemma_state_idle && !child->sleepy()) child->start(pemma_state_happy);
+    if (child_exists(game)) {
+      delight_child(game);
       sc_set_gui_refresh_stats(game, Refill::fun, 0.05);
     }
     sc_stop_sound(game, sd_balloon_scaling);

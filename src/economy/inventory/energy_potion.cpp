@@ -1,7 +1,7 @@
 #include "economy/inventory/energy_potion.h"
 
 #include "assets/economy/inventory.h"
-#include "characters/pemma/pemma.h"
+#include "core/child.h"
 #include "core/controls/timers.h"
 #include "core/needs.h"
 #include "economy/buying.h"
@@ -62,7 +62,7 @@ void give_energy_potion(Game& game) {
   drink_energy_potion(game);
   sc_set_refresh_stats(game, Item::energy_potion);
   remove_energy_potion_shortcut(game);
-  if (auto* child = game.first<o_pemma>()) child->sc_reset_pemma_refill_props();
+  refill_child(game);
 }
 
 void show_energy_potion_shortcut(Game& game) {
