@@ -38,6 +38,8 @@ const Places& all_places() {
     places.open_level_up = show_level_up_panel;
     places.close_level_up = put_away_level_up_panel;
     places.start_cauldron = slide_in_cauldron;
+    places.mark_challenge_news = show_challenge_news;
+    places.dismiss_notepad = fade_notepad;
     places.child = child_hooks();
     places.tap_takers = {{TapGate::hud, sc_is_touching_gui_buttons},
                          {TapGate::edge_buttons, sc_is_touching_welcome_pack},

@@ -11,4 +11,8 @@ void close_level_up_panel(Game& game) { game.places.close_level_up(game); }
 
 void start_cauldron(Game& game) { game.places.start_cauldron(game); }
 
+void mark_challenge_news(Game& game) { game.places.mark_challenge_news(game); }
+
+void dismiss_notepad(Game& game) { game.places.dismiss_notepad(game); }
+
 }  // namespace pemma

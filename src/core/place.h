@@ -78,6 +78,9 @@ class Places {
   void (*close_level_up)(Game& game) = nullptr;
   /// Slides in the cauldron, for `start_cauldron`.
   void (*start_cauldron)(Game& game) = nullptr;
+  /// The notepad's news and its fading, for `mark_challenge_news` and `dismiss_notepad`.
+  void (*mark_challenge_news)(Game& game) = nullptr;
+  void (*dismiss_notepad)(Game& game) = nullptr;
   /// What the child and the cat answer.
   ChildHooks child;
   /// What the tap gate asks whether the pointer is over it.

@@ -9,7 +9,6 @@
 #include "core/save.h"
 #include "flow/sound.h"
 #include "services/analytics.h"
-#include "ui/hud/hud.h"
 
 namespace pemma {
 namespace {

@@ -198,7 +198,7 @@ bool sc_is_touching_welcome_pack(const Game& game) {
   return false;
 }
 
-void mark_challenge_news(Game& game) {
+void show_challenge_news(Game& game) {
   for (auto& notepad : game.each<o_gui_notepad>()) notepad.show_exclamation = true;
 }
 
@@ -206,7 +206,7 @@ void clear_challenge_news(Game& game) {
   for (auto& notepad : game.each<o_gui_notepad>()) notepad.show_exclamation = false;
 }
 
-void dismiss_notepad(Game& game) {
+void fade_notepad(Game& game) {
   for (auto& notepad : game.each<o_gui_notepad>()) notepad.leaving = true;
 }
 

@@ -25,11 +25,11 @@ void puff_plus_padlocks(Game& game);
 /// Experience has arrived: the level heart swells and sparkles.
 void cheer_level_heart(Game& game);
 
-/// The notepad shows a "!" from a challenge's payout until the list has been looked at.
-void mark_challenge_news(Game& game);
+/// What `mark_challenge_news` asks for.
+void show_challenge_news(Game& game);
 void clear_challenge_news(Game& game);
-/// No challenge is left: the notepad fades away.
-void dismiss_notepad(Game& game);
+/// What `dismiss_notepad` asks for.
+void fade_notepad(Game& game);
 
 /// The icons' pulses, the two "+" boxes, the fade under the narrator and the energy icon's blink.
 void update_top_hud(Game& game);
