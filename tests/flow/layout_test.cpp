@@ -158,6 +158,7 @@ constexpr Cover covers[]{
 // Taps aside, a child who cannot read follows what she sees: along the whole first play, in both layouts, nothing
 // of the game's own lies over what she is shown or asked for.
 TEST(Layouts, NothingCoversWhatTheNewPlayerMustSee) {
+  if (built_for_touch_laptop()) GTEST_SKIP() << "the first play takes a daily gift and a new player's larder";
   constexpr double most_hidden = 0.05;  // a box's corner over the edge of a hit box, which is wider than the ink
   for (const int width : {1920, 1440}) {
     Driver driver({.display = {width, 1080}});

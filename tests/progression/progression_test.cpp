@@ -162,6 +162,7 @@ TEST(Challenges, TheButtonGoesWithTheLastOne) {
 }
 
 TEST(DailyGift, CountsRunsOfDaysAndPaysByTheDay) {
+  if (built_for_touch_laptop()) GTEST_SKIP() << "a touch laptop has no daily gift";
   struct Start {
     int weekday, day, coins;
   };
