@@ -99,13 +99,16 @@ void Precipitation::sc_weather(Kind kind) {
 }
 
 void Precipitation::prewarm(Kind kind) {
-  const std::array clouds{&rain_, &snow_, &snow_small_};
-  for (Particles* cloud : clouds) cloud->clear();
+  clear();
   const int bursts_to_fill_sky = kind == Kind::rain ? 65 : 105;
   for (int i = 0; i < bursts_to_fill_sky; ++i) {
     sc_weather(kind);
-    for (Particles* cloud : clouds) cloud->advance(frames_between_bursts(kind));
+    for (Particles* cloud : {&rain_, &snow_, &snow_small_}) cloud->advance(frames_between_bursts(kind));
   }
+}
+
+void Precipitation::clear() {
+  for (Particles* cloud : {&rain_, &snow_, &snow_small_}) cloud->clear();
 }
 
 void Precipitation::draw(Canvas& canvas) const {

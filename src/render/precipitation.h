@@ -16,6 +16,8 @@ class Precipitation {
   void sc_weather(Kind kind);
   /// Starts afresh with the sky already full.
   void prewarm(Kind kind);
+  /// Empties the sky.
+  void clear();
   void draw(Canvas& canvas) const;
 
   static constexpr double frames_between_bursts(Kind kind) { return kind == Kind::rain ? 4 : 5; }

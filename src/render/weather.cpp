@@ -67,8 +67,11 @@ void Weather::keep_wind_blowing() {
     play_weather_sound(game_, mu_wind);
 }
 
+// A room starts under its own sky. What was still falling in the last one, after its spell had ended, stays there:
+// the open country's flakes would otherwise go on drifting through a kitchen window in clear weather.
 void Weather::prewarm() {
-  if (kind_ != weather_none) falling_.prewarm(falling_kind());
+  if (kind_ == weather_none) return falling_.clear();
+  falling_.prewarm(falling_kind());
 }
 
 Precipitation::Kind Weather::falling_kind() const {

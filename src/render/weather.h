@@ -19,6 +19,7 @@ class Weather {
   /// Starts a spell with its sound.
   void begin(WeatherKind spell);
   void let_it_snow();
+  /// Gives a room just entered its own sky: full while a spell falls, and empty in clear weather.
   void prewarm();
   void draw(Canvas& canvas) const { falling_.draw(canvas); }
 

@@ -1,3 +1,4 @@
+#include "assets/render/scenery.h"
 #include "assets/sounds/weather.h"
 #include "characters/hands.h"
 #include "core/quality.h"
@@ -75,6 +76,20 @@ TEST(Weather, TheTutorialsSnowIsSilentAndTwiceAsLong) {
   let_it_snow(player.game());
   EXPECT_EQ(frames_until_change(weather_of(player), 9000), 7200);
   EXPECT_THAT(player.output(), Not(testing::AnyOf(HasSubstr("mu_snow"), HasSubstr("mu_wind"))));
+}
+
+// What still fell in the open country after its spell went on falling behind the living room's window, and through
+// the kitchen's two panes it made the busiest frames the game drew.
+TEST(Weather, ARoomEnteredInClearWeatherHasNoneOfTheLastRoomsSnow) {
+  Player player(Room::park);
+  weather_of(player).begin(weather_snow);
+  player.wait(600);
+  ASSERT_FALSE(player.game().canvas.shown(s_weather_snow_dot).empty());
+  weather_of(player).begin(weather_none);
+  player.go_to(Room::living);
+  player.wait(1);
+  for (const Picture flake : {s_weather_snowflake, s_weather_snow_dot})
+    EXPECT_THAT(player.game().canvas.shown(flake), testing::IsEmpty());
 }
 
 TEST(Thunder, FlashesFourTimesOnARainyNightOnly) {

@@ -97,7 +97,13 @@ void gather_texts(const Layer& frame, std::vector<ShownText>& texts) {
 }  // namespace
 
 struct Canvas::State {
-  State(const Library& assets, Renderer& renderer) : library(assets), painter(assets, renderer) {}
+  /// Room for the strokes of the busiest frames (snow in a room with two windows draws some eight hundred), so that
+  /// the frame's list is made once and the heap stays level from the first frame on.
+  static constexpr std::size_t busy_frame = 2048;
+
+  State(const Library& assets, Renderer& renderer) : library(assets), painter(assets, renderer) {
+    frame.strokes.reserve(busy_frame);
+  }
 
   template <class AnyStroke>
   void add(AnyStroke&& stroke) {
