@@ -263,9 +263,7 @@ TEST(LongPlay, MemoryDoesNotGrowOver500RoomChanges) {
     }
     return heap_in_use();
   };
-  // The draw list and the weather's particles keep the size of the busiest frame so far, and a spell of rain in a
-  // crowded room can double one of them well into play: the first thousand changes let them reach it.
-  const std::size_t warm = heap_after(1000);
+  const std::size_t warm = heap_after(500);
   if (warm == 0) GTEST_SKIP() << "the sanitizer has its own heap, and looks for leaks itself";
   EXPECT_LT(heap_after(500), warm + 25'000);
 }
