@@ -34,8 +34,10 @@ class FramePacer {
   static constexpr Clock::duration frame = std::chrono::duration_cast<Clock::duration>(Frames{1});
 
   /// Sleeps for as long as the timer's lateness cannot make the frame late, and yields for the rest. The lateness is
-  /// learnt from the sleeps themselves; one slept through a hiccup of the system counts for at most two frames.
+  /// learnt from the sleeps themselves; one slept through a hiccup of the system counts for at most two frames, and
+  /// is forgotten within a few seconds, so that it does not keep the game yielding, a core busy, ever after.
   void wait_until(Clock::time_point due) {
+    lateness_ -= lateness_ / 64;
     if (const Clock::time_point wake = due - lateness_; Clock::now() < wake) {
       sleep_(wake);
       lateness_ = std::clamp(Clock::now() - wake, lateness_, 2 * frame);

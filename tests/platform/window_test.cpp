@@ -71,5 +71,17 @@ TEST(FramePacer, HoldsSixtyFramesASecondOnATimerThatWakesASleeperUpToTwoTicksLat
   EXPECT_LT(Clock::now() - start, 1250ms);
 }
 
+TEST(FramePacer, SleepsAgainSoonAfterOneSleepThatTheSystemHeldUp) {
+  using namespace std::chrono_literals;
+  using Clock = FramePacer::Clock;
+  int sleeps = 0;
+  const auto once_held_up = [&](Clock::time_point until) {
+    std::this_thread::sleep_until(until + (sleeps++ == 0 ? 200ms : 0ms));
+  };
+  FramePacer pacer(once_held_up);
+  for (int frame = 0; frame < 4 * 60 && sleeps < 2; ++frame) pacer.next_frame();
+  EXPECT_EQ(sleeps, 2) << "after the hold-up, it only yielded";
+}
+
 }  // namespace
 }  // namespace platform
