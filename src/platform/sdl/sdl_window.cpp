@@ -27,7 +27,7 @@ engine::Point point(int x, int y) { return {static_cast<double>(x), static_cast<
 
 }  // namespace
 
-SdlWindow::SdlWindow(std::string title) : title_(std::move(title)) {
+SdlWindow::SdlWindow(std::string title, bool full_screen) : title_(std::move(title)), full_screen_(full_screen) {
   SDL_DisableScreenSaver();
   SDL_StopTextInput();
 }

@@ -11,8 +11,8 @@ namespace platform {
 /// The game's full-screen window and what the player does in it.
 class SdlWindow : public engine::Display {
  public:
-  /// Starts the display; the window opens later.
-  explicit SdlWindow(std::string title);
+  /// Starts the display; the window opens later, full-screen unless told otherwise.
+  explicit SdlWindow(std::string title, bool full_screen = true);
 
   /// Opens the window and the device that draws in it, which can take a while: what need not wait for them can be
   /// started first.
