@@ -45,9 +45,11 @@ struct WebGame {
                    services,
                    pemma::all_places()};
   platform::FrameGate gate;
+  int frames = 0;
 
   void run_frame(engine::Input input, double step) {
     game.run_frame(input, step);
+    ++frames;
     storage.flush();
   }
 
@@ -96,6 +98,10 @@ const char* leaving(int /*type*/, const void* /*reserved*/, void* /*user*/) {
 }
 
 }  // namespace
+
+// What the site's tests watch the game by: the room shown and how many frames it has run.
+extern "C" EMSCRIPTEN_KEEPALIVE int pemma_room() { return web ? static_cast<int>(web->game.room()) : -1; }
+extern "C" EMSCRIPTEN_KEEPALIVE int pemma_frames() { return web ? web->frames : 0; }
 
 int main() {
   try {
