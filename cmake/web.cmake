@@ -4,10 +4,6 @@
 set(PEMMA_SITE ${CMAKE_BINARY_DIR}/site)
 set(site_sources ${PROJECT_SOURCE_DIR}/src/platform/web/site)
 
-# Threads decode the pictures and read the data; exceptions carry the game's faults to where they are shown.
-add_compile_options(-pthread -fexceptions)
-add_link_options(-pthread -fexceptions)
-
 function(add_web_site target)
   target_link_options(${target} PRIVATE
     -sPTHREAD_POOL_SIZE=8 -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=256MB -sMAXIMUM_MEMORY=2GB
