@@ -182,3 +182,74 @@ for (const device of devices) {
     });
   });
 }
+
+describe("where the browser cannot run or keep the game", () => {
+  const device = devices[0];
+  let profile;
+  before(async () => { profile = await mkdtemp(join(tmpdir(), "pemma-site-")); });
+  after(() => rm(profile, { recursive: true, force: true }));
+
+  async function visit(prepare) {
+    const context = await launch(profile, device);
+    const page = context.pages()[0] || await context.newPage();
+    await page.addInitScript(prepare);
+    await page.goto(address);
+    return { context, page };
+  }
+
+  async function failure(page) {
+    await page.locator("#failure").waitFor({ state: "visible", timeout: 60_000 });
+    return {
+      title: await page.locator("#failure-title").textContent(),
+      pictured: await page.locator("#failure-picture > *").count() > 0,
+      playOn: await page.locator("#failure-go-on").isVisible(),
+    };
+  }
+
+  test("with no WebGL one screen says so, with a picture, and the game does not start", async () => {
+    const { context, page } = await visit(() => {
+      const plain = HTMLCanvasElement.prototype.getContext;
+      HTMLCanvasElement.prototype.getContext = function (kind, ...rest) {
+        return String(kind).startsWith("webgl") ? null : plain.call(this, kind, ...rest);
+      };
+    });
+    assert.deepEqual(await failure(page), { title: "This browser cannot draw the game", pictured: true, playOn: false });
+    assert.equal(await page.evaluate(() => window.pemmaReady === true), false);
+    await shot(page, device, "no-webgl");
+    await context.close();
+  });
+
+  test("with storage refused the parent is told, and the game plays on", async () => {
+    const { context, page } = await visit(() => {
+      indexedDB.open = () => { throw new DOMException("refused", "SecurityError"); };
+    });
+    assert.deepEqual(await failure(page), { title: "Progress cannot be kept", pictured: true, playOn: true });
+    await shot(page, device, "storage-refused");
+    await page.locator("#failure-go-on").tap();
+    await start(page, device, "unkept");
+    await waitFrames(page, 60);
+    await context.close();
+  });
+
+  test("with storage full the parent is told, the game plays on, and what was kept stays", async () => {
+    const { context, page } = await visit(() => {});
+    await start(page, device, "before-full");
+    const kept = await saved(page);
+    assert.match(String(kept.level), /^\d+$/);
+    // As the browser does when the origin's quota is spent: the transaction is aborted with QuotaExceededError.
+    await page.evaluate(() => {
+      IDBObjectStore.prototype.put = function () {
+        const transaction = this.transaction;
+        Object.defineProperty(transaction, "error", { get: () => new DOMException("full", "QuotaExceededError") });
+        transaction.abort();
+      };
+    });
+    await tap(page, device, device.layout.play);
+    assert.deepEqual(await failure(page), { title: "The browser's storage is full", pictured: true, playOn: true });
+    await shot(page, device, "storage-full");
+    await page.locator("#failure-go-on").tap();
+    await waitFrames(page, 60);
+    assert.deepEqual(await saved(page), kept);
+    await context.close();
+  });
+});
