@@ -4,6 +4,17 @@ set(PEMMA_BAKE "$ENV{PEMMA_BAKE}" CACHE FILEPATH "A ready-made pemma-bake to use
 set(PEMMA_DATA ${CMAKE_BINARY_DIR}/share/pemma-zindle)
 set(PEMMA_GENERATED ${CMAKE_BINARY_DIR}/generated)
 
+# The data is the same on every system, so a build for another one bakes with the build machine's pemma-bake:
+# the default build's, unless PEMMA_BAKE names another.
+if(CMAKE_CROSSCOMPILING)
+  if(NOT PEMMA_BAKE)
+    set_property(CACHE PEMMA_BAKE PROPERTY VALUE ${CMAKE_SOURCE_DIR}/build/bin/pemma-bake)
+  endif()
+  if(NOT EXISTS ${PEMMA_BAKE})
+    message(FATAL_ERROR "There is no ${PEMMA_BAKE} to bake the data with: build it first "
+                        "(cmake --build --preset default --target pemma-bake)")
+  endif()
+endif()
 if(PEMMA_BAKE)
   set(baker ${PEMMA_BAKE})
 else()

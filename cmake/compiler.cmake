@@ -21,7 +21,10 @@ if(CCACHE)
   add_compile_options($<$<CXX_COMPILER_ID:GNU>:-fpch-preprocess>)
 endif()
 
-find_program(MOLD mold)
+# The build machine's linker: it cannot link for another system (it breaks the Windows link).
+if(NOT CMAKE_CROSSCOMPILING)
+  find_program(MOLD mold)
+endif()
 if(MOLD)
   add_link_options(-fuse-ld=mold)
 endif()
