@@ -6,6 +6,12 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
 
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers)
 
+# The web build's C++ library lacks a few parts the game uses; this header supplies them to every file there.
+if(EMSCRIPTEN)
+  add_compile_options(-fexceptions "SHELL:-include ${CMAKE_SOURCE_DIR}/src/platform/web/older_library.h")
+  add_link_options(-fexceptions)
+endif()
+
 # Paths are hashed relative to the checkout, so several checkouts share one cache.
 find_program(CCACHE ccache)
 if(CCACHE)
