@@ -8,8 +8,7 @@ add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers)
 
 # The web build's C++ library lacks a few parts the game uses; this header supplies them to every file there.
 if(EMSCRIPTEN)
-  add_compile_options(-fexceptions "SHELL:-include ${CMAKE_SOURCE_DIR}/src/platform/web/older_library.h")
-  add_link_options(-fexceptions)
+  add_compile_options("SHELL:-include ${CMAKE_SOURCE_DIR}/src/platform/web/older_library.h")
 endif()
 
 # Paths are hashed relative to the checkout, so several checkouts share one cache.
