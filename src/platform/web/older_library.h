@@ -190,6 +190,7 @@ constexpr auto projected_less(Comp& comp, Proj& proj) {
   return [&](auto&& a, auto&& b) { return std::invoke(comp, std::invoke(proj, a), std::invoke(proj, b)); };
 }
 
+template <bool stable>
 struct sort_fn {
   template <random_access_range R, class Comp = ranges::less, class Proj = identity>
   constexpr borrowed_iterator_t<R> operator()(R&& range, Comp comp = {}, Proj proj = {}) const {
@@ -198,20 +199,11 @@ struct sort_fn {
   template <random_access_iterator I, sentinel_for<I> S, class Comp = ranges::less, class Proj = identity>
   constexpr I operator()(I first, S last, Comp comp = {}, Proj proj = {}) const {
     I end = ranges::next(first, last);
-    std::sort(first, end, projected_less(comp, proj));
-    return end;
-  }
-};
-
-struct stable_sort_fn {
-  template <random_access_range R, class Comp = ranges::less, class Proj = identity>
-  constexpr borrowed_iterator_t<R> operator()(R&& range, Comp comp = {}, Proj proj = {}) const {
-    return (*this)(ranges::begin(range), ranges::end(range), std::move(comp), std::move(proj));
-  }
-  template <random_access_iterator I, sentinel_for<I> S, class Comp = ranges::less, class Proj = identity>
-  I operator()(I first, S last, Comp comp = {}, Proj proj = {}) const {
-    I end = ranges::next(first, last);
-    std::stable_sort(first, end, projected_less(comp, proj));
+    if constexpr (stable) {
+      std::stable_sort(first, end, projected_less(comp, proj));
+    } else {
+      std::sort(first, end, projected_less(comp, proj));
+    }
     return end;
   }
 };
@@ -231,27 +223,19 @@ struct min_element_fn {
   }
 };
 
-struct lower_bound_fn {
+// The first element not before the value, or (upper) the first after it.
+template <bool upper>
+struct bound_fn {
   template <forward_range R, class T, class Comp = ranges::less, class Proj = identity>
   constexpr borrowed_iterator_t<R> operator()(R&& range, const T& value, Comp comp = {}, Proj proj = {}) const {
     return (*this)(ranges::begin(range), ranges::end(range), value, std::move(comp), std::move(proj));
   }
   template <forward_iterator I, sentinel_for<I> S, class T, class Comp = ranges::less, class Proj = identity>
   constexpr I operator()(I first, S last, const T& value, Comp comp = {}, Proj proj = {}) const {
-    return std::partition_point(first, ranges::next(first, last),
-                                [&](auto&& each) { return std::invoke(comp, std::invoke(proj, each), value); });
-  }
-};
-
-struct upper_bound_fn {
-  template <forward_range R, class T, class Comp = ranges::less, class Proj = identity>
-  constexpr borrowed_iterator_t<R> operator()(R&& range, const T& value, Comp comp = {}, Proj proj = {}) const {
-    return (*this)(ranges::begin(range), ranges::end(range), value, std::move(comp), std::move(proj));
-  }
-  template <forward_iterator I, sentinel_for<I> S, class T, class Comp = ranges::less, class Proj = identity>
-  constexpr I operator()(I first, S last, const T& value, Comp comp = {}, Proj proj = {}) const {
-    return std::partition_point(first, ranges::next(first, last),
-                                [&](auto&& each) { return !std::invoke(comp, value, std::invoke(proj, each)); });
+    return std::partition_point(first, ranges::next(first, last), [&](auto&& each) {
+      if constexpr (upper) return !std::invoke(comp, value, std::invoke(proj, each));
+      return std::invoke(comp, std::invoke(proj, each), value);
+    });
   }
 };
 
@@ -297,11 +281,11 @@ inline constexpr older_library::on_range<older_library::replace_fn> replace;
 inline constexpr older_library::on_range<older_library::replace_if_fn> replace_if;
 inline constexpr older_library::on_range<older_library::fill_fn> fill;
 inline constexpr older_library::on_range<older_library::reverse_fn> reverse;
-inline constexpr older_library::sort_fn sort;
-inline constexpr older_library::stable_sort_fn stable_sort;
+inline constexpr older_library::sort_fn<false> sort;
+inline constexpr older_library::sort_fn<true> stable_sort;
 inline constexpr older_library::min_element_fn min_element;
-inline constexpr older_library::lower_bound_fn lower_bound;
-inline constexpr older_library::upper_bound_fn upper_bound;
+inline constexpr older_library::bound_fn<false> lower_bound;
+inline constexpr older_library::bound_fn<true> upper_bound;
 inline constexpr older_library::max_fn max;
 inline constexpr older_library::min_fn min;
 
