@@ -202,7 +202,11 @@ TEST(LongPlay, MemoryDoesNotGrowOver500RoomChanges) {
       driver.services().events.clear();
       driver.services().web_events.clear();
     }
+#if defined(__GLIBC__)
     return mallinfo2().uordblks;
+#else
+    return static_cast<std::size_t>(mallinfo().uordblks);
+#endif
   };
   const std::size_t warm = heap_after(500);
   if (warm == 0) GTEST_SKIP() << "the sanitizer has its own heap, and looks for leaks itself";

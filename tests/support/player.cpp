@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+
+#include "platform/sdl/folders.h"
 
 namespace pemma {
 
 Player::Player(std::string_view seeds, DriverOptions options) : Driver(std::move(options)) {
-  run_line("include start.inc", std::filesystem::read_symlink("/proc/self/exe").parent_path() / "../plays");
+  run_line("include start.inc", std::filesystem::path(platform::program_folder()) / "../plays");
   run(seeds);
   run("until room 2");
 }

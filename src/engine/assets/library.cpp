@@ -19,7 +19,7 @@ Manifest read_manifest(const std::string& data_folder) {
   if (!file) throw std::runtime_error(fmt::format("the game's data is missing: cannot open {}", path));
   std::ostringstream bytes;
   bytes << file.rdbuf();
-  return decode_manifest(bytes.view());
+  return decode_manifest(bytes.str());
 }
 
 /// Finds one kind of asset by its id; an unknown id gives an empty one.

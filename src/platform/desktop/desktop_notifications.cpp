@@ -5,7 +5,7 @@
 #include <cmath>
 #include <iomanip>
 
-#include "platform/desktop/own_files.h"
+#include "platform/own_files.h"
 #include "platform/pending_notifications.h"
 
 namespace platform {

@@ -1,7 +1,5 @@
 #include "platform/desktop/desktop_services.h"
 
-#include <SDL_log.h>
-#include <fmt/format.h>
 #include <ifaddrs.h>
 #include <net/if.h>
 
@@ -13,8 +11,6 @@ namespace {
 // Started directly, because SDL_OpenURL reports success even where there is no opener.
 constexpr const char* opener = "xdg-open";
 
-void log_debug(const std::string& line) { SDL_LogDebug(SDL_LOG_CATEGORY_APPLICATION, "%s", line.c_str()); }
-
 bool is_connected(const ifaddrs& link) {
   if (link.ifa_addr == nullptr || (link.ifa_flags & IFF_LOOPBACK) != 0 || (link.ifa_flags & IFF_RUNNING) == 0)
     return false;
@@ -22,12 +18,6 @@ bool is_connected(const ifaddrs& link) {
 }
 
 }  // namespace
-
-void DesktopServices::send_event(std::string_view name) { log_debug(fmt::format("event: {}", name)); }
-
-void DesktopServices::send_web_event(std::string_view category, std::string_view action) {
-  log_debug(fmt::format("web event: {}: {}", category, action));
-}
 
 bool DesktopServices::online() const {
   ifaddrs* first = nullptr;
@@ -39,8 +29,7 @@ bool DesktopServices::online() const {
 }
 
 bool DesktopServices::open(std::string_view address) {
-  const bool allowed = address.starts_with("https://") || address.starts_with("mailto:");
-  return allowed && programs_.start({opener, std::string(address)});
+  return may_open(address) && programs_.start({opener, std::string(address)});
 }
 
 bool DesktopServices::launch(const pemma::Share& share) { return programs_.start({opener, share.image_path}); }

@@ -1,0 +1,255 @@
+// The web build played in Chromium with emulated touch, on a tablet's 4:3 screen and a phone's wide one: from a
+// fresh profile through the home screen, the story and the map into the house; then a reload, and a second visit
+// with the network off, come back to the same coins and level. Screenshots of each step go to SHOTS.
+import assert from "node:assert/strict";
+import { mkdir, mkdtemp, rm } from "node:fs/promises";
+import { tmpdir } from "node:os";
+import { join, resolve } from "node:path";
+import { after, before, describe, test } from "node:test";
+import { chromium } from "playwright-core";
+import { serve } from "../../tools/serve-site.mjs";
+
+const site = resolve(process.env.SITE || "build/web/site");
+const shots = resolve(process.env.SHOTS || "build/web/shots");
+const browser = process.env.CHROMIUM || "/usr/bin/chromium";
+// Software GL, as on a machine with no graphics card; a real tablet draws far faster.
+const chromiumArgs = ["--no-sandbox", "--use-gl=angle", "--use-angle=swiftshader", "--enable-unsafe-swiftshader",
+  "--no-first-run", "--disable-background-networking", "--disable-component-update", "--disable-sync"];
+
+// Points of the design screen that the play taps, as the driver's plays tap them. A 4:3 room's number is its 16:9
+// twin's plus 29.
+const layouts = {
+  wide: { width: 1920, rooms: 0, play: [960, 945], story: [1777, 957], house: [516, 640], go: [1140, 789] },
+  narrow: { width: 1440, rooms: 29, play: [720, 828], story: [1297, 957], house: [276, 640], go: [900, 789] },
+};
+const room = { home: 3, story: 6, map: 7, house: 10 };
+const narrator = [20, 600];
+
+const devices = [
+  { name: "tablet", viewport: { width: 1024, height: 768 }, scale: 2, layout: layouts.narrow },
+  { name: "phone", viewport: { width: 844, height: 390 }, scale: 3, layout: layouts.wide },
+];
+
+let server;
+let address;
+
+before(async () => {
+  server = await serve(site, 0);
+  address = `http://127.0.0.1:${server.address().port}/`;
+  await mkdir(shots, { recursive: true });
+});
+
+after(() => server.close());
+
+function launch(profile, device) {
+  return chromium.launchPersistentContext(profile, {
+    executablePath: browser, headless: true, args: chromiumArgs,
+    viewport: device.viewport, deviceScaleFactor: device.scale, isMobile: true, hasTouch: true,
+  });
+}
+
+const state = (page) => page.evaluate(() => window.Module && window.Module._pemma_room
+  ? { room: window.Module._pemma_room(), frames: window.Module._pemma_frames() } : { room: -1, frames: 0 });
+
+async function until(page, what, check, seconds = 240) {
+  const end = Date.now() + seconds * 1000;
+  for (;;) {
+    const now = await state(page);
+    if (await check(now)) return now;
+    assert.ok(Date.now() < end, `${what} did not come within ${seconds} s; the game is in room ${now.room}`);
+    await page.waitForTimeout(100);
+  }
+}
+
+const untilRoom = (page, device, name) =>
+  until(page, `room ${name}`, (now) => now.room === room[name] + device.layout.rooms);
+
+async function waitFrames(page, count) {
+  const { frames } = await state(page);
+  await until(page, `${count} frames`, (now) => now.frames >= frames + count);
+}
+
+/** A finger on a point of the design screen, through the letterbox of the window. */
+async function tap(page, device, [x, y]) {
+  const { width, height } = device.viewport;
+  const scale = Math.min(width / device.layout.width, height / 1080);
+  const left = (width - device.layout.width * scale) / 2;
+  const top = (height - 1080 * scale) / 2;
+  await page.touchscreen.tap(left + x * scale, top + y * scale);
+}
+
+async function shot(page, device, step) {
+  await page.screenshot({ path: join(shots, `${device.name}-${step}.png`) });
+}
+
+/** The page up to the first tap, which starts the game and its sound. */
+async function start(page, device, step) {
+  await page.waitForFunction(() => window.pemmaReady === true, null, { timeout: 180_000 });
+  await shot(page, device, `${step}-tap`);
+  const failure = await page.locator("#failure").isVisible();
+  assert.equal(failure, false, "the page shows a failure");
+  await page.touchscreen.tap(device.viewport.width / 2, device.viewport.height / 2);
+  await untilRoom(page, device, "home");
+  // The daily gift's panel, which the back key puts away.
+  await waitFrames(page, 150);
+  await page.keyboard.press("Backspace");
+  await waitFrames(page, 60);
+  await shot(page, device, `${step}-home`);
+}
+
+/** The coins and the level in the save that IndexedDB holds. */
+const saved = (page) => page.evaluate(() => new Promise((done, failed) => {
+  const opening = indexedDB.open("pemma-zindle", 1);
+  opening.onerror = () => failed(opening.error);
+  opening.onsuccess = () => {
+    const reading = opening.result.transaction("files").objectStore("files").get("pmzl.ini");
+    reading.onsuccess = () => {
+      const text = reading.result ? new TextDecoder().decode(reading.result) : "";
+      const value = (section, key) => {
+        const part = text.split(/^\[/m).find((block) => block.startsWith(`${section}]`)) || "";
+        const line = part.split("\n").find((row) => row.startsWith(`${key}=`));
+        return line ? line.slice(key.length + 1).trim() : null;
+      };
+      done({ coins: value("currency", "stars"), level: value("stats_pemma", "level") });
+    };
+    reading.onerror = () => failed(reading.error);
+  };
+}));
+
+for (const device of devices) {
+  describe(`on a ${device.name}`, () => {
+    let profile;
+    before(async () => { profile = await mkdtemp(join(tmpdir(), "pemma-site-")); });
+    after(() => rm(profile, { recursive: true, force: true }));
+
+    test("a new player goes from the home screen through the story and the map into the house", async () => {
+      const context = await launch(profile, device);
+      const page = context.pages()[0] || await context.newPage();
+      await page.goto(address);
+      assert.equal(await page.evaluate(() => window.crossOriginIsolated), true);
+      await start(page, device, "first");
+
+      await tap(page, device, device.layout.play);
+      await untilRoom(page, device, "story");
+      await waitFrames(page, 120);
+      await shot(page, device, "story");
+      // The story turns its own pages but the last, whose button leads to the map.
+      await waitFrames(page, 2300);
+      await until(page, "the map", async (now) => {
+        if (now.room === room.map + device.layout.rooms) return true;
+        await tap(page, device, device.layout.story);
+        await waitFrames(page, 60);
+        return false;
+      });
+      await shot(page, device, "map");
+
+      // The narrator's lines on the map, each heard out and tapped away; then the house and its journey.
+      await until(page, "the house", async (now) => {
+        if (now.room === room.house + device.layout.rooms) return true;
+        if (now.room !== room.map + device.layout.rooms) return false;
+        await waitFrames(page, 540);
+        await tap(page, device, narrator);
+        await waitFrames(page, 40);
+        await tap(page, device, device.layout.house);
+        await waitFrames(page, 60);
+        await tap(page, device, device.layout.go);
+        await waitFrames(page, 30);
+        return false;
+      }, 600);
+      await waitFrames(page, 120);
+      await shot(page, device, "house");
+      const progress = await saved(page);
+      assert.match(String(progress.coins), /^\d+$/);
+      assert.match(String(progress.level), /^\d+$/);
+
+      // A reload comes back to the same save, past the story.
+      await page.reload();
+      await start(page, device, "reload");
+      assert.deepEqual(await saved(page), progress);
+      await tap(page, device, device.layout.play);
+      const next = await until(page, "a room after the home screen", (now) => now.room !== room.home + device.layout.rooms);
+      assert.notEqual(next.room, room.story + device.layout.rooms, "the story came again");
+      await context.close();
+
+      // A second visit with no network plays from what the service worker kept.
+      const offline = await launch(profile, device);
+      await offline.setOffline(true);
+      const again = offline.pages()[0] || await offline.newPage();
+      await again.goto(address);
+      await start(again, device, "offline");
+      assert.deepEqual(await saved(again), progress);
+      await offline.close();
+    });
+  });
+}
+
+describe("where the browser cannot run or keep the game", () => {
+  const device = devices[0];
+  let profile;
+  before(async () => { profile = await mkdtemp(join(tmpdir(), "pemma-site-")); });
+  after(() => rm(profile, { recursive: true, force: true }));
+
+  async function visit(prepare) {
+    const context = await launch(profile, device);
+    const page = context.pages()[0] || await context.newPage();
+    await page.addInitScript(prepare);
+    await page.goto(address);
+    return { context, page };
+  }
+
+  async function failure(page) {
+    await page.locator("#failure").waitFor({ state: "visible", timeout: 60_000 });
+    return {
+      title: await page.locator("#failure-title").textContent(),
+      pictured: await page.locator("#failure-picture > *").count() > 0,
+      playOn: await page.locator("#failure-go-on").isVisible(),
+    };
+  }
+
+  test("with no WebGL one screen says so, with a picture, and the game does not start", async () => {
+    const { context, page } = await visit(() => {
+      const plain = HTMLCanvasElement.prototype.getContext;
+      HTMLCanvasElement.prototype.getContext = function (kind, ...rest) {
+        return String(kind).startsWith("webgl") ? null : plain.call(this, kind, ...rest);
+      };
+    });
+    assert.deepEqual(await failure(page), { title: "This browser cannot draw the game", pictured: true, playOn: false });
+    assert.equal(await page.evaluate(() => window.pemmaReady === true), false);
+    await shot(page, device, "no-webgl");
+    await context.close();
+  });
+
+  test("with storage refused the parent is told, and the game plays on", async () => {
+    const { context, page } = await visit(() => {
+      indexedDB.open = () => { throw new DOMException("refused", "SecurityError"); };
+    });
+    assert.deepEqual(await failure(page), { title: "Progress cannot be kept", pictured: true, playOn: true });
+    await shot(page, device, "storage-refused");
+    await page.locator("#failure-go-on").tap();
+    await start(page, device, "unkept");
+    await waitFrames(page, 60);
+    await context.close();
+  });
+
+  test("with storage full the parent is told, the game plays on, and what was kept stays", async () => {
+    const { context, page } = await visit(() => {});
+    await start(page, device, "before-full");
+    const kept = await saved(page);
+    assert.match(String(kept.level), /^\d+$/);
+    // As the browser does when the origin's quota is spent: the transaction is aborted with QuotaExceededError.
+    await page.evaluate(() => {
+      IDBObjectStore.prototype.put = function () {
+        const transaction = this.transaction;
+        Object.defineProperty(transaction, "error", { get: () => new DOMException("full", "QuotaExceededError") });
+        transaction.abort();
+      };
+    });
+    await tap(page, device, device.layout.play);
+    assert.deepEqual(await failure(page), { title: "The browser's storage is full", pictured: true, playOn: true });
+    await shot(page, device, "storage-full");
+    await page.locator("#failure-go-on").tap();
+    await waitFrames(page, 60);
+    assert.deepEqual(await saved(page), kept);
+    await context.close();
+  });
+});
