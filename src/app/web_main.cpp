@@ -32,7 +32,7 @@ struct WebGame {
   platform::FileStorage files{home_folder};
   platform::SyncedStorage storage{files, platform::browser::keep};
   platform::SdlMixer mixer{library};
-  const platform::SystemClock clock;
+  const platform::SystemClock clock{};
   platform::WebServices services{storage};
   pemma::Game game{{.library = library,
                     .renderer = window.renderer(),
