@@ -100,7 +100,7 @@ const char* leaving(int /*type*/, const void* /*reserved*/, void* /*user*/) {
 }  // namespace
 
 // What the site's tests watch the game by: the room shown and how many frames it has run.
-extern "C" EMSCRIPTEN_KEEPALIVE int pemma_room() { return web ? static_cast<int>(web->game.room()) : -1; }
+extern "C" EMSCRIPTEN_KEEPALIVE int pemma_room() { return web ? web->game.room_number() : -1; }
 extern "C" EMSCRIPTEN_KEEPALIVE int pemma_frames() { return web ? web->frames : 0; }
 
 int main() {

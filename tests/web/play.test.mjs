@@ -134,28 +134,26 @@ for (const device of devices) {
       await waitFrames(page, 120);
       await shot(page, device, "story");
       // The story turns its own pages but the last, whose button leads to the map.
-      await waitFrames(page, 2300);
       await until(page, "the map", async (now) => {
         if (now.room === room.map + device.layout.rooms) return true;
         await tap(page, device, device.layout.story);
-        await waitFrames(page, 60);
+        await waitFrames(page, 120);
         return false;
-      });
+      }, 900);
       await shot(page, device, "map");
 
       // The narrator's lines on the map, each heard out and tapped away; then the house and its journey.
       await until(page, "the house", async (now) => {
         if (now.room === room.house + device.layout.rooms) return true;
         if (now.room !== room.map + device.layout.rooms) return false;
-        await waitFrames(page, 540);
         await tap(page, device, narrator);
-        await waitFrames(page, 40);
+        await waitFrames(page, 60);
         await tap(page, device, device.layout.house);
         await waitFrames(page, 60);
         await tap(page, device, device.layout.go);
         await waitFrames(page, 30);
         return false;
-      }, 600);
+      }, 900);
       await waitFrames(page, 120);
       await shot(page, device, "house");
       const progress = await saved(page);
