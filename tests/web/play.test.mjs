@@ -120,14 +120,15 @@ for (const device of devices) {
   describe(`on a ${device.name}`, () => {
     let profile;
     before(async () => { profile = await mkdtemp(join(tmpdir(), "pemma-site-")); });
-    after(() => rm(profile, { recursive: true, force: true }));
+    after(() => rm(profile, { recursive: true, force: true, maxRetries: 5 }));
 
     test("a new player goes from the home screen through the story and the map into the house", async () => {
       const context = await launch(profile, device);
       const page = context.pages()[0] || await context.newPage();
       await page.goto(address);
-      assert.equal(await page.evaluate(() => window.crossOriginIsolated), true);
       await start(page, device, "first");
+      // The host sends no headers: the service worker made the page isolated.
+      assert.equal(await page.evaluate(() => window.crossOriginIsolated), true);
 
       await tap(page, device, device.layout.play);
       await untilRoom(page, device, "story");
@@ -185,7 +186,7 @@ describe("where the browser cannot run or keep the game", () => {
   const device = devices[0];
   let profile;
   before(async () => { profile = await mkdtemp(join(tmpdir(), "pemma-site-")); });
-  after(() => rm(profile, { recursive: true, force: true }));
+  after(() => rm(profile, { recursive: true, force: true, maxRetries: 5 }));
 
   async function visit(prepare) {
     const context = await launch(profile, device);
