@@ -2,7 +2,7 @@
 // fresh profile through the home screen, the story and the map into the house; then a reload, and a second visit
 // with the network off, come back to the same coins and level. Screenshots of each step go to SHOTS.
 import assert from "node:assert/strict";
-import { mkdir, mkdtemp, rm } from "node:fs/promises";
+import { appendFile, mkdir, mkdtemp, readdir, readFile, rm } from "node:fs/promises";
 import { tmpdir } from "node:os";
 import { join, resolve } from "node:path";
 import { after, before, describe, test } from "node:test";
@@ -82,7 +82,7 @@ async function shot(page, device, step) {
   await page.screenshot({ path: join(shots, `${device.name}-${step}.png`) });
 }
 
-/** The page up to the first tap, which starts the game and its sound. */
+/** The page up to the first tap, which starts the game and its sound, and on to the home screen; the time it came. */
 async function start(page, device, step) {
   await page.waitForFunction(() => window.pemmaReady === true, null, { timeout: 180_000 });
   await shot(page, device, `${step}-tap`);
@@ -90,11 +90,33 @@ async function start(page, device, step) {
   assert.equal(failure, false, "the page shows a failure");
   await page.touchscreen.tap(device.viewport.width / 2, device.viewport.height / 2);
   await untilRoom(page, device, "home");
+  const home = Date.now();
   // The daily gift's panel, which the back key puts away.
   await waitFrames(page, 150);
   await page.keyboard.press("Backspace");
   await waitFrames(page, 60);
   await shot(page, device, `${step}-home`);
+  return home;
+}
+
+/** The most memory that any of the browser's page processes has held, in MiB. */
+async function peakPageMemory() {
+  let peak = 0;
+  for (const entry of await readdir("/proc").catch(() => [])) {
+    const command = await readFile(`/proc/${entry}/cmdline`, "utf8").catch(() => "");
+    if (!command.includes("--type=renderer")) continue;
+    const status = await readFile(`/proc/${entry}/status`, "utf8").catch(() => "");
+    const held = /VmHWM:\s+(\d+) kB/.exec(status);
+    if (held) peak = Math.max(peak, Number(held[1]) / 1024);
+  }
+  return Math.round(peak);
+}
+
+/** Game frames a second over a few seconds of wall time. */
+async function frameRate(page, seconds = 5) {
+  const before = await state(page);
+  await page.waitForTimeout(seconds * 1000);
+  return ((await state(page)).frames - before.frames) / seconds;
 }
 
 /** The coins and the level in the save that IndexedDB holds. */
@@ -125,11 +147,15 @@ for (const device of devices) {
     test("a new player goes from the home screen through the story and the map into the house", async () => {
       const context = await launch(profile, device);
       const page = context.pages()[0] || await context.newPage();
+      const opened = Date.now();
       await page.goto(address);
-      await start(page, device, "first");
+      await page.locator("#loading").waitFor({ state: "visible" });
+      const firstPicture = Date.now() - opened;
+      const homeScreen = (await start(page, device, "first")) - opened;
       // The host sends no headers: the service worker made the page isolated.
       assert.equal(await page.evaluate(() => window.crossOriginIsolated), true);
 
+      const homeRate = await frameRate(page);
       await tap(page, device, device.layout.play);
       await untilRoom(page, device, "story");
       await waitFrames(page, 120);
@@ -157,6 +183,11 @@ for (const device of devices) {
       }, 900);
       await waitFrames(page, 120);
       await shot(page, device, "house");
+      const houseRate = await frameRate(page);
+      await appendFile(join(shots, "figures.txt"), `${device.name} ${device.viewport.width}x${device.viewport.height}` +
+        ` at ${device.scale}x: first picture ${firstPicture} ms, home screen ${homeScreen} ms (with the reload that` +
+        ` isolates the page and the first tap), ${homeRate} frames/s at home, ${houseRate} in the house,` +
+        ` peak page memory ${await peakPageMemory()} MiB\n`);
       const progress = await saved(page);
       assert.match(String(progress.coins), /^\d+$/);
       assert.match(String(progress.level), /^\d+$/);
