@@ -119,6 +119,27 @@ async function frameRate(page, seconds = 5) {
   return ((await state(page)).frames - before.frames) / seconds;
 }
 
+/** The save of a player past the tutorial, as the driver's plays start from, with these coins and level. */
+async function playerPastTheTutorial(coins, level) {
+  const sections = new Map([["currency", [`stars=${coins}`]], ["stats_pemma", [`level=${level}`]]]);
+  const seed = await readFile(new URL("../plays/start.inc", import.meta.url), "utf8");
+  for (const [, section, key, value] of seed.matchAll(/^set (\S+) (\S+) (\S+)$/gm))
+    sections.set(section, [...(sections.get(section) || []), `${key}=${value}`]);
+  return [...sections].map(([section, lines]) => `[${section}]\n${lines.join("\n")}\n`).join("");
+}
+
+/** Puts a save into IndexedDB while no game runs in the page, as the game itself keeps it. */
+const putSave = (page, text) => page.evaluate((ini) => new Promise((done, failed) => {
+  const opening = indexedDB.open("pemma-zindle", 1);
+  opening.onsuccess = () => {
+    const writing = opening.result.transaction("files", "readwrite");
+    writing.objectStore("files").put(new TextEncoder().encode(ini), "pmzl.ini");
+    writing.oncomplete = () => done();
+    writing.onabort = () => failed(writing.error);
+  };
+  opening.onerror = () => failed(opening.error);
+}), text);
+
 /** The coins and the level in the save that IndexedDB holds. */
 const saved = (page) => page.evaluate(() => new Promise((done, failed) => {
   const opening = indexedDB.open("pemma-zindle", 1);
@@ -144,7 +165,8 @@ for (const device of devices) {
     before(async () => { profile = await mkdtemp(join(tmpdir(), "pemma-site-")); });
     after(() => rm(profile, { recursive: true, force: true, maxRetries: 5 }));
 
-    test("a new player goes from the home screen through the story and the map into the house", async () => {
+    test("a new player goes from the home screen through the story and the map into the house, and comes back",
+      async () => {
       const context = await launch(profile, device);
       const page = context.pages()[0] || await context.newPage();
       const opened = Date.now();
@@ -188,27 +210,42 @@ for (const device of devices) {
         ` at ${device.scale}x: first picture ${firstPicture} ms, home screen ${homeScreen} ms (with the reload that` +
         ` isolates the page and the first tap), ${homeRate} frames/s at home, ${houseRate} in the house,` +
         ` peak page memory ${await peakPageMemory()} MiB\n`);
-      const progress = await saved(page);
-      assert.match(String(progress.coins), /^\d+$/);
-      assert.match(String(progress.level), /^\d+$/);
+      const kept = await saved(page);
+      assert.match(String(kept.coins), /^\d+$/);
+      assert.match(String(kept.level), /^\d+$/);
 
-      // A reload comes back to the same save, past the story.
-      await page.reload();
-      await start(page, device, "reload");
-      assert.deepEqual(await saved(page), progress);
-      await tap(page, device, device.layout.play);
-      const next = await until(page, "a room after the home screen", (now) => now.room !== room.home + device.layout.rooms);
-      assert.notEqual(next.room, room.story + device.layout.rooms, "the story came again");
       await context.close();
+
+      // A child past the tutorial, whose save a reload and a visit with no network bring back whole. Until the
+      // tutorial is done the game starts afresh at each launch, on every platform, so her save is put in place.
+      const progress = { coins: "777", level: "4" };
+      const online = await launch(profile, device);
+      const page2 = online.pages()[0] || await online.newPage();
+      await page2.goto(address);
+      await page2.waitForFunction(() => window.pemmaReady === true, null, { timeout: 180_000 });
+      await putSave(page2, await playerPastTheTutorial(progress.coins, progress.level));
+      await page2.reload();
+      await resumes(page2, "reload");
+      await online.close();
 
       // A second visit with no network plays from what the service worker kept.
       const offline = await launch(profile, device);
       await offline.setOffline(true);
-      const again = offline.pages()[0] || await offline.newPage();
-      await again.goto(address);
-      await start(again, device, "offline");
-      assert.deepEqual(await saved(again), progress);
+      const page3 = offline.pages()[0] || await offline.newPage();
+      await page3.goto(address);
+      await resumes(page3, "offline");
       await offline.close();
+
+      async function resumes(resumed, step) {
+        await start(resumed, device, step);
+        await tap(resumed, device, device.layout.play);
+        const next = await until(resumed, "a room after the home screen",
+          (now) => now.room !== room.home + device.layout.rooms);
+        assert.notEqual(next.room, room.story + device.layout.rooms, "the story came again");
+        await waitFrames(resumed, 120);
+        await shot(resumed, device, `${step}-resumed`);
+        assert.deepEqual(await saved(resumed), progress);
+      }
     });
   });
 }
