@@ -4,7 +4,19 @@ set(CMAKE_CXX_EXTENSIONS OFF)
 set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
 
-add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers)
+# Our presets turn this on. A packager's build takes the distribution's flags, and its own compiler and linker.
+option(PEMMA_OUR_BUILD "Warnings as errors, and ccache and mold where they are installed" OFF)
+
+add_compile_options(-Wall -Wextra -Wno-missing-field-initializers)
+if(PEMMA_OUR_BUILD)
+  add_compile_options(-Werror)
+endif()
+
+# CMake takes CXXFLAGS and LDFLAGS from the environment, but not the preprocessor's, which carry the fortify level.
+if(DEFINED ENV{CPPFLAGS})
+  separate_arguments(preprocessor_flags UNIX_COMMAND "$ENV{CPPFLAGS}")
+  add_compile_options(${preprocessor_flags})
+endif()
 
 # The web build's C++ library lacks a few parts the game uses; this header supplies them to every file there.
 if(EMSCRIPTEN)
@@ -14,7 +26,7 @@ endif()
 
 # Paths are hashed relative to the checkout, so several checkouts share one cache.
 find_program(CCACHE ccache)
-if(CCACHE)
+if(CCACHE AND PEMMA_OUR_BUILD)
   set(CMAKE_CXX_COMPILER_LAUNCHER
       env CCACHE_BASEDIR=${CMAKE_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_INODECACHE=1
       CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
@@ -25,7 +37,7 @@ endif()
 if(NOT CMAKE_CROSSCOMPILING)
   find_program(MOLD mold)
 endif()
-if(MOLD)
+if(MOLD AND PEMMA_OUR_BUILD)
   add_link_options(-fuse-ld=mold)
 endif()
 

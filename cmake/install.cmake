@@ -1,40 +1,73 @@
 # `cmake --install`, and the Debian package: `cpack` in the build folder.
+include(GNUInstallDirs)
 
 set(packaging ${PROJECT_SOURCE_DIR}/packaging)
-set(icon ${CMAKE_BINARY_DIR}/pemma-zindle.png)
+set(PEMMA_INSTALL_GAMESDIR games CACHE PATH "Where the game goes, beside ${CMAKE_INSTALL_DATADIR} (Debian's games are in games)")
 
+# The window's own icon is read with the rest of the data; the desktop's come in the usual sizes, and drawn.
+set(icon_sizes 16 24 32 48 64 128 256)
+set(window_icon ${PEMMA_DATA}/icon.png)
+set(icons ${window_icon} ${CMAKE_BINARY_DIR}/icons/scalable.svg)
+set(bake_icons COMMAND ${baker} scene ${packaging}/icon.svg ${window_icon} --size 64
+               COMMAND ${baker} scene ${packaging}/icon.svg ${CMAKE_BINARY_DIR}/icons/scalable.svg)
+foreach(size IN LISTS icon_sizes)
+  list(APPEND icons ${CMAKE_BINARY_DIR}/icons/${size}.png)
+  list(APPEND bake_icons COMMAND ${baker} scene ${packaging}/icon.svg ${CMAKE_BINARY_DIR}/icons/${size}.png --size ${size})
+endforeach()
 add_custom_command(
-  OUTPUT ${icon}
-  COMMAND ${baker} scene ${packaging}/icon.svg ${icon}
+  OUTPUT ${icons}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/icons ${bake_icons}
   DEPENDS ${packaging}/icon.svg ${CMAKE_BINARY_DIR}/assets.stamp
   WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
-  COMMENT "Baking the icon"
+  COMMENT "Baking the icons"
   VERBATIM)
-add_custom_target(icon DEPENDS ${icon})
+
+# Debian wants the manual page and the change log compressed, and the same bytes from every build.
+set(manual ${CMAKE_BINARY_DIR}/pemma-zindle.6.gz)
+set(changes ${CMAKE_BINARY_DIR}/changelog.gz)
+add_custom_command(
+  OUTPUT ${manual} ${changes}
+  COMMAND sh -c "gzip -9n <\"$1\" >\"$2\" && gzip -9n <\"$3\" >\"$4\"" - ${packaging}/pemma-zindle.6 ${manual}
+          ${packaging}/changelog ${changes}
+  DEPENDS ${packaging}/pemma-zindle.6 ${packaging}/changelog
+  VERBATIM)
+add_custom_target(icon DEPENDS ${icons} ${manual} ${changes})
 add_dependencies(icon game-data)
 add_dependencies(pemma-zindle icon)
 
 # The game finds its data at ../share from its own folder, wherever that is.
-install(TARGETS pemma-zindle DESTINATION bin)
-install(DIRECTORY ${PEMMA_DATA} DESTINATION share PATTERN licences EXCLUDE)
-install(FILES ${icon} DESTINATION share/icons/hicolor/256x256/apps)
-install(FILES ${packaging}/io.pemma.Zindle.desktop DESTINATION share/applications)
-install(FILES ${packaging}/io.pemma.Zindle.metainfo.xml DESTINATION share/metainfo)
+install(TARGETS pemma-zindle DESTINATION ${PEMMA_INSTALL_GAMESDIR})
+install(DIRECTORY ${PEMMA_DATA} DESTINATION ${CMAKE_INSTALL_DATADIR} PATTERN licences EXCLUDE)
+set(themes ${CMAKE_INSTALL_DATADIR}/icons/hicolor)
+foreach(size IN LISTS icon_sizes)
+  install(FILES ${CMAKE_BINARY_DIR}/icons/${size}.png DESTINATION ${themes}/${size}x${size}/apps RENAME pemma-zindle.png)
+endforeach()
+install(FILES ${CMAKE_BINARY_DIR}/icons/scalable.svg DESTINATION ${themes}/scalable/apps RENAME pemma-zindle.svg)
+install(FILES ${packaging}/io.pemma.Zindle.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${packaging}/io.pemma.Zindle.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+install(FILES ${manual} DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 
-# The fonts' licences, and those of the sound banks and voices that the sounds are made with.
-set(documents share/doc/pemma-zindle)
-install(DIRECTORY ${PEMMA_DATA}/licences DESTINATION ${documents})
-foreach(package musescore-general-soundfont-small fluid-soundfont-gs festvox-us-slt-hts flite)
-  install(FILES /usr/share/doc/${package}/copyright DESTINATION ${documents}/licences RENAME ${package}.txt)
+# The licence of the game, and those of the fonts, the sound bank and the voices that its data is made with.
+install(FILES ${packaging}/copyright ${changes} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+install(DIRECTORY ${PEMMA_DATA}/licences DESTINATION ${CMAKE_INSTALL_DOCDIR})
+foreach(package musescore-general-soundfont-small festvox-us-slt-hts festlex-cmu festlex-poslex flite)
+  install(FILES /usr/share/doc/${package}/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR}/licences RENAME ${package}.txt)
 endforeach()
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_STRIP_FILES ON)
-set(CPACK_PACKAGE_CONTACT "The Pemma Zindle developers")
-set(CPACK_PACKAGE_DESCRIPTION "Feed Pemma, bathe her, dress her, put her to bed and play with her and her cat.")
+set(CPACK_PACKAGE_CONTACT "The Pemma Zindle developers <developers@pemma.io>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "virtual-pet game for young children")
+string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
+       "Feed Pemma, bathe her, dress her, put her to bed and play with her and her cat,"
+       "in her house, at the park and at the pool. A spoken tutorial shows a child who"
+       "cannot read yet what to do. Nothing leaves the computer.")
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://pemma.io/zindle/)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "libgl1, libgl1-mesa-dri")  # SDL opens these as it runs
+# SDL shows its message boxes with zenity, or else draws them with the X server's fonts.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "zenity | xfonts-base")
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "libnotify-bin, xdg-utils")
 include(CPack)

@@ -1,9 +1,8 @@
-#include <fmt/format.h>
-
 #include <cstdlib>
 #include <exception>
 #include <future>
 #include <memory>
+#include <optional>
 #include <random>
 
 #include "app/places.h"
@@ -11,7 +10,9 @@
 #include "platform/desktop/desktop_services.h"
 #include "platform/file_storage.h"
 #include "platform/frame_pacer.h"
+#include "platform/headless/devices.h"
 #include "platform/sdl/folders.h"
+#include "platform/sdl/messages.h"
 #include "platform/sdl/sdl_mixer.h"
 #include "platform/sdl/sdl_window.h"
 #include "platform/system_clock.h"
@@ -24,7 +25,7 @@ void run_frames(pemma::Game& game, platform::SdlWindow& window, const platform::
   // The start-up rooms show nothing, so nobody need wait for their frames. They run before the window opens, which
   // takes a while, so that the first screen's pictures are read meanwhile.
   while (game.room() <= pemma::Room::init && !game.quitting()) game.run_frame({}, 1);
-  window.open();
+  platform::starting(platform::StartProblem::graphics, [&] { window.open(); });
 
   platform::FramePacer pacer;
   while (!game.quitting() && !window.closed()) {
@@ -42,15 +43,31 @@ void run_frames(pemma::Game& game, platform::SdlWindow& window, const platform::
   }
 }
 
+/// Without a folder to save in, she can still be played; whoever is at the computer is told so once.
+std::unique_ptr<engine::Storage> home_storage() {
+  const std::optional<std::string> folder = platform::home_folder();
+  if (!folder) {
+    platform::tell(platform::Severity::warns, platform::no_saving_explanation({}));
+    return std::make_unique<platform::MemoryStorage>();
+  }
+  auto files = std::make_unique<platform::FileStorage>(*folder);
+  if (!files->writable()) platform::tell(platform::Severity::warns, platform::no_saving_explanation(*folder));
+  return files;
+}
+
 void play() {
+  using platform::StartProblem;
   // Reading what is known about the pictures and sounds takes as long as starting the display, so the two go side
   // by side.
   auto reading =
       std::async(std::launch::async, [] { return std::make_unique<const engine::Library>(platform::data_folder()); });
-  platform::SdlWindow window(title);
-  const std::unique_ptr<const engine::Library> assets = reading.get();
+  platform::SdlWindow window = platform::starting(
+      StartProblem::display, [] { return platform::SdlWindow(title, platform::data_folder() + "/icon.png"); });
+  const std::unique_ptr<const engine::Library> assets =
+      platform::starting(StartProblem::data, [&] { return reading.get(); });
   const engine::Library& library = *assets;
-  platform::FileStorage storage(platform::home_folder());
+  const std::unique_ptr<engine::Storage> home = home_storage();
+  engine::Storage& storage = *home;
   platform::SdlMixer mixer(library);
   const platform::SystemClock clock;
   platform::InstalledPrograms programs;
@@ -75,8 +92,12 @@ int main(int /*argc*/, char* /*argv*/[]) {
   try {
     play();
     return EXIT_SUCCESS;
+  } catch (const platform::StartFailure& failure) {
+    platform::tell(platform::Severity::stops, platform::explanation(failure.problem, failure.what()));
+  } catch (const platform::UnreadableFile& save) {
+    platform::tell(platform::Severity::stops, platform::explanation(platform::StartProblem::save, save.what()));
   } catch (const std::exception& error) {
-    fmt::print(stderr, "{}: {}\n", title, error.what());
-    return EXIT_FAILURE;
+    platform::tell(platform::Severity::stops, platform::explanation(platform::StartProblem::other, error.what()));
   }
+  return EXIT_FAILURE;
 }

@@ -27,7 +27,7 @@ constexpr const char* home_folder = "/home/pemma";
 /// The game in a page. It lives as long as the page does: the browser calls it for each of the display's frames.
 struct WebGame {
   const engine::Library library{data_folder};
-  platform::SdlWindow window{title, false};
+  platform::SdlWindow window{title, "", false};  // the page shows the icon
   platform::WebDisplay display{window};
   platform::FileStorage files{home_folder};
   platform::SyncedStorage storage{files, platform::browser::keep};

@@ -1,6 +1,8 @@
 #include "core/energy.h"
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
 
 #include "assets/sounds.h"
 #include "characters/characters.h"
@@ -57,12 +59,33 @@ void fall_asleep(Game& game) {
 }
 
 /// By the time of day alone; seconds count only within the same minute.
-double seconds_since_last_played(const Record& record, const Date& now) {
+double seconds_by_time_of_day(const Record& record, const Date& now) {
   const double hours = (now.hour - record._last_hour_played + 24) % 24;
   const int minutes = now.minute - record._last_minute_played;
   if (minutes != 0) return std::max(0.0, hours * seconds_per_hour + minutes * seconds_per_minute);
   const int seconds = now.second - record._last_second_played;
   return seconds < 0 ? 0 : hours * seconds_per_hour + seconds;
+}
+
+/// The real time since the time of day was saved, when the file knows it: by UTC, or else by the local date of the
+/// last full save, which lies no later.
+std::optional<double> seconds_really_away(const Game& game) {
+  const Record& record = game.record;
+  if (record._last_played_utc > 0) return game.clock.now() - record._last_played_utc * seconds_per_day;
+  if (game.save.find("stats", "last_log") && record._last_log_time > 0)
+    return (game.clock.local_days() - record._last_log_time) * seconds_per_day;
+  return std::nullopt;
+}
+
+/// The time of day alone would take a clock set back, or a new time zone, for most of a day asleep. So it counts no
+/// more than really passed, in the whole minutes it counts by.
+double seconds_asleep(const Game& game) {
+  const double by_time_of_day = seconds_by_time_of_day(game.record, game.clock.local());
+  const auto away = seconds_really_away(game);
+  if (!away) return by_time_of_day;
+  if (*away >= seconds_to_refill) return seconds_to_refill;
+  const double whole_minutes = std::ceil(std::max(0.0, *away) / seconds_per_minute) * seconds_per_minute;
+  return std::min(by_time_of_day, whole_minutes);
 }
 
 void sleep(Game& game) {
@@ -115,9 +138,9 @@ void update_energy(Game& game) {
 void refill_energy_while_closed(Game& game) {
   Record& record = game.record;
   if (!record._can_play) {
-    record._energy_refresh += seconds_since_last_played(record, game.clock.local()) * refill_per_second;
-    const double seconds_away = (game.clock.local_days() - record._last_log_time) * seconds_per_day;
-    if (seconds_away >= seconds_to_refill) record._energy_refresh = Record::_max_energy;
+    const double asleep = seconds_asleep(game);
+    record._energy_refresh += asleep * refill_per_second;
+    if (asleep >= seconds_to_refill) record._energy_refresh = Record::_max_energy;
   }
   if (game.tutorial_finished() && at_least(record._energy_refresh, Record::_max_energy)) wake_up_rested(game);
 }

@@ -17,6 +17,7 @@
 #include "flow/prefetch.h"
 #include "flow/sound.h"
 #include "flow/transition.h"
+#include "progression/daily_gift.h"
 #include "progression/progression.h"
 #include "render/render.h"
 #include "services/ads.h"
@@ -186,6 +187,7 @@ void o_gui_general::game_ended() {
     sc_check_energy_drain(game);
   }
   pay_open_level_up(game);
+  pay_daily_gift(game);
   sc_force_save(game);
   if (!game.tutorial_finished()) sc_cancel_notification(game, "daily_utc");
 }

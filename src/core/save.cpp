@@ -54,6 +54,7 @@ void note_time_played(Record& record, const Clock& clock) {
   record._last_minute_played = now.minute;
   record._last_second_played = now.second;
   record._last_log_time = clock.local_days();
+  record._last_played_utc = clock.now() / seconds_per_day;
 }
 
 /// The defaults that are not the same for every new player.
@@ -65,6 +66,7 @@ void start_new_record(Game& game) {
   record._cat_room = any_house_room();
   record._pemma_room = any_house_room();
   note_time_played(record, game.clock);
+  record._last_played_utc = 0;  // unknown, unless the file tells
   for (const Item item : all_items()) record.stock(item).owned = info(item).start_stock;
   if (record._demo2in1) stock_for_touch_laptop(record);
 }

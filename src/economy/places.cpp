@@ -33,7 +33,8 @@ void sc_initialise_shop(Game& game) {
   if (!record._tutorial_initial_dress || record._tutorial_initial_shop) return;
   sc_create_tutorial(game, tut_shop1, 0);
   mark_done(game, record._tutorial_initial_shop);
-  sc_set_gui_hand(game, game.at_design(921, 837), 0.9, pointing_up);
+  // The finger reaches up onto the dress's Unlock button.
+  sc_set_gui_hand(game, game.at_design(924, 765), 0.9, pointing_up);
 }
 
 void draw_backdrop(Game& game, Canvas& canvas) {

@@ -1,13 +1,42 @@
 #include "platform/file_storage.h"
 
 #include <fmt/format.h>
+#include <sys/stat.h>
 
 #include <array>
 #include <cerrno>
-#include <memory>
+#include <cstring>
 #include <system_error>
 
 namespace platform {
+namespace {
+
+/// Closes the file it holds as it ends.
+struct OpenFile {
+  explicit OpenFile(int descriptor) : descriptor(descriptor) {}
+  OpenFile(const OpenFile&) = delete;
+  OpenFile& operator=(const OpenFile&) = delete;
+  ~OpenFile() {
+    if (descriptor >= 0) ::close(descriptor);
+  }
+  int descriptor;
+};
+
+/// Why a file of this kind and size cannot be one of the game's, or nothing when it can.
+const char* unfit(const struct stat& status) {
+  if (!S_ISREG(status.st_mode)) return "it is not a plain file";
+  if (static_cast<std::size_t>(status.st_size) > FileStorage::largest_file) return "it is far too large";
+  return nullptr;
+}
+
+/// A pipe, a device, a file far too large, at the end of a link or not, is not the game's: it is never replaced.
+bool replaceable(const std::string& path) {
+  struct stat status {};
+  if (::stat(path.c_str(), &status) != 0) return errno == ENOENT;
+  return unfit(status) == nullptr;
+}
+
+}  // namespace
 
 FileStorage::FileStorage(std::filesystem::path folder, FileCalls calls)
     : folder_(std::move(folder)), calls_(std::move(calls)) {
@@ -18,26 +47,33 @@ FileStorage::FileStorage(std::filesystem::path folder, FileCalls calls)
 
 std::optional<std::string> FileStorage::read(std::string_view name) {
   const std::string path = path_of(name);
-  const auto unreadable = [&] {
-    const int cause = errno;
-    return std::system_error(cause, std::generic_category(), fmt::format("cannot read {}", path));
-  };
-  const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), std::fclose);
-  if (!file && (errno == ENOENT || errno == ENOTDIR)) return std::nullopt;
-  if (!file) throw unreadable();
+  // Opening a pipe without O_NONBLOCK would wait for a writer, and reading a device could go on for ever.
+  const OpenFile file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
+  if (file.descriptor < 0 && (errno == ENOENT || errno == ENOTDIR)) return std::nullopt;
+  if (file.descriptor < 0) throw UnreadableFile(path, std::strerror(errno));
+  struct stat status {};
+  if (::fstat(file.descriptor, &status) != 0) throw UnreadableFile(path, std::strerror(errno));
+  if (const char* why = unfit(status)) throw UnreadableFile(path, why);
 
   std::string bytes;
   std::array<char, 16384> block{};
-  while (const std::size_t count = std::fread(block.data(), 1, block.size(), file.get()))
-    bytes.append(block.data(), count);
-  if (std::ferror(file.get()) != 0) throw unreadable();
-  return bytes;
+  for (;;) {
+    const ssize_t count = ::read(file.descriptor, block.data(), block.size());
+    if (count < 0 && errno == EINTR) continue;
+    if (count < 0) throw UnreadableFile(path, std::strerror(errno));
+    if (count == 0) return bytes;
+    bytes.append(block.data(), static_cast<std::size_t>(count));
+    // It may have grown since it was looked at.
+    if (bytes.size() > largest_file) throw UnreadableFile(path, "it is far too large");
+  }
 }
 
 bool FileStorage::write(std::string_view name, std::string_view bytes) {
   const std::string path = path_of(name);
   const std::string draft = path + ".new";
-  if (!write_whole(draft, bytes) || calls_.rename(draft.c_str(), path.c_str()) != 0) {
+  if (!replaceable(path) || !replaceable(draft)) return false;
+  if (!write_whole(draft, bytes)) return false;
+  if (calls_.rename(draft.c_str(), path.c_str()) != 0) {
     ::unlink(draft.c_str());
     return false;
   }
@@ -45,9 +81,15 @@ bool FileStorage::write(std::string_view name, std::string_view bytes) {
   return true;
 }
 
+/// Leaves no draft behind, unless one that is not the game's was there before.
 bool FileStorage::write_whole(const std::string& path, std::string_view bytes) const {
-  const int file = calls_.create(path.c_str());
+  const int file = create(path);
   if (file < 0) return false;
+  struct stat status {};
+  if (::fstat(file, &status) != 0 || !S_ISREG(status.st_mode)) {
+    calls_.close(file);
+    return false;
+  }
   while (!bytes.empty()) {
     const ssize_t written = calls_.write(file, bytes.data(), bytes.size());
     if (written < 0 && errno == EINTR) continue;
@@ -55,7 +97,21 @@ bool FileStorage::write_whole(const std::string& path, std::string_view bytes) c
     bytes.remove_prefix(static_cast<std::size_t>(written));
   }
   const bool on_disk = bytes.empty() && calls_.sync(file) == 0;
-  return calls_.close(file) == 0 && on_disk;
+  const bool whole = calls_.close(file) == 0 && on_disk;
+  if (!whole) ::unlink(path.c_str());
+  return whole;
+}
+
+/// The folder may have been removed while the game was played; it is made again, and said so.
+int FileStorage::create(const std::string& path) const {
+  const int file = calls_.create(path.c_str());
+  if (file >= 0 || errno != ENOENT) return file;
+  std::error_code failure;
+  if (!std::filesystem::create_directories(folder_, failure)) return file;
+  fmt::print(stderr,
+             "The folder of the saved game, {}, had been removed; it was made again and the game is saved there.\n",
+             folder_.string());
+  return calls_.create(path.c_str());
 }
 
 /// Makes the rename last through a power cut. Should this fail, the old file or the new is still there whole.
@@ -67,5 +123,13 @@ void FileStorage::sync_folder() const {
 }
 
 void FileStorage::remove(std::string_view name) { ::unlink(path_of(name).c_str()); }
+
+bool FileStorage::writable() const {
+  std::string probe = folder_ / ".writable-XXXXXX";
+  const OpenFile file(::mkstemp(probe.data()));
+  if (file.descriptor < 0) return false;
+  ::unlink(probe.c_str());
+  return true;
+}
 
 }  // namespace platform

@@ -11,6 +11,19 @@ namespace {
 constexpr double draw_back = 40 * sf;
 constexpr double overshoot = 5 * sf;
 constexpr double bob_speed = 2 * sf;
+// Long enough for a dropped thing to fly home.
+constexpr int frames_to_settle = 40;
+
+void bring_back_when_let_go(Game& game) {
+  auto& hand = game.record.gui_hand;
+  if (game.input.held) {
+    hand.let_go_for = 0;
+  } else if (++hand.let_go_for >= frames_to_settle) {
+    hand.pos = hand.start;
+    hand.dir = -1;
+    sc_show_gui_hand(game);
+  }
+}
 
 }  // namespace
 
@@ -52,17 +65,33 @@ void sc_create_tutorial_hand(Game& game, Point at, Scale scale, double angle, bo
 }
 
 void point_at_hud(Game& game, HudTarget button) {
-  constexpr std::array<Point, 4> spots{{{408, 103}, {1103, 139}, {1213, 139}, {1432, 139}}};
+  // The finger reaches up into the button's disc, and bobs inside it.
+  constexpr std::array<Point, 4> spots{{{408, 55}, {1104, 95}, {1214, 95}, {1434, 95}}};
   sc_set_gui_hand(game, game.at_design(spots.at(static_cast<std::size_t>(button))), 0.8, pointing_up);
 }
 
-void sc_hide_gui_hand(Game& game) { game.record.show_gui_hand = false; }
-void sc_show_gui_hand(Game& game) { game.record.show_gui_hand = true; }
+void sc_hide_gui_hand(Game& game) {
+  game.record.show_gui_hand = false;
+  game.record.gui_hand.held_back = false;
+}
+
+void sc_show_gui_hand(Game& game) {
+  game.record.show_gui_hand = true;
+  game.record.gui_hand.held_back = false;
+}
+
+void hold_back_gui_hand(Game& game) {
+  if (!game.record.show_gui_hand) return;
+  sc_hide_gui_hand(game);
+  game.record.gui_hand.held_back = true;
+  game.record.gui_hand.let_go_for = 0;
+}
 
 bool sc_get_tutorial_value(const Game& game, std::string_view key) { return game.save.read("tutorial", key, 0) != 0; }
 void mark_hint_taken(Game& game, std::string_view key) { sc_save_variable_ini(game, "tutorial", key, 1); }
 
 void bob_screen_hand(Game& game) {
+  if (game.record.gui_hand.held_back) bring_back_when_let_go(game);
   if (!game.record.show_gui_hand) return;
   auto& hand = game.record.gui_hand;
   const Point pointing = turned({0, 1}, hand.angle);

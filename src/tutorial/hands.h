@@ -57,6 +57,10 @@ enum class HudTarget { map, kitchen, bathroom, bedroom };
 void point_at_hud(Game& game, HudTarget button);
 void sc_hide_gui_hand(Game& game);
 void sc_show_gui_hand(Game& game);
+/// Hides the screen hand while the player holds what it points at. Unless the step is done first, with a new hand
+/// or a hidden one, it shows again once she has let go and the thing has had time to settle, bobbing from its rest
+/// point as it did at first.
+void hold_back_gui_hand(Game& game);
 
 /// Whether a hint has been taken. The keys, such as "b_sofa", live in the save file alone.
 bool sc_get_tutorial_value(const Game& game, std::string_view key);

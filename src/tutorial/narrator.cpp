@@ -1,6 +1,7 @@
 #include "tutorial/narrator.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "assets/characters/pemma.h"
 #include "assets/sounds.h"
@@ -77,13 +78,18 @@ class o_tutorial_pemma : public Object, public Blocker {
     // In the other rooms she is there in person.
     if (!child_slide_.hidden() && is_one_of(game.room(), {Room::worldmap, Room::shop}))
       child_.draw(canvas, {at_design(365, 0).x, child_slide_.y()}, !speaks(Speaker::child));
-    if (!sc_must_show_tutorial_box() || !speaker_in_place()) return;
+    if (!box_shown()) return;
     box_.draw(game, canvas, bubble_scale_);
     if (box_.completed() && voice_left() <= go_on_hand_shows && step().tutorial != tut_wardrobe)
       box_.draw_go_on_hand(game, canvas);
   }
 
   bool has_spoken() const { return box_is_up_; }
+
+  std::optional<Box> box_shown() const {
+    if (!sc_must_show_tutorial_box() || !speaker_in_place()) return std::nullopt;
+    return speech_box_area(game, step().box);
+  }
 
  private:
   const TutorialStep& step() const { return steps_.front(); }
@@ -98,7 +104,7 @@ class o_tutorial_pemma : public Object, public Blocker {
   }
 
   void sc_set_next_tutorial() {
-    box_ = SpeechBox(step().caption);
+    box_ = SpeechBox(step().caption, step().box);
     voice_started_ = false;
     (speaks(Speaker::mom) ? mom_slide_ : child_slide_).come();
     if (step().on_start) step().on_start(game);
@@ -186,6 +192,11 @@ bool narrator_is_visible(const Game& game) {
 bool narrator_has_voice_line(const Game& game) {
   const auto* narrator = game.first<o_tutorial_pemma>();
   return narrator && narrator->has_spoken();
+}
+
+std::optional<Box> narrator_box(const Game& game) {
+  const auto* narrator = game.first<o_tutorial_pemma>();
+  return narrator ? narrator->box_shown() : std::nullopt;
 }
 
 void remove_narrator(Game& game) { game.destroy_all<o_tutorial_pemma>(); }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "core/basics.h"
 
 namespace pemma {
@@ -43,6 +45,8 @@ void sc_draw_gui_general_3(Game& game, Canvas& canvas);
 /// False while there is none, or she has faded out.
 bool narrator_is_visible(const Game& game);
 bool narrator_has_voice_line(const Game& game);
+/// Where the narrator's box stands, while it shows.
+std::optional<Box> narrator_box(const Game& game);
 void remove_narrator(Game& game);
 
 /// Puts up the "Skip Tutorial" button, unless it is there or the tutorial is finished. It lasts from room to room.

@@ -18,11 +18,6 @@ constexpr double row_distance = 72;
 
 Point tile_size(const Game& game) { return game.library.box(s_gui_bubble_parts).size(); }
 
-Box box_area(const Game& game) {
-  const Point top_left = game.at_design(487, 810);
-  return Box::between(top_left, top_left + Point{text_width + 5 * tile_size(game).x, 250 * sf});
-}
-
 bool ends_a_phrase(char letter) { return letter == '.' || letter == ',' || letter == '!'; }
 
 void sc_highlight_word(const Game& game, Canvas& canvas, std::string_view word, Point at, TextStyle style) {
@@ -35,6 +30,12 @@ void sc_highlight_word(const Game& game, Canvas& canvas, std::string_view word, 
 }
 
 }  // namespace
+
+Box speech_box_area(const Game& game, BoxAt where) {
+  // Up there it stays below the "Skip Tutorial" button.
+  const Point top_left = game.at_design(487, where == BoxAt::top ? 262 : 810);
+  return Box::between(top_left, top_left + Point{text_width + 5 * tile_size(game).x, 250 * sf});
+}
 
 void draw_speech_bubble(const Game& game, Canvas& canvas, const Box& area, double alpha, double corner_scale) {
   const Point tile = tile_size(game);
@@ -57,7 +58,7 @@ void draw_speech_bubble(const Game& game, Canvas& canvas, const Box& area, doubl
   piece(top_corner, area.top_left(), corner_scale);
 }
 
-SpeechBox::SpeechBox(std::string_view caption) {
+SpeechBox::SpeechBox(std::string_view caption, BoxAt where) : where_(where) {
   bool in_key_word = false;
   for (const char letter : caption) {
     if (letter != '*') {
@@ -80,7 +81,7 @@ void SpeechBox::update(const Game& game) {
 }
 
 void SpeechBox::draw(const Game& game, Canvas& canvas, double corner_scale) const {
-  const Box area = box_area(game);
+  const Box area = speech_box_area(game, where_);
   const Point origin = area.top_left() + Point{36, 62} * sf;
   const TextStyle style{.font = f_main,
                         .scale = sf,
@@ -107,8 +108,9 @@ void SpeechBox::sc_draw_highlighted_words(const Game& game, Canvas& canvas, Poin
 }
 
 void SpeechBox::draw_go_on_hand(const Game& game, Canvas& canvas) const {
+  // It points at mom, who speaks, from beside her wherever the box stands.
   const double across = text_width + tile_size(game).x + game.library.width(s_gui_hand) / 2 - 46 * sf;
-  canvas.draw(s_gui_hand, box_area(game).top_left() + Point{across, 14 * sf},
+  canvas.draw(s_gui_hand, speech_box_area(game, BoxAt::bottom).top_left() + Point{across, 14 * sf},
               {.scale = hand_scale_.value, .angle = -81});
 }
 

@@ -10,6 +10,13 @@ namespace pemma {
 
 inline constexpr Colour speech_ink{104, 41, 3};
 
+/// Where the narrator's box stands: along the bottom edge beside mom, or under the top bar, clear of the floor,
+/// while what she talks of stands there.
+enum class BoxAt { bottom, top };
+
+/// The room the narrator's box takes up.
+Box speech_box_area(const Game& game, BoxAt where);
+
 /// Draws the paper and the frame of a speech bubble of any size. Its top left corner can pop out.
 void draw_speech_bubble(const Game& game, Canvas& canvas, const Box& area, double alpha = 1, double corner_scale = 1);
 
@@ -17,7 +24,7 @@ void draw_speech_bubble(const Game& game, Canvas& canvas, const Box& area, doubl
 class SpeechBox {
  public:
   /// `#` starts the second row, and key words stand between stars.
-  explicit SpeechBox(std::string_view caption = {});
+  explicit SpeechBox(std::string_view caption = {}, BoxAt where = BoxAt::bottom);
 
   void update(const Game& game);
   void complete() { typed_ = text_.size(); }
@@ -36,6 +43,7 @@ class SpeechBox {
   void sc_draw_highlighted_words(const Game& game, Canvas& canvas, Point origin, const TextStyle& style) const;
 
   std::string text_;
+  BoxAt where_;
   std::vector<KeyWord> key_words_;
   std::size_t typed_ = 0;
   Countdown until_letter_{8};

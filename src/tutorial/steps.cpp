@@ -30,16 +30,16 @@ void point_at_button(Game& game) {
 
 template <int Y>
 void point_at_potion(Game& game) {
-  sc_set_gui_hand(game, game.at_design(597, Y), 0.9, pointing_left);
+  // From the right, its finger on the bottle.
+  sc_set_gui_hand(game, game.at_design(530, Y), 0.9, pointing_left);
 }
 
 void point_at_sofa(Game& game) { sc_create_gui_tutorial(game, game.at_factor(906, 970) - Point{0, 100 * sf}); }
-void point_at_shower(Game& game) { sc_set_gui_hand(game, game.at_design(1459, 632), 0.95, pointing_right); }
+void point_at_shower(Game& game) { sc_set_gui_hand(game, game.at_design(1575, 632), 0.95, pointing_right); }
 
 void point_at_child(Game& game) {
   remove_hands(game, hand_tutorial_pointer);
-  if (const auto* her = game.first<o_pemma>())
-    game.create<o_gui_hand>(her->pos - Point{0, her->height()}, hand_touch_pemma);
+  if (const auto* her = game.first<o_pemma>()) game.create<o_gui_hand>(her->touch_spot(), hand_touch_pemma);
 }
 
 // Opening things up.
@@ -104,7 +104,7 @@ void wish_for_toy(Game& game) { wish(game, game.record._tutorial_request_toy, tu
 void wish_for_dress(Game& game) { wish(game, game.record._tutorial_request_wardrobe, tut_bedroom4); }
 
 void wish_for_ice_cream(Game& game) {
-  point_at<670, 292>(game);
+  point_at<752, 262>(game);
   wish(game, game.record._tutorial_request_icecream, tut_park1);
 }
 
@@ -125,8 +125,9 @@ constexpr TutorialStep all_steps[]{
     {tut_living3, mom, sd_tutorial_hungry,
      "All that jumping made her *hungry*!#Tap the *Kitchen* door, with the apple.", nullptr, point_at<525, 303>},
     {tut_kitchen, mom, sd_tutorial_bake, voice_only, nullptr, point_at<767, 376>},
+    // She eats at the table, just where the box would stand.
     {tut_kitchen2, mom, sd_tutorial_yummy, "She loves it! Later on,#don't forget to wash the *dishes*.", nullptr,
-     need_toilet_after_meal},
+     need_toilet_after_meal, BoxAt::top},
     {tut_kitchen3, mom, sd_tutorial_needs_toilet, "Now she needs the *bathroom*.#Tap on the blue drop of water!",
      nullptr, point_at_button<HudTarget::bathroom>},
     {tut_bathroom, mom, sd_tutorial_hurry, voice_only},
@@ -136,7 +137,7 @@ constexpr TutorialStep all_steps[]{
      point_at_button<HudTarget::bedroom>},
     {tut_bedroom1, mom, sd_tutorial_bedroom, "This is Pemma's *bedroom*.#Her *toys* and *books* live here."},
     {tut_bedroom1, mom, sd_tutorial_toy, "She wants something to *play* with.#Tap on the toy box!", wish_for_toy,
-     point_at<548, 760>},
+     point_at<548, 760>, BoxAt::top},
     {tut_bedroom2, mom, sd_tutorial_tickle, "Oh no, Pemma is sad.#Tap her, and give her some *tickles*!",
      point_at_child},
     {tut_happiness, mom, sd_tutorial_laugh, voice_only},

@@ -5,6 +5,7 @@
 
 #include "engine/assets/handles.h"
 #include "tutorial/narrator.h"
+#include "tutorial/speech_box.h"
 
 namespace pemma {
 
@@ -21,6 +22,7 @@ struct TutorialStep {
   std::string_view caption;
   Action on_start = nullptr;
   Action follow_up = nullptr;  ///< of a tutorial's last step, once it has been tapped away
+  BoxAt box = BoxAt::bottom;
 };
 
 std::span<const TutorialStep> steps_of(Tutorial tutorial);

@@ -17,11 +17,21 @@ void draw_stock_badge(Canvas& canvas, Point at, int count, double size, double a
   sc_draw_text_with_shadow(canvas, std::to_string(count), at, {.font = f_main, .scale = size * sf, .alpha = alpha});
 }
 
+namespace {
+constexpr double energy_icon_size = 0.7;
+}
+
 void sc_draw_energy_icon_unavailable(const Game& game, Canvas& canvas, Point at) {
-  constexpr double size = 0.7;
   constexpr double alpha = 0.8;
-  canvas.draw(s_gui_energy, at, {.scale = size, .alpha = alpha});
-  canvas.draw(s_gui_energy, at, {.scale = size, .tint = colour::red, .alpha = alpha * game.record.energy_icon_alpha});
+  canvas.draw(s_gui_energy, at, {.scale = energy_icon_size, .alpha = alpha});
+  canvas.draw(s_gui_energy, at,
+              {.scale = energy_icon_size, .tint = colour::red, .alpha = alpha * game.record.energy_icon_alpha});
+}
+
+Box energy_icon_unavailable_box(const Game& game, Point at) {
+  const Box drawn = game.library.box(s_gui_energy);
+  return Box::between(at + drawn.top_left() * energy_icon_size,
+                      at + Point{drawn.right, drawn.bottom} * energy_icon_size);
 }
 
 void draw_text_plate(Canvas& canvas, const Box& words, double alpha) {

@@ -11,6 +11,8 @@ void draw_padlock(Canvas& canvas, Point at, Scale size, double alpha = 1);
 void draw_stock_badge(Canvas& canvas, Point at, int count, double size = 1, double alpha = 1);
 /// The blinking bolt on something that costs energy when there is none.
 void sc_draw_energy_icon_unavailable(const Game& game, Canvas& canvas, Point at);
+/// What that bolt covers.
+Box energy_icon_unavailable_box(const Game& game, Point at);
 /// The rounded plate behind words that float over the room.
 void draw_text_plate(Canvas& canvas, const Box& words, double alpha = 1);
 /// The soft ellipse under something that stands on the floor.

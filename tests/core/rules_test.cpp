@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "core/energy.h"
 #include "core/needs.h"
 #include "core/pause.h"
@@ -68,21 +70,49 @@ TEST_P(AtTimeStep, ALevelUpKeepsWhatTheBarHadNotShownYet) {
   EXPECT_TRUE(sc_is_paused(player.game()));
 }
 
-TEST(Energy, RefillsWhileTheGameIsClosed) {
+TEST(Energy, RefillsWhileTheGameIsClosedByTheTimeThatPassed) {
   struct Case {
     const char* closed;
     const char* opened;
     double refill;
   };
-  for (const auto& [closed, opened, refill] : {Case{"2026-03-04 10:55:00", "2026-03-04 11:05:00", 15},
-                                               Case{"2026-03-04 10:30:40", "2026-03-04 10:30:50", 0.25},
-                                               Case{"2026-03-03 23:55:00", "2026-03-04 00:10:00", 22.5},
-                                               Case{"2026-03-03 10:30:00", "2026-03-04 10:30:00", 30}}) {
+  for (const auto& [closed, opened, refill] :
+       {Case{"2026-03-04 10:55:00", "2026-03-04 11:05:00", 15},
+        {"2026-03-04 10:55:30", "2026-03-04 11:05:00", 15},  // whole minutes, when the minute has changed
+        {"2026-03-04 10:30:40", "2026-03-04 10:30:50", 0.25},
+        {"2026-03-03 23:55:00", "2026-03-04 00:10:00", 22.5},
+        {"2026-03-04 08:50:00", "2026-03-04 10:45:00", 30},
+        {"2026-03-03 10:30:00", "2026-03-04 10:30:00", 30},
+        {"2026-03-01 12:00:00", "2026-03-04 11:59:00", 30},
+        {"2026-03-04 11:00:00", "2026-03-04 10:59:00", 0},  // the clock was set back
+        {"2026-03-04 10:30:00", "2026-03-03 10:35:00", 0},
+        {"2026-03-04 10:00:00 +0100", "2026-03-04 11:05:00 +0200", 7.5},  // five minutes, one zone east
+        {"2026-03-04 10:00:00 +0200", "2026-03-04 09:10:00 +0100", 15},
+        {"2026-03-04 10:00:00 +0200", "2026-03-04 09:20:00 +0100", 30}}) {
     Player before("set stats game_energy 0\nset stats_pemma energy 0", {.date = closed});
     before.quit();
     Player after("", {.save = before.stored_save().text(), .date = opened});
-    EXPECT_EQ(after.record()._can_play, refill == 30) << opened;
-    EXPECT_NEAR(after.record()._energy_refresh, refill == 30 ? 0 : refill, 0.06) << opened;
+    EXPECT_EQ(after.record()._can_play, refill == 30) << closed << " to " << opened;
+    EXPECT_NEAR(after.record()._energy_refresh, refill == 30 ? 0 : refill, 0.06) << closed << " to " << opened;
+  }
+}
+
+/// A file written before the time in UTC was kept has only the local date of its last full save, or nothing.
+TEST(Energy, AnOlderFileCountsByTheTimeOfDayAndItsLastSave) {
+  struct Case {
+    const char* closed;  // the time of day, and the last full save as a local date
+    const char* opened;
+    double refill;
+  };
+  for (const auto& [closed, opened, refill] :
+       {Case{"time_hour 10\nset stats time_minute 55", "2026-03-04 11:05:00", 15},
+        {"time_hour 10\nset stats time_minute 55\nset stats last_log 0", "2026-03-04 11:05:00", 15},
+        {"time_hour 10\nset stats time_minute 55\nset stats last_log 20516.454861111", "2026-03-04 11:05:00", 15},
+        {"time_hour 11\nset stats time_minute 0\nset stats last_log 20516.458333333", "2026-03-04 10:59:00", 0}}) {
+    Player player(fmt::format("set stats game_energy 0\nset stats_pemma energy 0\nset stats {}", closed),
+                  {.date = opened});
+    EXPECT_FALSE(player.record()._can_play) << closed;
+    EXPECT_NEAR(player.record()._energy_refresh, refill, 0.06) << closed;
   }
 }
 

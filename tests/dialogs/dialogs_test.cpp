@@ -213,6 +213,7 @@ TEST_F(Dialogs, GoTravelsAndMarksThePlaceAsVisited) {
 TEST_F(Dialogs, TheDailyGiftIsAnnouncedAndPaidAtTheClose) {
   record()._stars = 0;
   record()._consecutive_days = 3;
+  record()._daily_gift_owed = true;
   open(dlg_daily_gift);
   EXPECT_TRUE(reads("You have earned +300 Coins!"));
   EXPECT_EQ(record()._stars, 0);

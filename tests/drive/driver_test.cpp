@@ -4,12 +4,15 @@
 
 #include "assets/effects.h"
 #include "assets/fonts.h"
+#include "support/player.h"
 #include "support/temporary_folder.h"
+#include "tutorial/hands.h"
 
 namespace pemma {
 namespace {
 
 using testing::HasSubstr;
+using testing::Not;
 using testing::ThrowsMessage;
 
 /// Notes what the pointer does in each frame: P for pressed, h for held, m for moved while held, R for released.
@@ -77,6 +80,35 @@ TEST(Driver, FindsPointsObjectsAndTextsInTheNarrowLayout) {
   driver.run("list\ntexts");
   EXPECT_THAT(driver.output(), HasSubstr("object o_special_probe 900 300 836 236 964 364 s_effect_cloud\n"));
   EXPECT_THAT(driver.output(), HasSubstr("text 100 200 Two#lines\n"));
+}
+
+TEST(Driver, ListsTheHandsThatShowByTheirFingertips) {
+  Player player(Room::living, "", {.display = {1440, 1080}});
+  Game& game = player.game();
+  auto& room_hand = game.create<o_gui_hand>(game.at_design(300, 600));
+  sc_set_gui_hand(game, game.at_design(700, 400), 0.8, pointing_left);
+  player.wait(1);
+  const Point bobbed = game.record.gui_hand.pos;
+  EXPECT_NE(bobbed, game.at_design(700, 400)) << "the line gives where the finger is now";
+
+  player.take_output();
+  player.run("list");
+  const auto line = [](Point at, int angle) {
+    return "hand " + std::to_string(rounded(at.x / sf)) + ' ' + std::to_string(rounded(at.y / sf)) + ' ' +
+           std::to_string(angle) + '\n';
+  };
+  EXPECT_THAT(player.output(), HasSubstr(line(game.on_screen(room_hand.pos), 0)));
+  EXPECT_THAT(player.output(), HasSubstr(line(bobbed, -90)));
+  player.run("move hand 2 1");
+  EXPECT_LT(distance(player.pointer(), bobbed), 1e-3);
+
+  sc_hide_gui_hand(game);
+  player.wait(1);
+  player.take_output();
+  player.run("list");
+  EXPECT_THAT(player.output(), Not(HasSubstr(" -90\n"))) << "a hidden hand is not listed";
+  EXPECT_THAT(std::bind_front(&Driver::run, &player, "tap hand 2"),
+              ThrowsMessage<std::runtime_error>(HasSubstr("no hand")));
 }
 
 TEST(Driver, SaysWhyALineFails) {

@@ -1,12 +1,20 @@
 #include <fmt/format.h>
+
+#include <fstream>
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
+#include "characters/pemma/drawing.h"
 #include "core/object.h"
+#include "drive/commands.h"
 #include "drive/screen.h"
 #include "engine/graphics/transform.h"
 #include "support/player.h"
+#include "tutorial/narrator.h"
+#include "ui/badges.h"
 
 namespace pemma {
 namespace {
@@ -60,6 +68,95 @@ TEST(Layouts, WhatIsTappedLiesOnTheScreenInEveryRoom) {
             << shown.top << " " << shown.right << " " << shown.bottom;
       }
     }
+  }
+}
+
+/// The lines of a play-through, with what it includes written out in their place.
+std::vector<std::string> lines_of(const std::string& name) {
+  std::vector<std::string> lines;
+  std::ifstream file(drive::plays_folder() / name);
+  for (std::string line; std::getline(file, line);) {
+    if (line.starts_with("include ")) {
+      for (std::string& included : lines_of(line.substr(8))) lines.push_back(std::move(included));
+    } else {
+      lines.push_back(line);
+    }
+  }
+  return lines;
+}
+
+/// Where a part of an instance lies on the screen.
+Box shown(const Game& game, const Instance& thing, const Box& box) {
+  return Box::between(drive::on_screen(game, thing, box.top_left()),
+                      drive::on_screen(game, thing, {box.right, box.bottom}));
+}
+
+std::optional<Box> narrator(const Game& game) { return narrator_box(game); }
+
+std::optional<Box> sleep_badge(const Game& game) {
+  const auto* her = game.first<o_pemma>();
+  const auto spot = her ? no_energy_badge(*her) : std::nullopt;
+  if (!spot) return std::nullopt;
+  return shown(game, *her, energy_icon_unavailable_box(game, *spot));
+}
+
+bool asks_for_a_toy(const Game& game) { return game.record._tutorial_request_toy && !game.record._tutorial_toy; }
+
+bool eats(const Game& game) {
+  const auto* her = game.first<o_pemma>();
+  return her && is_one_of(her->state, {pemma_state_eat, pemma_state_eat_big});
+}
+
+bool always(const Game&) { return true; }
+
+/// What a new player must see at a moment of her first play, and what may not lie over it there.
+struct Cover {
+  const char* what;
+  Room room;
+  bool (*now)(const Game&);
+  const char* thing;
+  std::optional<Box> (*over)(const Game&);
+};
+
+constexpr Cover covers[]{
+    {"the narrator's box hides the toy box she asks for", Room::bedroom, asks_for_a_toy, "o_bedroom_toys", narrator},
+    {"the narrator's box hides her and her meal as she eats", Room::kitchen, eats, "o_pemma", narrator},
+    {"the no-energy bolt lies on her sleeping face", Room::bedroom, always, "o_pemma", sleep_badge},
+};
+
+// Taps aside, a child who cannot read follows what she sees: along the whole first play, in both layouts, nothing
+// of the game's own lies over what she is shown or asked for.
+TEST(Layouts, NothingCoversWhatTheNewPlayerMustSee) {
+  constexpr double most_hidden = 0.05;  // a box's corner over the edge of a hit box, which is wider than the ink
+  for (const int width : {1920, 1440}) {
+    Driver driver({.display = {width, 1080}});
+    const Game& game = driver.game();
+    std::vector<std::string> seen;
+    const auto look = [&] {
+      for (const Cover& cover : covers) {
+        if (game.room() != cover.room || !cover.now(game)) continue;
+        const auto over = cover.over(game);
+        if (!over) continue;
+        for (const Instance* thing : drive::instances_named(game, cover.thing)) {
+          const Box box = shown(game, *thing, thing->box());
+          if (share_within(box, *over) <= most_hidden) continue;
+          const std::string fault = fmt::format("{}, {} wide", cover.what, width);
+          if (std::ranges::find(seen, fault) == seen.end()) seen.push_back(fault);
+        }
+      }
+    };
+    for (const std::string& line : lines_of("first_play.inc")) {
+      if (line.starts_with("wait ")) {
+        for (int frame = std::stoi(line.substr(5)); frame > 0; --frame) {
+          driver.wait(1);
+          look();
+        }
+      } else {
+        driver.run_line(line, drive::plays_folder());
+        look();
+      }
+    }
+    EXPECT_THAT(seen, testing::IsEmpty());
   }
 }
 

@@ -27,8 +27,12 @@ void wait_for_child(Player& player) {
   });
 }
 
-/// Every activity ends in the same way whether the room is left or the game is closed.
-class Ending : public testing::TestWithParam<const char*> {};
+/// Every activity ends in the same way whether the room is left or the game is closed, but for what is made and not
+/// carried: leaving takes it to the table, and closing the game leaves it in the machine.
+class Ending : public testing::TestWithParam<const char*> {
+ protected:
+  static bool quitting() { return std::string_view(GetParam()) == "quit"; }
+};
 INSTANTIATE_TEST_SUITE_P(Kitchen, Ending, testing::Values("goto 12", "quit"),
                          [](const auto& way) { return way.index == 0 ? "Leaving" : "Quitting"; });
 
@@ -36,9 +40,10 @@ TEST_P(Ending, TheOvenGivesBackItsFoodOrHandsOverItsMeal) {
   struct Case {
     const char* steps;
     int bread, meal, servings, energy;
+    bool done_in_oven = false;
   };
   for (const Case& row : {Case{"wait 1", 1, -1, 0, 3}, Case{"tap wide 1009 334\nwait 100", 1, -1, 0, 3},
-                          Case{"tap wide 1009 334\nwait 360", 0, 0, 3, 2},
+                          Case{"tap wide 1009 334\nwait 360", 0, 0, 3, 2, true},
                           Case{"tap wide 1009 334\nwait 360\ntap wide 1009 334\ntap o_oven_food", 0, 0, 3, 2}}) {
     SCOPED_TRACE(row.steps);
     Player player;
@@ -46,10 +51,11 @@ TEST_P(Ending, TheOvenGivesBackItsFoodOrHandsOverItsMeal) {
       if (food != Item::bread) player.record().stock(food).owned = 0;
     player.go_to(Room::oven);
     player.run(fmt::format("tap \"Cook\"\n{}\n{}", row.steps, GetParam()));
+    const bool left_in_oven = quitting() && row.done_in_oven;
     EXPECT_EQ(player.saved("shop_food", "inventory0"), row.bread);
-    EXPECT_EQ(player.saved("stats", "kitchen_food"), row.meal);
-    EXPECT_EQ(player.saved("stats", "kitchen_food_amount"), row.servings);
-    EXPECT_EQ(player.saved("stats_pemma", "energy"), row.energy);
+    EXPECT_EQ(player.saved("stats", "kitchen_food"), left_in_oven ? -1 : row.meal);
+    EXPECT_EQ(player.saved("stats", "kitchen_food_amount"), left_in_oven ? 0 : row.servings);
+    EXPECT_EQ(player.saved("stats_pemma", "energy"), left_in_oven ? 3 : row.energy);
   }
 }
 
@@ -57,9 +63,10 @@ TEST_P(Ending, TheBlenderGivesBackItsFruitOrHandsOverOneGlass) {
   struct Case {
     const char* steps;
     int melons, glass;
+    bool made_in_jug = false;
   };
   for (const Case& row :
-       {Case{"wait 100", 1, -1}, Case{"until o_juice", 0, 2}, Case{"until o_juice\ntap o_juice", 0, 2}}) {
+       {Case{"wait 100", 1, -1}, Case{"until o_juice", 0, 2, true}, Case{"until o_juice\ntap o_juice", 0, 2}}) {
     SCOPED_TRACE(row.steps);
     Player player("set stats status_fruits0 1\nset stats kitchen_glass0 4");
     for (const Item fruit : items_of(Tab::fruits))  // a new player's, also on a touch laptop
@@ -67,7 +74,8 @@ TEST_P(Ending, TheBlenderGivesBackItsFruitOrHandsOverOneGlass) {
     player.go_to(Room::juice);
     player.run(fmt::format("tap \"Blend\"\ntap wide 421 852\n{}\n{}", row.steps, GetParam()));
     EXPECT_EQ(player.saved("shop_fruits", "inventory0"), row.melons);
-    EXPECT_EQ(player.saved("stats", "kitchen_glass1"), row.glass);
+    const bool left_in_jug = quitting() && row.made_in_jug;
+    EXPECT_EQ(player.saved("stats", "kitchen_glass1"), left_in_jug ? -1 : row.glass);
     EXPECT_EQ(player.saved("stats", "kitchen_glass2"), -1);
     EXPECT_EQ(player.saved("stats_pemma", "energy"), 2);
   }

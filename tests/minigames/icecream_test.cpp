@@ -33,7 +33,16 @@ TEST(Icecream, ServingEveryOrderWinsTheTrophy) {
 
 TEST(Icecream, TheClockAndMistakesCountOnlyFromTheFirstContainer) {
   Contestant player(Room::icecream);
-  tap_item(player, icecream_item_syrup);
+  player.wait(60);
+  // Every wrong one is refused, the scoops and the other containers alike, but costs nothing yet.
+  for (const IcecreamItem wrong : {icecream_item_syrup, icecream_item_cup, icecream_item_cone1}) {
+    if (wrong == stand_of(player).next_item()) continue;
+    const std::size_t heard = player.output().size();
+    tap_item(player, wrong);
+    EXPECT_THAT(player.output().substr(heard), testing::HasSubstr("sound sd_gui_error"));
+    EXPECT_THAT(player.output().substr(heard), testing::HasSubstr("sound sd_icecream_no"));
+    player.wait(100);
+  }
   player.wait(1000);
   EXPECT_EQ(player.play().timer.left, 900);
   EXPECT_EQ(player.play().game_score, 0);

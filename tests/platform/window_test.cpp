@@ -21,7 +21,7 @@ struct WindowTest : testing::Test {
   WindowTest() { window.open(); }
 
   static constexpr engine::Point room{1152, 648};
-  SdlWindow window{"test"};
+  SdlWindow window{"test", ""};
 };
 
 TEST_F(WindowTest, AClickWithinOneFrameIsAPressAndThenAReleaseThroughTheLetterbox) {

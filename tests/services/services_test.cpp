@@ -1,3 +1,6 @@
+#include <memory>
+#include <vector>
+
 #include "flow/transition.h"
 #include "minigames/frame/gameover.h"
 #include "minigames/frame/games_init.h"
@@ -197,6 +200,58 @@ TEST(DailyGift, OpensOnceOnTheHomeScreenOfANewDay) {
 
   Player same_day;
   same_day.run("until room 3\nwait 60\nexpect no o_gui_panel_external");
+}
+
+TEST(DailyGift, IsPaidWhenTheWindowClosesOrOnTheNextDay) {
+  if (built_for_touch_laptop()) GTEST_SKIP() << "a touch laptop has no daily gift";
+  const std::string shows = "until room 3\nwait 60\nexpect o_gui_panel_external\n";
+  const std::string no_gift = "until room 3\nwait 60\nexpect no o_gui_panel_external\n";
+  // Launched again on the files as they are on disk, with nothing seeded.
+  const auto launch = [](Driver& before, const char* date) {
+    return std::make_unique<Driver>(DriverOptions{.save = before.stored_save().text(), .date = date});
+  };
+
+  // The window closed while it shows: paid at once.
+  Player closed("set stats consecutive 1", {.date = "2026-03-05 08:00:00"});
+  closed.run(shows + "quit\nexpect currency stars 200");
+  launch(closed, "2026-03-05 09:00:00")->run(no_gift + "expect currency stars 200");
+
+  // Killed before it showed, and back the next day: that gift is paid, and the next day's shows.
+  Player early("set stats consecutive 1", {.date = "2026-03-05 08:00:00"});
+  early.run("wait 40\nexpect room 2");
+  auto friday = launch(early, "2026-03-06 08:00:00");
+  friday->run(shows + "expect currency stars 200\nexpect \"You have earned +300 Coins!\"\nkey backspace\nwait 100");
+  friday->run("quit\nexpect currency stars 500");
+
+  // A touch laptop has no daily gift, not even as the game ends.
+  Player laptop("set stats consecutive 1", {.date = "2026-03-05 08:00:00", .touch_laptop = true});
+  laptop.run("until room 3\nwait 60");
+  const int stars = laptop.record()._stars;
+  laptop.quit();
+  EXPECT_EQ(laptop.saved("currency", "stars"), stars);
+}
+
+TEST(DailyGift, AKillAtAnyMomentNeitherLosesItNorPaysItTwice) {
+  if (built_for_touch_laptop()) GTEST_SKIP() << "a touch laptop has no daily gift";
+  // Every state of the file on disk, from the launch until a while after the gift has been paid.
+  Player player("set stats consecutive 1", {.date = "2026-03-05 08:00:00"});
+  std::vector<std::string> on_disk{player.stored_save().text()};
+  for (int frame = 0, shown_for = 0, paid_for = 0; paid_for < 120; ++frame) {
+    player.wait(1);
+    if (player.game().exists<o_gui_panel_external>() && ++shown_for % 60 == 0) player.run("key backspace");
+    if (player.saved("currency", "stars") == 200) ++paid_for;
+    if (player.stored_save().text() != on_disk.back()) on_disk.push_back(player.stored_save().text());
+    ASSERT_LT(frame, 3000);
+  }
+  EXPECT_GE(on_disk.size(), 3U) << "some states lie between the count and the payment";
+
+  for (std::size_t state = 0; state < on_disk.size(); ++state) {
+    Driver again({.save = on_disk[state], .date = "2026-03-05 09:00:00"});
+    again.run("until room 3\nwait 60");
+    if (again.game().exists<o_gui_panel_external>())
+      again.run("expect \"You have earned +200 Coins!\"\nkey backspace\nwait 100");
+    EXPECT_EQ(again.stored_save().read("currency", "stars", 0), 200) << "killed at state " << state;
+  }
 }
 
 TEST(Sharing, TheScreenGoesOutAsAPictureOrTheFailureIsExplained) {

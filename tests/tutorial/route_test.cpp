@@ -4,6 +4,7 @@
 
 #include "core/controls/tap_gate.h"
 #include "core/save.h"
+#include "drive/screen.h"
 #include "progression/challenges.h"
 #include "support/player.h"
 #include "tutorial/hands.h"
@@ -114,15 +115,13 @@ class Child : public Driver {
                                "press o_sink_sponge_GUI\nmove o_sink_trash_parent 10\nrub 60\nrelease"}));
   }
 
+  /// A tap on the finger of a hand that shows, somewhere from its tip back along it.
   bool follow_a_hand() {
-    const Record& record = game().record;
-    std::vector<Point> targets;
-    const double beyond_the_fingertip = whim_.real(30, 130) * sf;
-    if (record.show_gui_hand)
-      targets.push_back(record.gui_hand.start + polar(beyond_the_fingertip, record.gui_hand.angle - 90));
-    for (const auto& hand : game().each<o_gui_hand>()) targets.push_back(hand.pos + Point{0, beyond_the_fingertip});
-    if (targets.empty()) return false;
-    tap(whim_.pick(targets));
+    const auto hands = drive::shown_hands(game());
+    if (hands.empty()) return false;
+    const engine::ShownPicture& hand = whim_.pick(hands);
+    const Point along_the_finger = turned({0, -1}, hand.angle) * whim_.real(0, 12) * sf;
+    tap(hand.at + along_the_finger);
     return true;
   }
 

@@ -17,7 +17,7 @@ constexpr const char* usage = R"(usage: pemma-bake COMMAND
   check ASSETS [--cache DIR]                            find empty, clipped and silent assets
   gallery PATH... OUT.png                               a folder, sheet or .poses file as a contact sheet
   strip ASSETS NAME... OUT.png                          every frame of these pictures
-  scene FILE.svg OUT.png                                any SVG, with the palette and its data-uses
+  scene FILE.svg OUT.png|OUT.svg [--size N]             any SVG, with the palette and its data-uses
   list PATH...                                          sizes, frames, lengths and titles
   sound ASSETS NAME OUT.wav                             one sound, as the game plays it)";
 
@@ -41,6 +41,7 @@ Faults run(const std::string& command, Arguments rest) {
   const auto data = take_option(rest, "--data");
   const auto headers = take_option(rest, "--headers");
   const auto cache = take_option(rest, "--cache");
+  const auto size = take_option(rest, "--size");
 
   if (command == "build" && rest.size() == 1 && data && headers) {
     const fs::path beside_data = fs::weakly_canonical(fs::absolute(*data) / ".." / "bake-cache");
@@ -50,7 +51,8 @@ Faults run(const std::string& command, Arguments rest) {
   if (command == "check" && rest.size() == 1) return check(rest[0], cache ? Cache(*cache) : Cache::for_previews());
   if (command == "gallery" && rest.size() >= 2) return gallery({rest.begin(), rest.end() - 1}, rest.back());
   if (command == "strip" && rest.size() >= 3) return strip(rest[0], {rest.begin() + 1, rest.end() - 1}, rest.back());
-  if (command == "scene" && rest.size() == 2) return scene(rest[0], rest[1]);
+  if (command == "scene" && rest.size() == 2)
+    return scene(rest[0], rest[1], size ? std::optional(std::stoi(*size)) : std::nullopt);
   if (command == "list" && !rest.empty()) return list(rest);
   if (command == "sound" && rest.size() == 3) return export_sound(rest[0], rest[1], rest[2]);
   return {usage};

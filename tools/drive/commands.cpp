@@ -66,6 +66,7 @@ class Command {
       fail("the text \"{}\" is not on the screen", text);
     }
     if (words_.take("wide")) return game().at_design(Point{words_.number(), words_.number()});
+    if (words_.take("hand")) return hand(then);
     if (words_.numbers_ahead() > 0) return Point{words_.number(), words_.number()} * sf;
 
     const std::string name = words_.word();
@@ -73,6 +74,14 @@ class Command {
     const auto found = instances_named(game(), name);
     if (nth < 1 || nth > found.size()) fail("there is no {} number {} in room {}", name, nth, game().room_number());
     return on_screen(game(), *found[nth - 1], found[nth - 1]->box().centre());
+  }
+
+  /// `hand [N]`: the fingertip of the first (or Nth) pointing hand of the last frame.
+  Point hand(Then then) {
+    const std::size_t nth = words_.numbers_ahead() > (then == Then::frames ? 1U : 0U) ? words_.count() : 1;
+    const auto hands = shown_hands(game());
+    if (nth < 1 || nth > hands.size()) fail("there is no hand number {} in room {}", nth, game().room_number());
+    return hands[nth - 1].at;
   }
 
   Room room() {
@@ -152,6 +161,8 @@ class Command {
                                 spot({box.right, box.bottom}),
                                 instance.picture ? game().library[instance.picture].name : "none"));
     }
+    for (const auto& hand : shown_hands(game()))
+      driver_.print(fmt::format("hand {} {}", in_design_units(hand.at), engine::rounded(hand.angle)));
   }
 
   void texts() {

@@ -23,11 +23,17 @@ namespace {
 
 using platform::OffscreenRenderer;
 
+/// In this machine's time zone, unless the date ends in its own offset from UTC.
 platform::SimulatedClock clock_at(const std::string& local_time) {
   std::tm parts{};
   const char* const rest = strptime(local_time.c_str(), "%Y-%m-%d %H:%M:%S", &parts);
+  const char* const zone = rest != nullptr && *rest == ' ' ? strptime(rest, " %z", &parts) : nullptr;
+  if (zone != nullptr && *zone == '\0') {
+    const auto offset = static_cast<double>(parts.tm_gmtoff);
+    return platform::SimulatedClock(static_cast<engine::Instant>(timegm(&parts)) - offset, offset);
+  }
   if (rest == nullptr || *rest != '\0')
-    throw std::runtime_error(fmt::format("'{}' is not a date like '2026-03-04 12:00:00'", local_time));
+    throw std::runtime_error(fmt::format("'{}' is not a date like '2026-03-04 12:00:00 [+0100]'", local_time));
   parts.tm_isdst = -1;
   const auto start = static_cast<engine::Instant>(std::mktime(&parts));
   return platform::SimulatedClock(start, platform::zone_offset_at(start));

@@ -28,7 +28,8 @@ std::optional<CommandLine> parse_command_line(int argc, const char* const* argv)
   app.add_option("--home", options.home, "The folder of the save file; without it nothing is kept");
   app.add_option("--display", display, "The display's size in pixels");
   app.add_option("--seed", options.seed, "The seed of all chance");
-  app.add_option("--date", options.date, "The local time at the start");
+  app.add_option("--date", options.date,
+                 "The local time at the start, with an offset from UTC such as +0100 at the end if need be");
   app.add_option("--dt", options.dt, "The length of a frame, in sixtieths of a second")->check(CLI::PositiveNumber);
   app.add_flag("--touch-laptop", options.touch_laptop, "Plays in the touch-laptop mode");
   app.add_option("script", script, "The script's file, or - for standard input")->required();

@@ -8,6 +8,8 @@
 #include <sstream>
 #include <typeinfo>
 
+#include "assets/tutorial/narrator.h"
+
 namespace pemma::drive {
 namespace {
 
@@ -61,6 +63,11 @@ std::optional<Point> find_text(const Game& game, std::string_view text) {
   for (const engine::ShownText& shown : game.canvas.shown_texts())
     if (as_read(shown.text) == wanted) found = shown.centre;
   return found;
+}
+
+std::vector<engine::ShownPicture> shown_hands(const Game& game) {
+  // The hand's picture has its origin at the fingertip.
+  return game.canvas.shown(s_gui_hand);
 }
 
 }  // namespace pemma::drive

@@ -20,5 +20,7 @@ std::vector<const Instance*> instances_named(const Game& game, std::string_view 
 Point on_screen(const Game& game, const Instance& instance, Point point);
 /// The middle of the frontmost text that reads so; a line break may be given as a blank.
 std::optional<Point> find_text(const Game& game, std::string_view text);
+/// The pointing hands of the last frame, room hands and the screen hand alike: each fingertip and turn.
+std::vector<engine::ShownPicture> shown_hands(const Game& game);
 
 }  // namespace pemma::drive

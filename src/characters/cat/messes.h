@@ -79,7 +79,8 @@ class o_poop : public o_mess {
   static const Kind heap;
 
   void lie_about() override;
-  Point hand_spot() const override { return pos - Point{0, height() / 2 + 4 * sf}; }
+  /// Low enough that the finger reaches it when drawn back.
+  Point hand_spot() const override { return pos - Point{0, height() / 4}; }
   void buzz();
 
   Fly fly_;

@@ -94,8 +94,12 @@ void sc_draw_pemma(const o_pemma& her, Canvas& canvas) {
   if (her.alpha > 0 && !is_away(her)) draw_body(her, canvas);
   game.place().with_child(game, canvas);
   her.sleep_particles.draw(canvas);
-  if (!her.record._can_play && her.picture == s_pemma_sleep && her.alpha > 0)
-    sc_draw_energy_icon_unavailable(game, canvas, her.pos - Point{0, her.height() / 2});
+  if (const auto badge = no_energy_badge(her)) sc_draw_energy_icon_unavailable(game, canvas, *badge);
+}
+
+std::optional<Point> no_energy_badge(const o_pemma& her) {
+  if (her.record._can_play || her.picture != s_pemma_sleep || her.alpha == 0) return std::nullopt;
+  return her.pos - Point{0, her.height() / 2};
 }
 
 void draw_bubble(const o_pemma& her, Canvas& canvas) {

@@ -132,19 +132,26 @@ bool o_pemma::shows_bubble() const {
 }
 
 Box o_pemma::touch_box() const {
+  // As tall as her hit box, since a pose's picture may reach higher (asleep, to float the bolt over her head).
   const double half_width = std::abs(width()) / 2;
-  return Box{-half_width, -height(), half_width, 20 * sf} + pos;
+  const double tall = game.library.hit_box(picture).height() * scale.y;
+  return Box{-half_width, -tall, half_width, 20 * sf} + pos;
 }
 
 bool o_pemma::may_be_pointed_at() const {
   return !sits_on_toilet() && !is_one_of(picture, {s_pemma_sleep, s_pemma_stand_sleepy, s_pemma_waking});
 }
 
+Point o_pemma::touch_spot() const {
+  constexpr double into_the_hair = 45;
+  return pos - Point{0, height() - into_the_hair * sf};
+}
+
 void o_pemma::lead_touch_hint() {
   auto* hand = find_hand(game, hand_touch_pemma);
   if (!hand || !may_be_pointed_at()) return;
   hand->pos.x = pos.x;
-  hand->start_y = pos.y - height();
+  hand->start_y = touch_spot().y;
   hand->max_alpha = alpha;
 }
 

@@ -139,6 +139,9 @@ class o_pemma : public Object {
   double request_prop_clean_cooldown = frames_to_notice_mess;
   double steps_to_spawn_car = frames_between_cars;
 
+  /// Where a hand asking for her touch rests: on her hair, far enough below its top that the finger stays on her.
+  Point touch_spot() const;
+
  private:
   void lead_touch_hint();
   void refill_sleep();

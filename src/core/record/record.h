@@ -60,6 +60,7 @@ struct Progress {
   double rate_countdown = 72000;
   bool _has_played = false;
   int _consecutive_days = 0;
+  bool _daily_gift_owed = false;  ///< from the day's count until its gift is paid
   bool _accepted_tos = true;
 };
 
@@ -179,6 +180,8 @@ struct Times {
   int _last_month_played = 1, _last_day_played = 1;
   int _last_hour_played = 0, _last_minute_played = 0, _last_second_played = 0;
   double _last_log_time = 0;  ///< of the last full save, in local days
+  /// The same moment as the time of day above, in UTC days; 0 when the file does not know it.
+  double _last_played_utc = 0;
 };
 
 struct Whereabouts {
@@ -259,6 +262,8 @@ struct Guidance {
     Scale scale;
     double angle = 0;
     int dir = -1;
+    bool held_back = false;  ///< hidden while the player holds what it points at
+    int let_go_for = 0;      ///< frames since she let go of it
   };
 
   bool skip_tutorial = false;

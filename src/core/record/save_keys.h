@@ -102,6 +102,7 @@ void last_played(auto& keys, auto& r) {
   keys("stats", "time_hour", r._last_hour_played, or_default(0, 23));
   keys("stats", "time_minute", r._last_minute_played, or_default(0, 59));
   keys("stats", "time_second", r._last_second_played, or_default(0, 60));
+  keys("stats", "time_utc", r._last_played_utc, or_default(0, 1e6));
 }
 
 void times(auto& keys, auto& r) {
@@ -183,6 +184,7 @@ void saved_as_they_change(auto& keys, auto& r) {
   keys("stats", "played", r._has_played, flag);
   keys("stats", "rated", r._rated, flag);
   keys("stats", "consecutive", r._consecutive_days, {0, 5});
+  keys("stats", "gift_owed", r._daily_gift_owed, flag);
   keys("stats", "initial_bowl", r._initial_bowl, flag);
   keys("stats", "initial_balloon", r._initial_balloon, flag);
   keys("stats", "initial_lollipop", r._initial_lollipop, flag);

@@ -42,9 +42,22 @@ std::vector<Folder> font_folders(const Manifest& manifest) {
   return folders;
 }
 
+/// Calls `visit(stroke, to_screen, seen)` for every text and picture of a layer and of the surfaces drawn on it.
 /// `outer` brings the layer's area to the screen, of which `window` can be seen.
-void gather_texts(const Layer& layer, const Transform& outer, const Box& window, std::vector<ShownText>& texts) {
-  constexpr double copy_offset = 8;
+template <class OnText, class OnPicture>
+struct Visit {
+  OnText text;
+  OnPicture picture;
+  void operator()(const stroke::Text& each, const Transform& to_screen, const Box& seen) const {
+    text(each, to_screen, seen);
+  }
+  void operator()(const stroke::Picture& each, const Transform& to_screen, const Box& seen) const {
+    picture(each, to_screen, seen);
+  }
+};
+
+template <class Visitor>
+void walk(const Layer& layer, const Transform& outer, const Box& window, const Visitor& visit) {
   Transform to_screen = outer;
   Box seen = window;
   for (const Stroke& each : layer.strokes) {
@@ -56,16 +69,29 @@ void gather_texts(const Layer& layer, const Transform& outer, const Box& window,
       const Box& area = surface->layer->area;
       const Transform inner = to_screen * Transform::placing(surface->at, surface->look.scale, surface->look.angle) *
                               Transform::placing(-area.top_left());
-      gather_texts(*surface->layer, inner, overlap(seen, upright(inner(area))), texts);
+      walk(*surface->layer, inner, overlap(seen, upright(inner(area))), visit);
     } else if (const auto* text = std::get_if<stroke::Text>(&each)) {
-      const Point middle = TextLayout(*text->font, text->text, text->style).block().centre();
-      const Point centre = to_screen(Transform::placing(text->at, text->style.scale, text->style.angle)(middle));
-      if (!seen.contains(centre)) continue;
-      if (!texts.empty() && texts.back().text == text->text && distance(texts.back().centre, centre) < copy_offset)
-        texts.pop_back();
-      texts.push_back({text->text, centre});
+      visit(*text, to_screen, seen);
+    } else if (const auto* picture = std::get_if<stroke::Picture>(&each)) {
+      visit(*picture, to_screen, seen);
     }
   }
+}
+
+void gather_texts(const Layer& frame, std::vector<ShownText>& texts) {
+  constexpr double copy_offset = 8;
+  const Visit visit{
+      [&](const stroke::Text& text, const Transform& to_screen, const Box& seen) {
+        const Point middle = TextLayout(*text.font, text.text, text.style).block().centre();
+        const Point centre = to_screen(Transform::placing(text.at, text.style.scale, text.style.angle)(middle));
+        if (!seen.contains(centre)) return;
+        if (!texts.empty() && texts.back().text == text.text && distance(texts.back().centre, centre) < copy_offset)
+          texts.pop_back();
+        texts.push_back({text.text, centre});
+      },
+      [](const stroke::Picture&, const Transform&, const Box&) {},
+  };
+  walk(frame, {}, frame.area, visit);
 }
 
 }  // namespace
@@ -207,8 +233,22 @@ void Canvas::flush(Folder folder) {
 
 std::vector<ShownText> Canvas::shown_texts() const {
   std::vector<ShownText> texts;
-  gather_texts(state_->frame, {}, state_->frame.area, texts);
+  gather_texts(state_->frame, texts);
   return texts;
+}
+
+std::vector<ShownPicture> Canvas::shown(Picture picture) const {
+  std::vector<ShownPicture> places;
+  const PictureData* wanted = picture ? &state_->library[picture] : nullptr;
+  const Visit visit{
+      [](const stroke::Text&, const Transform&, const Box&) {},
+      [&](const stroke::Picture& drawn, const Transform& to_screen, const Box& seen) {
+        const Point origin = to_screen(drawn.at);
+        if (drawn.picture == wanted && seen.contains(origin)) places.push_back({origin, drawn.look.angle});
+      },
+  };
+  walk(state_->frame, {}, state_->frame.area, visit);
+  return places;
 }
 
 void Canvas::begin_frame(const Box& screen, PixelSize render_size) {

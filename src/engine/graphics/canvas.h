@@ -47,6 +47,12 @@ struct ShownText {
   Point centre;
 };
 
+/// Where a picture was drawn, in the screen-space layer: its origin and its turn.
+struct ShownPicture {
+  Point at;
+  double angle;
+};
+
 /// All drawing, in room units. Nothing is sticky: colour, alpha and font come with each call. A call only notes
 /// what to draw; the pixels are made when the frame is rendered.
 class Canvas {
@@ -95,6 +101,8 @@ class Canvas {
 
   /// The texts of the last frame; an outline's or a shadow's copies count as one.
   std::vector<ShownText> shown_texts() const;
+  /// Where the last frame showed a picture; a part of it, or one inside a clip, counts by its origin.
+  std::vector<ShownPicture> shown(Picture picture) const;
 
  private:
   friend class Engine;

@@ -60,7 +60,8 @@ void o_gameover::grow() {
   if (!motion_.reached_max_scale() && blocked(game, TapGate::dialog)) return;
   if (!motion_.open(game)) return;
   if (!record._tutorial_part2_park) {
-    sc_set_gui_hand(game, at_design(1491, 193), 0.9, pointing_down);
+    // The finger comes down onto the panel's close button.
+    sc_set_gui_hand(game, at_design(1491, 290), 0.9, pointing_down);
   } else if (achieved_) {
     achieved_ = false;
     sc_play_sound(game, sd_games_cheer);

@@ -28,11 +28,35 @@ void o_icecream_gui::flash(bool wrong) {
   wrong_ = wrong;
 }
 
+// The one to tap next in the first order stands out at a glance: it swells with its pulse in a ring of sunshine,
+// and its own colours brighten.
+void o_icecream_gui::draw_guidance(Canvas& canvas) const {
+  constexpr Colour sunshine{255, 214, 64};
+  constexpr double widest_ring = 0.6;
+  const Box area = box();
+  const Point reach = area.size() * (0.2 + widest_ring * tutorial_alpha) / 2;
+  canvas.fill_ellipse({area.left - reach.x, area.top - reach.y, area.right + reach.x, area.bottom + reach.y},
+                      {sunshine, 0.6 * tutorial_alpha});
+  canvas.fill_ellipse({area.left, area.top, area.right, area.bottom}, {sunshine, 0.9 * tutorial_alpha});
+}
+
 void o_icecream_gui::draw(Canvas& canvas) {
-  draw_self(canvas);
-  if (flash_ > 0 && wrong_) canvas.draw(picture, pos, {.tint = colour::red, .alpha = flash_});
-  if (flash_ > 0 && !wrong_) draw_highlight(canvas, flash_);
-  if (tutorial_alpha > 0) draw_highlight(canvas, tutorial_alpha);
+  constexpr double swelling = 0.35;
+  Look own = look();
+  if (tutorial_alpha > 0) {
+    draw_guidance(canvas);
+    own.scale = own.scale * (1 + swelling * tutorial_alpha);
+  }
+  canvas.draw(picture, pos, own);
+  if (flash_ > 0 && wrong_) canvas.draw(picture, pos, {.scale = own.scale, .tint = colour::red, .alpha = flash_});
+  const auto brighten = [&](double strength) {
+    Look bright = own;
+    bright.alpha = strength;
+    bright.blend = Blend::add;
+    if (strength > 0) canvas.draw(picture, pos, bright);
+  };
+  if (!wrong_) brighten(flash_);
+  brighten(tutorial_alpha);
 }
 
 void fill_counter(Game& game) {

@@ -20,6 +20,8 @@ class o_icecream_gui : public Object {
   double tutorial_alpha = 0;  ///< its glow while the first order needs it next
 
  private:
+  void draw_guidance(Canvas& canvas) const;
+
   Countdown flash_hold_;
   double flash_ = 0;
   bool wrong_ = false;

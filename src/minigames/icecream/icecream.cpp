@@ -90,6 +90,8 @@ class o_icecream_game : public o_games_init {
       begin();
       if (button.kind == wanted) return sc_icecream_correct_choice(button);
       if (clock_runs() && timer.left > 0) return sc_icecream_wrong_choice(button);
+      // Before the first container she says no all the same, so that a child learns which one she wants.
+      if (awaits_first_container()) return refuse(button);
     }
   }
 
@@ -112,11 +114,17 @@ class o_icecream_game : public o_games_init {
     guidance_ = unlit;
   }
 
-  void sc_icecream_wrong_choice(o_icecream_gui& button) {
+  bool awaits_first_container() const { return level == 1 && stand_->placed() == 0 && customer_->arrived(); }
+
+  void refuse(o_icecream_gui& button) {
     sc_play_sound(game, sd_gui_error);
-    timer.take(frames_per_mistake);
     customer_->refuse();
     button.flash(true);
+  }
+
+  void sc_icecream_wrong_choice(o_icecream_gui& button) {
+    refuse(button);
+    timer.take(frames_per_mistake);
   }
 
   void serve() {

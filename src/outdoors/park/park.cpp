@@ -21,7 +21,7 @@ namespace {
 
 void point_the_way(Game& game) {
   if (game.record._tutorial_initial_park && !game.record._tutorial_initial_icecream) {
-    sc_set_gui_hand(game, game.at_design(670, 292), 0.6, pointing_down);
+    sc_set_gui_hand(game, game.at_design(752, 262), 0.6, pointing_down);  // on the cone above it, clear of her
   } else {
     point_home_after_games(game);
   }
@@ -42,7 +42,8 @@ void continue_tutorial(Game& game) {
   }
 
   if (!card_game_is_due(record)) return;
-  sc_create_gui_tutorial(game, game.at_design(1300, 271));
+  // On the cards machine's screen, well below the top bar.
+  sc_create_gui_tutorial(game, game.at_design(1240, 480));
   puff_cards_padlock(game);
 }
 

@@ -85,7 +85,8 @@ void o_pool_pemma::fade_in() {
 }
 
 void o_pool_pemma::show_where_to_tap() {
-  if (!find_hand(game, hand_tap_to_jump)) game.create<o_gui_hand>(at_design(865, 420), hand_tap_to_jump);
+  // Its finger rests on her hair.
+  if (!find_hand(game, hand_tap_to_jump)) game.create<o_gui_hand>(at_design(865, 465), hand_tap_to_jump);
 }
 
 void o_pool_pemma::answer_tap() {

@@ -1,6 +1,7 @@
 #include "platform/sdl/folders.h"
 
 #include <filesystem>
+#include <memory>
 
 #include "platform/sdl/sdl.h"
 
@@ -17,8 +18,10 @@ std::string data_folder() {
   return (std::filesystem::path(program_folder()) / ".." / "share" / folder_name).lexically_normal();
 }
 
-std::string home_folder() {
-  return sdl::own(SDL_GetPrefPath("", folder_name), "cannot make a folder for the saved game").get();
+std::optional<std::string> home_folder() {
+  const std::unique_ptr<char, decltype(&SDL_free)> folder(SDL_GetPrefPath("", folder_name), SDL_free);
+  if (!folder) return std::nullopt;
+  return folder.get();
 }
 
 }  // namespace platform

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 namespace platform {
@@ -8,7 +9,7 @@ namespace platform {
 std::string program_folder();
 /// The baked data, found relative to the running program.
 std::string data_folder();
-/// The player's own folder for the save file; made when it is missing.
-std::string home_folder();
+/// The player's own folder for the save file; made when it is missing. Nothing when it cannot be made.
+std::optional<std::string> home_folder();
 
 }  // namespace platform

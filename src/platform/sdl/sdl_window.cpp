@@ -1,5 +1,8 @@
 #include "platform/sdl/sdl_window.h"
 
+#include <SDL_image.h>
+
+#include <memory>
 #include <string_view>
 #include <utility>
 
@@ -23,11 +26,18 @@ sdl::Owned<SDL_Window> hidden_window(const std::string& title, bool full_screen)
       "cannot open a window");
 }
 
+/// A desktop shows it in the window's title and among the open windows. Without it, the game is still played.
+void show_icon(SDL_Window& window, const std::string& file) {
+  const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> icon(IMG_Load(file.c_str()), SDL_FreeSurface);
+  if (icon) SDL_SetWindowIcon(&window, icon.get());
+}
+
 engine::Point point(int x, int y) { return {static_cast<double>(x), static_cast<double>(y)}; }
 
 }  // namespace
 
-SdlWindow::SdlWindow(std::string title, bool full_screen) : title_(std::move(title)), full_screen_(full_screen) {
+SdlWindow::SdlWindow(std::string title, std::string icon, bool full_screen)
+    : title_(std::move(title)), icon_(std::move(icon)), full_screen_(full_screen) {
   SDL_DisableScreenSaver();
   SDL_StopTextInput();
 }
@@ -35,6 +45,7 @@ SdlWindow::SdlWindow(std::string title, bool full_screen) : title_(std::move(tit
 void SdlWindow::open() {
   if (window_) return;
   window_ = hidden_window(title_, full_screen_);
+  show_icon(*window_, icon_);
   // Only a window manager makes a window full-screen, and SDL would wait a tenth of a second for one that is not
   // there. Without one, the window covers the display either way.
   managed_ = sdl::has_window_manager(*window_);

@@ -11,8 +11,9 @@ namespace platform {
 /// The game's full-screen window and what the player does in it.
 class SdlWindow : public engine::Display {
  public:
-  /// Starts the display; the window opens later, full-screen unless told otherwise.
-  explicit SdlWindow(std::string title, bool full_screen = true);
+  /// Starts the display; the window opens later, with the picture in the PNG file `icon` as its icon, and full-screen
+  /// unless told otherwise.
+  SdlWindow(std::string title, std::string icon, bool full_screen = true);
 
   /// Opens the window and the device that draws in it, which can take a while: what need not wait for them can be
   /// started first.
@@ -40,6 +41,7 @@ class SdlWindow : public engine::Display {
 
   sdl::Video video_{sdl::Video::Kind::display};
   std::string title_;
+  std::string icon_;
   bool full_screen_ = true;
   bool managed_ = true;  ///< by a window manager, which alone can make a window full-screen
   sdl::Owned<SDL_Window> window_;

@@ -25,9 +25,7 @@ using Handle = std::unique_ptr<RsvgHandle, decltype(&g_object_unref)>;
 }
 
 Handle load(const std::string& svg, const Box& view) {
-  const std::string text = fmt::format(
-      R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="{} {} {} {}" preserveAspectRatio="none">{}</svg>)", view.left,
-      view.top, view.width(), view.height(), svg);
+  const std::string text = svg_document(svg, view);
   GError* error = nullptr;
   Handle handle(rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(text.data()), text.size(), &error),
                 g_object_unref);
@@ -112,6 +110,12 @@ Sprite unpack(const std::string& bytes) {
 
 Affine Sprite::placement() const {
   return Affine::move(box.left, box.top) * Affine::size(box.width() / bitmap.width, box.height() / bitmap.height);
+}
+
+std::string svg_document(const std::string& svg, const Box& view) {
+  return fmt::format(
+      R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="{} {} {} {}" preserveAspectRatio="none">{}</svg>)", view.left,
+      view.top, view.width(), view.height(), svg);
 }
 
 Bitmap render_region(const std::string& svg, const Box& region, int width, int height) {

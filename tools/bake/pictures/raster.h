@@ -22,6 +22,8 @@ struct Sprite {
   Affine placement() const;
 };
 
+/// Composed SVG as a file of its own, showing the region `view`.
+std::string svg_document(const std::string& svg, const Box& view);
 /// Renders exactly `region` of composed SVG.
 Bitmap render_region(const std::string& svg, const Box& region, int width, int height);
 

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "base/error.h"
+#include "base/files.h"
 #include "base/jobs.h"
 #include "base/text.h"
 #include "pictures/compose.h"
@@ -116,15 +117,19 @@ Faults strip(const fs::path& assets, const std::vector<std::string>& names, cons
   return viewer.faults;
 }
 
-Faults scene(const fs::path& file, const fs::path& out) {
+Faults scene(const fs::path& file, const fs::path& out, std::optional<int> size) {
   Library library(Library::root_for(fs::exists("assets/palette.svg") ? "assets" : file));
   const Sheet& sheet = library.sheet(file);
   std::vector<std::string> missing;
   const std::string svg = compose_scene(library, sheet, missing);
   const Box view = view_of(sheet.root());
-  render_region(svg, view, sheet.root().attribute("width").as_int(static_cast<int>(view.width())),
-                sheet.root().attribute("height").as_int(static_cast<int>(view.height())))
-      .save_png(out);
+  if (out.extension() == ".svg") {
+    write_file(out, svg_document(svg, view));
+  } else {
+    render_region(svg, view, size.value_or(sheet.root().attribute("width").as_int(static_cast<int>(view.width()))),
+                  size.value_or(sheet.root().attribute("height").as_int(static_cast<int>(view.height()))))
+        .save_png(out);
+  }
   for (const std::string& id : std::set(missing.begin(), missing.end())) fmt::print("left out: #{}\n", id);
   return {};
 }

@@ -39,7 +39,7 @@ class BathTool : public Tool {
   void reached_for() override {
     if (!is_due()) return;
     pick_up();
-    sc_hide_gui_hand(game);
+    hold_back_gui_hand(game);
   }
 
   o_bathtub_pemma& child;
@@ -217,7 +217,7 @@ class o_gui_bathtub_shower : public ShowerButton {
     if (child_.step() > bath_step_shower) refuse_second_use(game);
     if (!is_due()) return;
     game.create<o_bathtub_shower>(*this, child_);
-    sc_hide_gui_hand(game);
+    hold_back_gui_hand(game);
   }
 
   o_bathtub_pemma& child_;

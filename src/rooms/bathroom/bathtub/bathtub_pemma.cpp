@@ -82,6 +82,7 @@ class o_bathtub_eyes_mask : public Object {
   o_bathtub_eyes_mask(Game& owner, Point at) : Object(owner, at, s_bathtub_eyes_mask) { visible = false; }
 };
 
+/// Each finger rests on the tool on its shelf, or reaches into the shower button.
 void point_at_tool(Game& game, Point at, double size, double angle) {
   if (!game.record._tutorial_bath_completed) sc_set_gui_hand(game, game.at_design(at), size, angle);
 }
@@ -91,7 +92,7 @@ void point_at_shower(Game& game) {
     mark_done(game, game.record._tutorial_bathed);
     sc_create_tutorial(game, tut_bathroom3);
   } else if (!game.tutorial_finished()) {
-    sc_set_gui_hand(game, game.at_design(1459, 632), 0.95, pointing_right);
+    sc_set_gui_hand(game, game.at_design(1575, 632), 0.95, pointing_right);
   }
 }
 
@@ -127,20 +128,21 @@ void o_bathtub_pemma::update() {
 void o_bathtub_pemma::shop_closed() { sc_bathtub_spawn_toys(*this); }
 
 void o_bathtub_pemma::finish_step() {
+  sc_hide_gui_hand(game);  // the next step points anew, if it points at all
   switch (step_) {
     case bath_step_unclip:
       old_hair_alpha_ = 1;
       mark_done(game, record._tutorial_bathtub);
-      point_at_tool(game, {1437, 394}, 0.9, pointing_up);
+      point_at_tool(game, {1470, 290}, 0.9, pointing_up);
       break;
     case bath_step_shampoo:
-      point_at_tool(game, {1317, 379}, 0.9, pointing_up);
+      point_at_tool(game, {1325, 272}, 0.9, pointing_up);
       break;
     case bath_step_sponge:
       point_at_shower(game);
       break;
     case bath_step_shower:
-      point_at_tool(game, {1111, 394}, 0.95, pointing_left);
+      point_at_tool(game, {1020, 330}, 0.95, pointing_left);
       break;
     case bath_step_towel:
       old_hair_alpha_ = 1;

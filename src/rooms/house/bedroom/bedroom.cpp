@@ -41,7 +41,7 @@ bool belongs_in_bed(const o_pemma& her) {
 void receive_child(o_pemma& her) {
   Game& game = her.game;
   if (!game.tutorial_finished() && her.record._tutorial_toy && !her.record._tutorial_boo)
-    game.create<o_gui_hand>(her.pos - Point{0, her.height()}, hand_touch_pemma);
+    game.create<o_gui_hand>(her.touch_spot(), hand_touch_pemma);
   if (!belongs_in_bed(her)) return;
   her.lie_in_bed();
   her.scale = 870.0 / 1445 + 0.1 * factor;

@@ -35,10 +35,14 @@ void KitchenMachine::take() {
 }
 
 void KitchenMachine::settle() {
-  if (stage_ == Stage::working) give_item(game, ingredient_);
+  give_back();
   if (stage_ != Stage::finished) return;
   put_on_table();
   stage_ = Stage::handed_over;
+}
+
+void KitchenMachine::give_back() {
+  if (stage_ == Stage::working) give_item(game, ingredient_);
 }
 
 MachineProduct::MachineProduct(Game& owner, Point at, Picture shown)
@@ -50,6 +54,10 @@ void MachineProduct::update() {
 
 void settle_machine(Game& game) {
   if (auto* machine = game.first<KitchenMachine>()) machine->settle();
+}
+
+void give_back_ingredient(Game& game) {
+  if (auto* machine = game.first<KitchenMachine>()) machine->give_back();
 }
 
 void draw_machine_progress(Game& game, Canvas& canvas) {

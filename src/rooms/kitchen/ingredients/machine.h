@@ -18,8 +18,10 @@ class KitchenMachine : public Object {
   void load(Item item);
   /// Takes what was made to the kitchen.
   void take();
-  /// When the room or the game ends: what is finished goes to the table, and what is not gives its ingredient back.
+  /// When the room is left: what is finished goes to the table, and what is not gives its ingredient back.
   void settle();
+  /// When the game ends here: what is at work gives its ingredient back, and what is finished is not served.
+  void give_back();
 
   virtual void draw_progress(Canvas& canvas) const = 0;
 
@@ -53,6 +55,7 @@ class MachineProduct : public Object {
 
 // A Place's steps.
 void settle_machine(Game& game);
+void give_back_ingredient(Game& game);
 void draw_machine_progress(Game& game, Canvas& canvas);
 
 }  // namespace pemma

@@ -178,7 +178,7 @@ Place juice_place() {
           .back_to = Room::kitchen,
           .set_up = sc_initialise_juice,
           .leave = settle_machine,
-          .quit = settle_machine,
+          .quit = give_back_ingredient,
           .behind_backdrop = window_view<s_land_juice, 0, 0, 1145, 364>,
           .backdrop = draw_worktop,
           .overlays = draw_machine_progress};

@@ -92,7 +92,8 @@ class o_oven_temperature : public KitchenMachine {
 
   void loaded() override {
     sc_play_sound(game, sd_oven_tray);
-    if (!record._tutorial_oven) sc_set_gui_hand(game, at_design(1007, 393), hand_size, pointing_up);
+    // Its finger rests on the power button, from below.
+    if (!record._tutorial_oven) sc_set_gui_hand(game, at_design(1007, 320), hand_size, pointing_up);
   }
 
   void switch_on() {
@@ -114,7 +115,7 @@ class o_oven_temperature : public KitchenMachine {
 
   void open_door() {
     switched_on_ = false;
-    sc_set_gui_hand(game, at_design(695, 715), hand_size, pointing_up);
+    sc_set_gui_hand(game, at_design(698, 660), hand_size, pointing_up);  // up onto the bread
     sc_play_sound(game, sd_oven_tray);
     game.create<o_oven_food>();
   }
@@ -214,7 +215,8 @@ void sc_initialise_oven(Game& game) {
     else
       sc_set_gui_hand(game, way_back - Point{0, 110 * sf}, hand_size, pointing_down);
   } else {
-    sc_set_gui_hand(game, game.at_design(1184, 601), hand_size, pointing_right);
+    // Its finger rests on the first "Cook" button, from the left.
+    sc_set_gui_hand(game, game.at_design(1270, 601), hand_size, pointing_right);
   }
 }
 
@@ -225,7 +227,7 @@ Place oven_place() {
           .back_to = Room::kitchen,
           .set_up = sc_initialise_oven,
           .leave = settle_machine,
-          .quit = settle_machine,
+          .quit = give_back_ingredient,
           .backdrop = whole_picture<b_kitchen_oven>,
           .overlays = draw_machine_progress};
 }

@@ -61,7 +61,7 @@ class o_kitchen_food : public TableItem, public TableMeal {
 
  private:
   void picked_up() override {
-    if (!record._tutorial_feed) sc_hide_gui_hand(game);
+    if (!record._tutorial_feed) hold_back_gui_hand(game);
   }
 
   void serve(o_pemma& her) override {
@@ -77,6 +77,7 @@ class o_kitchen_food : public TableItem, public TableMeal {
       use_up();
     }
     if (record._tutorial_feed) return;
+    sc_hide_gui_hand(game);
     sc_create_tutorial(game, tut_kitchen2);
     mark_done(game, record._tutorial_feed);
   }
@@ -214,7 +215,8 @@ void lay_table(Game& game) {
   if (record.fridge_sprite_index >= 0) game.create<o_kitchen_fridge_item>(snack_numbered(record.fridge_sprite_index));
   if (record.kitchen_food >= 0) {
     if (record._can_play) sc_play_sound(game, sd_kitchen_meal);
-    if (!record._tutorial_feed) sc_set_gui_hand(game, game.at_design(1000, 859), 0.95, pointing_right);
+    // Its finger rests on the bread, from the left.
+    if (!record._tutorial_feed) sc_set_gui_hand(game, game.at_design(1105, 859), 0.95, pointing_right);
     game.create<o_kitchen_food>(item_at(Tab::food, record.kitchen_food));
   }
   if (record.toaster >= 0) put_toast_on_table(game);

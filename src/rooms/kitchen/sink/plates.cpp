@@ -121,6 +121,7 @@ void o_sink_plate_object::wash() {
 }
 
 void o_sink_plate_object::pay() {
+  sc_hide_gui_hand(game);  // the sponge's work is done
   record._stars += coins_per_plate;
   save_now(game, record._stars);
   sc_play_sound(game, sd_sink_reward);
@@ -144,7 +145,10 @@ o_sink_plate_mask::o_sink_plate_mask(Game& owner) : Object(owner, {}, s_sink_pla
 Point o_sink_plate_mask::place_of(int slot) const { return at_factor(849, 718 + 74 * std::max(slot, 0)); }
 
 void o_sink_plate_mask::update() {
-  every(game, ghost_steps_, 2 * ghost_glide_frames);
+  if (shows_how())
+    every(game, ghost_steps_, 2 * ghost_glide_frames);
+  else
+    ghost_steps_ = 0;  // so that it glides from the pile when it shows again
   if (all_clean) {
     sparkle();
   } else if (!held_) {
@@ -211,7 +215,13 @@ void o_sink_plate_mask::draw(Canvas& canvas) {
     canvas.draw(picture, place_of(slot), {.alpha = opacity});
     sc_draw_dish_dirt_gui(game, canvas, slot, place_of(slot), opacity, {1.08, 0.62});
   }
-  if (!record._tutorial_sink && record.dish_number > 0) draw_ghost(canvas);
+  if (shows_how()) draw_ghost(canvas);
+}
+
+// Until the first plate has been taken, and in the tutorial for every plate that waits with the basin empty.
+bool o_sink_plate_mask::shows_how() const {
+  const bool learning = !record._tutorial_sink || !game.tutorial_finished();
+  return learning && record.dish_number > 0 && !held_ && !game.exists<o_sink_plate_object>();
 }
 
 // It shows what to do: it glides into the basin and rests there, where its last copy is still fading.

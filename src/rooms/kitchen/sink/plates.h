@@ -69,6 +69,7 @@ class o_sink_plate_mask : public Object {
   void drop();
   void sc_spawn_dish();
   void sparkle();
+  bool shows_how() const;
   void draw_ghost(Canvas& canvas) const;
 
   bool held_ = false;

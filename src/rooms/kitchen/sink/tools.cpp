@@ -67,7 +67,7 @@ void SinkTool::reach(const o_sink_plate_object* plate) {
   picked_up();
   drag_.grab();
   sc_play_sound(game, sd_gui_woosh);
-  sc_hide_gui_hand(game);
+  hold_back_gui_hand(game);
 }
 
 void SinkTool::fly_home() {

@@ -1,0 +1,90 @@
+#include "platform/sdl/messages.h"
+
+#include <SDL.h>
+#include <fmt/format.h>
+
+#include <algorithm>
+
+namespace platform {
+namespace {
+
+struct Advice {
+  const char* what;
+  const char* to_do;
+};
+
+Advice advice(StartProblem problem) {
+  switch (problem) {
+    case StartProblem::display:
+      return {"There is no screen to show it on.",
+              "Start it from the desktop, once you are logged in to it, rather than from a text console or a remote "
+              "connection without a display."};
+    case StartProblem::data:
+      return {"Some of the game's own files are missing or damaged.",
+              "Install the game again. Her saved progress is kept in another place and is not lost."};
+    case StartProblem::save:
+      return {"Her saved game is there, but it cannot be read.",
+              "It has been left exactly as it is. If the disk is unplugged or full, mend that and start again. To "
+              "start a new game instead, move the saved game named below to another folder; it can be put back."};
+    case StartProblem::graphics:
+      return {"This computer's graphics cannot draw the game.",
+              "Install or update the graphics driver (the computer's system updates usually do this), then start "
+              "the game again."};
+    case StartProblem::other:
+      break;
+  }
+  return {"Something went wrong.", "Start it again. Her saved progress is kept."};
+}
+
+/// The simplest message boxes do not wrap their lines.
+std::string wrapped(std::string_view text, std::size_t width = 64) {
+  std::string lines;
+  std::size_t column = 0;
+  while (!text.empty()) {
+    const std::size_t end = std::min(text.find_first_of(" \n"), text.size());
+    const std::string_view word = text.substr(0, end);
+    if (column > 0 && column + 1 + word.size() > width) {
+      lines += '\n';
+      column = 0;
+    } else if (column > 0) {
+      lines += ' ';
+      ++column;
+    }
+    lines += word;
+    column += word.size();
+    if (end < text.size() && text[end] == '\n') {
+      lines += '\n';
+      column = 0;
+    }
+    text.remove_prefix(std::min(end + 1, text.size()));
+  }
+  return lines;
+}
+
+}  // namespace
+
+std::string explanation(StartProblem problem, std::string_view detail) {
+  const Advice said = advice(problem);
+  const char* headline = problem == StartProblem::other ? "Pemma Zindle had to stop." : "Pemma Zindle cannot start.";
+  return fmt::format("{} {}\n\n{}\n\nWhat the computer said: {}", headline, said.what, said.to_do, detail);
+}
+
+std::string no_saving_explanation(std::string_view folder) {
+  const std::string where = folder.empty() ? "No folder could be made for her saved game"
+                                           : fmt::format("Nothing can be written in {}", folder);
+  return fmt::format(
+      "Pemma Zindle can be played, but what is done in it will not be saved. {}.\n\nTo keep her progress, make sure "
+      "your home folder is not full or read-only, then start the game again.",
+      where);
+}
+
+void tell(Severity severity, std::string_view text) {
+  fmt::print(stderr, "{}\n", text);
+  const bool stops = severity == Severity::stops;
+  const std::string title = stops ? "Pemma Zindle has stopped" : "Pemma Zindle will not be saved";
+  // Without a display the box cannot be shown, and standard error has been told already.
+  SDL_ShowSimpleMessageBox(stops ? SDL_MESSAGEBOX_ERROR : SDL_MESSAGEBOX_WARNING, title.c_str(), wrapped(text).c_str(),
+                           nullptr);
+}
+
+}  // namespace platform

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+// What the person at the computer is told when the game cannot go on as it should. Started from a menu, the game
+// has no terminal, so each message goes to a box on the screen as well as to standard error.
+
+namespace platform {
+
+/// The reasons the game can stop before it is played, each with its own advice; `other` is any later one.
+enum class StartProblem { display, data, save, graphics, other };
+
+/// A failure at one step of the start, with what went wrong in the system's own words.
+class StartFailure : public std::runtime_error {
+ public:
+  StartFailure(StartProblem problem, const std::string& detail) : std::runtime_error(detail), problem(problem) {}
+  StartProblem problem;
+};
+
+/// Runs one step of the start, telling its failure for what it is.
+template <typename Step>
+auto starting(StartProblem problem, Step&& step) -> decltype(step()) {
+  try {
+    return step();
+  } catch (const StartFailure&) {
+    throw;
+  } catch (const std::exception& error) {
+    throw StartFailure(problem, error.what());
+  }
+}
+
+/// What a parent reads: what happened, and what to do about it.
+std::string explanation(StartProblem problem, std::string_view detail);
+/// The game plays on without saving; `folder` is where it would have saved, or empty when it had none.
+std::string no_saving_explanation(std::string_view folder);
+
+enum class Severity { stops, warns };
+
+/// On standard error, and in a box on the screen while one can be shown. Returns when the box is closed.
+void tell(Severity severity, std::string_view text);
+
+}  // namespace platform
