@@ -229,7 +229,9 @@ for (const device of devices) {
       await page2.waitForFunction(() => window.pemmaReady === true, null, { timeout: 180_000 });
       await putSave(page2, await playerPastTheTutorial(progress.coins, progress.level));
       await page2.reload();
-      await resumes(page2, "reload", "1");
+      // The first launch of the day brings the daily gift's coins: the second visit must find just as many.
+      const left = await resumes(page2, "reload", "1");
+      assert.ok(Number(left.coins) >= Number(progress.coins));
       await online.close();
 
       // A second visit with no network plays from what the service worker kept.
@@ -237,13 +239,15 @@ for (const device of devices) {
       await offline.setOffline(true);
       const page3 = offline.pages()[0] || await offline.newPage();
       await page3.goto(address);
-      await resumes(page3, "offline", "2");
+      assert.deepEqual(await resumes(page3, "offline", "2"), left);
       await offline.close();
 
       // Each launch counts itself in the save, which shows that the game read hers and kept it whole.
       async function resumes(resumed, step, launches) {
         await start(resumed, device, step);
-        assert.deepEqual(await saved(resumed), { ...progress, launches });
+        const found = await saved(resumed);
+        assert.deepEqual({ level: found.level, launches: found.launches }, { level: progress.level, launches });
+        return { ...found, launches: "2" };
       }
     });
   });
