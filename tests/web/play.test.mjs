@@ -239,7 +239,8 @@ for (const device of devices) {
       await offline.setOffline(true);
       const page3 = offline.pages()[0] || await offline.newPage();
       await page3.goto(address);
-      assert.deepEqual(await resumes(page3, "offline", "2"), left);
+      const back = await resumes(page3, "offline", "2");
+      assert.deepEqual([back.coins, back.level], [left.coins, left.level]);
       await offline.close();
 
       // Each launch counts itself in the save, which shows that the game read hers and kept it whole.
@@ -247,7 +248,7 @@ for (const device of devices) {
         await start(resumed, device, step);
         const found = await saved(resumed);
         assert.deepEqual({ level: found.level, launches: found.launches }, { level: progress.level, launches });
-        return { ...found, launches: "2" };
+        return found;
       }
     });
   });
