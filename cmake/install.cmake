@@ -50,7 +50,7 @@ install(FILES ${manual} DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 # The licence of the game, and those of the fonts, the sound bank and the voices that its data is made with.
 install(FILES ${packaging}/copyright ${changes} DESTINATION ${CMAKE_INSTALL_DOCDIR})
 install(DIRECTORY ${PEMMA_DATA}/licences DESTINATION ${CMAKE_INSTALL_DOCDIR})
-foreach(package musescore-general-soundfont-small festvox-us-slt-hts festlex-cmu festlex-poslex flite)
+foreach(package musescore-general-soundfont-small fluid-soundfont-gs festvox-us-slt-hts festlex-cmu festlex-poslex flite)
   install(FILES /usr/share/doc/${package}/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR}/licences RENAME ${package}.txt)
 endforeach()
 

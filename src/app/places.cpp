@@ -1,19 +1,35 @@
 #include "app/places.h"
 
+#include "app/gui_general.h"
+#include "app/mixing.h"
+#include "app/room_init.h"
+#include "app/settlement.h"
+#include "characters/characters.h"
+#include "core/game.h"
 #include "economy/places.h"
 #include "minigames/places.h"
 #include "outdoors/places.h"
+#include "progression/rewards.h"
 #include "render/places.h"
 #include "rooms/bathroom/places.h"
 #include "rooms/house/places.h"
 #include "rooms/kitchen/places.h"
 #include "tutorial/places.h"
+#include "ui/hud/hud.h"
 
 namespace pemma {
 
 const Places& all_places() {
   static const Places all = [] {
     Places places;
+    places.create_main_loop = [](Game& game) { game.create<o_gui_general>(); };
+    places.enter_room = [](Game& game) { game.create<o_room_init>(); };
+    places.settle_room = settle_room;
+    places.mix_sounds = mix_sounds;
+    places.tap_takers = {{TapGate::hud, sc_is_touching_gui_buttons},
+                         {TapGate::edge_buttons, sc_is_touching_welcome_pack},
+                         {TapGate::child, sc_is_touching_pemma},
+                         {TapGate::reward_prop, sc_is_touching_prop}};
     add_logo_places(places);
     add_front_end_places(places);
     add_shop_places(places);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "flow/place.h"
+#include "core/place.h"
 
 namespace pemma {
 

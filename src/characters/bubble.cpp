@@ -1,7 +1,7 @@
 #include "assets/tutorial/narrator.h"
+#include "characters/hands.h"
 #include "characters/requests.h"
 #include "core/game.h"
-#include "tutorial/hands.h"
 #include "tutorial/speech_box.h"
 
 namespace pemma {

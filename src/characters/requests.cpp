@@ -7,8 +7,8 @@
 #include "characters/cat/cat.h"
 #include "characters/mom/mom.h"
 #include "characters/pemma/pemma.h"
-#include "core/experience.h"
 #include "economy/stock.h"
+#include "progression/experience.h"
 #include "progression/rewards.h"
 
 namespace pemma {

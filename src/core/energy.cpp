@@ -8,9 +8,9 @@
 #include "characters/characters.h"
 #include "core/controls/timers.h"
 #include "core/save.h"
+#include "core/sound.h"
 #include "economy/economy.h"
 #include "economy/stock.h"
-#include "flow/sound.h"
 #include "services/notifications.h"
 
 namespace pemma {

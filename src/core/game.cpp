@@ -4,10 +4,9 @@
 #include <sstream>
 
 #include "assets/effects.h"
+#include "core/place.h"
 #include "core/save.h"
 #include "core/start_up.h"
-#include "flow/place.h"
-#include "flow/room_init.h"
 #include "services/answers.h"
 
 namespace pemma {
@@ -43,7 +42,7 @@ void Game::start_room(int /*number*/) {
   } else if (room() == Room::init) {
     create<o_init>();
   } else {
-    create<o_room_init>();
+    places.enter_room(*this);
   }
 }
 

@@ -2,7 +2,7 @@
 
 #include "core/controls/tap_gate.h"
 #include "core/object.h"
-#include "flow/sound.h"
+#include "core/sound.h"
 #include "ui/dialogs/dialogs.h"
 #include "ui/legacy/pause_menu.h"
 

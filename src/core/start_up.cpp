@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/gui_general.h"
+#include "core/place.h"
 #include "core/save.h"
 #include "services/analytics.h"
 
@@ -41,7 +41,7 @@ o_init::o_init(Game& owner) : Object(owner) {
   game.room_size = {1920 * sf - 2 * game.global.f_x, 1080 * sf};
 
   count_launch(game);
-  game.create<o_gui_general>();
+  game.places.create_main_loop(game);
   sc_flurry(game, "f_x: " + number_text(game.global.f_x));
   sc_flurry(game, "fs: " + number_text(Global::fs));
   game.change_room(static_cast<int>(Room::info) + (is_four_by_three(display) ? room_43m_offset : 0));

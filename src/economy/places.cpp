@@ -2,11 +2,11 @@
 
 #include "assets/economy/shop_room.h"
 #include "assets/fonts.h"
+#include "characters/hands.h"
 #include "core/object.h"
 #include "core/save.h"
 #include "economy/economy.h"
 #include "services/analytics.h"
-#include "tutorial/hands.h"
 #include "tutorial/narrator.h"
 
 namespace pemma {

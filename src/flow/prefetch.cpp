@@ -21,7 +21,7 @@
 #include "assets/ui/dialogs/previews.h"
 #include "assets/ui/hud.h"
 #include "core/game.h"
-#include "flow/place.h"
+#include "core/place.h"
 
 namespace pemma {
 namespace {

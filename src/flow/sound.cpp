@@ -2,86 +2,23 @@
 
 #include <algorithm>
 
-#include "assets/characters/mom.h"
 #include "assets/music.h"
-#include "assets/sounds.h"
-#include "assets/sounds/weather.h"
+#include "core/place.h"
 #include "engine/assets/manifest.h"
-#include "flow/place.h"
-#include "services/screens/screen.h"
-#include "tutorial/narrator.h"
-#include "ui/dialogs/dialogs.h"
 
 namespace pemma {
 namespace {
 
 constexpr int music_priority = 100;
 
-bool holds(const auto& sounds, Sound sound) { return std::ranges::find(sounds, sound) != std::end(sounds); }
-
-bool comes_from(const Game& game, Sound sound, Folder source) { return game.library[sound].folder == source; }
-
-/// Where there are two, either will do.
-std::vector<Sound> sc_get_room_music(Room room) {
-  if (room == Room::logo) return {mu_welcome};
-  if (room == Room::intro) return {mu_story};
-  if (room == Room::worldmap) return {mu_worldmap, mu_worldmap2};
-  if (room == Room::shop) return {mu_shop2};
-  if (is_house(room)) return {mu_room1};
-  if (is_activity(room) || room == Room::book) return {mu_room2, mu_room3};
-  if (is_minigame(room) || room == Room::park || room == Room::pool) return {mu_outdoor};
-  return {};
-}
-
-bool is_audible(const Game& game, Sound track) { return game.audio.is_playing(track) && game.audio.gain(track) > 0; }
-
-bool sc_room_music_is_playing(const Game& game) {
-  return std::ranges::any_of(sc_get_room_music(game.room()), [&](Sound track) { return is_audible(game, track); });
-}
-
-void keep_room_music_playing(Game& game) {
-  if (sc_room_music_is_playing(game)) return;
-  const std::vector<Sound> tracks = sc_get_room_music(game.room());
-  if (!tracks.empty()) sc_stop_all_music(game, game.random.pick(tracks));
-}
-
 /// Silent at first: the mixing rule sets its level.
 Voice sc_play_music(Game& game, Sound sound, bool loop) {
   return game.audio.play(sound, {.loop = loop, .priority = music_priority, .gain = 0});
 }
 
-double level_against_speech(const Game& game) {
-  if (narrator_has_voice_line(game)) return 0.1;
-  if (game.room() == Room::tv) return 0.15;
-  return sc_someone_is_talking(game) ? 0.2 : music_level;
-}
-
 }  // namespace
 
-Voice sc_play_sound(Game& game, Sound sound) {
-  return sound && game.record._sound ? game.audio.play(sound) : Voice::none;
-}
-
-void keep_playing(Game& game, Sound sound) {
-  if (!game.audio.is_playing(sound)) sc_play_sound(game, sound);
-}
-
-void sc_stop_sound(Game& game, Sound sound) { game.audio.stop(sound); }
-
-void sc_stop_all_sounds(Game& game) {
-  constexpr std::array interface {
-    sd_click, sd_panel_open, sd_pop, sd_purchase, sd_refusal, sd_gui_error, sd_door, sd_go_to
-  };
-  game.audio.stop_if([&](Sound sound) {
-    return !holds(interface, sound) && !holds(game.place().lasting_sounds, sound) &&
-           !comes_from(game, sound, folder_music) && !comes_from(game, sound, folder_sounds_weather);
-  });
-}
-
-bool sc_someone_is_talking(const Game& game) {
-  return game.audio.any_playing(
-      [&](Sound sound) { return holds(game.place().voices, sound) || comes_from(game, sound, folder_characters_mom); });
-}
+bool is_audible(const Game& game, Sound track) { return game.audio.is_playing(track) && game.audio.gain(track) > 0; }
 
 void play_weather_sound(Game& game, Sound weather, bool loop) {
   auto* holder = game.first<o_sound>();
@@ -98,19 +35,7 @@ void sc_set_sound_volume(Game& game, double gain) {
   if (const auto* holder = game.first<o_sound>()) game.audio.set_gain(holder->current_music, gain);
 }
 
-void sc_sound_behavior(Game& game) {
-  const auto* holder = game.first<o_sound>();
-  if (!holder) return;
-  const double pause_panel = pause_dialog_scale(game);
-  if (game.record._music) {
-    keep_room_music_playing(game);
-    const double level = reward_clip_is_playing(game) ? 0 : level_against_speech(game) * std::max(0.0, 1 - pause_panel);
-    game.audio.set_gain(holder->current_music, level);
-    game.audio.set_gain(holder->current_weather_sound, level);
-  }
-  if (game.room() > Room::info && (game.curtain.cover >= 1 || pause_panel == 0))
-    game.audio.set_master_gain(1 - game.curtain.cover);
-}
+void sc_sound_behavior(Game& game) { game.places.mix_sounds(game); }
 
 o_sound::o_sound(Game& owner) : Object(owner) {
   persistent = updates_while_paused = true;

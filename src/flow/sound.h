@@ -1,17 +1,9 @@
 #pragma once
 
 #include "core/object.h"
+#include "core/sound.h"
 
 namespace pemma {
-
-/// Plays an effect or a line once, if sound is switched on.
-Voice sc_play_sound(Game& game, Sound sound);
-/// Starts a sound unless it is playing. Called every frame, it makes a loop that resumes after a pause.
-void keep_playing(Game& game, Sound sound);
-void sc_stop_sound(Game& game, Sound sound);
-/// Silences voices and props. Music, weather and the interface's own sounds play on.
-void sc_stop_all_sounds(Game& game);
-bool sc_someone_is_talking(const Game& game);
 
 /// Starts rain, snow or wind, if music is switched on.
 void play_weather_sound(Game& game, Sound weather, bool loop = false);
@@ -20,6 +12,7 @@ void sc_stop_all_music(Game& game, Sound track);
 void sc_set_sound_volume(Game& game, double gain);
 /// Keeps the room's track playing, and sets the music's level against speech, the pause dialog and the curtain.
 void sc_sound_behavior(Game& game);
+bool is_audible(const Game& game, Sound track);
 
 inline constexpr double music_level = 0.7;
 

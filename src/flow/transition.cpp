@@ -5,11 +5,11 @@
 #include "assets/flow.h"
 #include "assets/fonts.h"
 #include "core/pause.h"
+#include "core/place.h"
+#include "core/text.h"
 #include "flow/prefetch.h"
-#include "flow/settlement.h"
 #include "flow/sound.h"
 #include "services/ads.h"
-#include "ui/text.h"
 
 namespace pemma {
 namespace {
@@ -70,7 +70,7 @@ void o_transition::close() {
 void o_transition::settle() {
   record._music = previous_music_state_;
   record._sound = previous_sound_state_;
-  settle_room(game);
+  game.places.settle_room(game);
   sc_load_next_textures(game);
   steps_ = 0;
   closed_ = false;

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "characters/hands.h"
 #include "core/game.h"
-#include "tutorial/hands.h"
 
 // Out of doors, the tutorial leads back into the house by the shortcuts of the top bar.
 

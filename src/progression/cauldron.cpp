@@ -7,10 +7,10 @@
 #include "assets/sounds.h"
 #include "assets/ui/hud.h"
 #include "core/object.h"
+#include "core/text.h"
 #include "flow/sound.h"
 #include "progression/progression.h"
 #include "ui/hud/hud.h"
-#include "ui/text.h"
 #include "ui/veil.h"
 
 namespace pemma {

@@ -9,13 +9,13 @@
 #include "core/object.h"
 #include "core/pause.h"
 #include "core/save.h"
+#include "core/text.h"
 #include "flow/sound.h"
 #include "progression/level_rewards.h"
 #include "progression/progression.h"
 #include "services/analytics.h"
 #include "services/links.h"
 #include "ui/dialogs/dialogs.h"
-#include "ui/text.h"
 #include "ui/veil.h"
 
 namespace pemma {

@@ -3,8 +3,8 @@
 #include <utility>
 
 #include "core/game.h"
+#include "core/place.h"
 #include "engine/graphics/transform.h"
-#include "flow/place.h"
 
 namespace pemma {
 

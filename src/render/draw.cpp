@@ -1,12 +1,12 @@
 #include "render/draw.h"
 
+#include "characters/hands.h"
 #include "characters/surroundings.h"
 #include "core/pause.h"
-#include "flow/place.h"
+#include "core/place.h"
 #include "progression/unlock_effect.h"
 #include "render/render.h"
 #include "render/scenery.h"
-#include "tutorial/hands.h"
 
 namespace pemma {
 namespace {

@@ -1,7 +1,10 @@
 #include "tutorial/figures.h"
 
+#include <optional>
+
 #include "assets/characters/pemma.h"
 #include "assets/tutorial/narrator.h"
+#include "engine/graphics/transform.h"
 
 namespace pemma {
 namespace {
@@ -48,19 +51,36 @@ void MomFigure::listen(const Game& game) {
   blink_.start(11);
 }
 
-void MomFigure::draw(Canvas& canvas, Point at, bool dimmed) const {
-  const auto piece = [&](Picture picture, Point offset, double frame = 0, double angle = 0) {
-    canvas.draw(picture, at + offset * sf, {.frame = frame, .scale = {-1, 1}, .angle = angle, .tint = light(dimmed)});
-  };
+template <typename Each>
+void MomFigure::each_piece(Each&& each) const {
   const bool blinking = blink_.running();
-  piece(s_tutorial_hair, {}, 0, blinking ? 2 * sf : 0);
-  piece(s_tutorial_legs, {-3, 170});
-  piece(s_tutorial_torso, {0, 193}, arms_);
+  each(s_tutorial_hair, Point{}, 0, blinking ? 2 * sf : 0);
+  each(s_tutorial_legs, Point{-3, 170}, 0, 0);
+  each(s_tutorial_torso, Point{0, 193}, arms_, 0);
   if (blinking) {
-    piece(s_tutorial_head_blink, {-3, -1});
+    each(s_tutorial_head_blink, Point{-3, -1}, 0, 0);
   } else {
-    piece(s_tutorial_head, {}, mouth_);
+    each(s_tutorial_head, Point{}, mouth_, 0);
   }
+}
+
+void MomFigure::draw(Canvas& canvas, Point at, bool dimmed) const {
+  each_piece([&](Picture picture, Point offset, double frame, double angle) {
+    canvas.draw(picture, at + offset * size_ * sf,
+                {.frame = frame, .scale = {-size_, size_}, .angle = angle, .tint = light(dimmed)});
+  });
+}
+
+Box MomFigure::box(const Game& game, Point at) const {
+  std::optional<Box> all;
+  each_piece([&](Picture picture, Point offset, double, double) {
+    const Box& own = game.library.box(picture);
+    const Point origin = at + offset * size_ * sf;
+    const Box piece{origin.x - own.right * size_, origin.y + own.top * size_, origin.x - own.left * size_,
+                    origin.y + own.bottom * size_};
+    all = all ? engine::bounding(*all, piece) : piece;
+  });
+  return all.value_or(Box{});
 }
 
 void ChildFigure::talk(const Game& game) {

@@ -34,12 +34,22 @@ class Slide {
 /// Mom from the chest up: she talks with her hands, and blinks while she listens.
 class MomFigure {
  public:
+  /// `size` is hers beside the room's own scale.
+  explicit MomFigure(double size = 1) : size_(size) {}
+
   void talk(const Game& game);
   void listen(const Game& game);
   /// `at` is her neck. She is `dimmed` while the child speaks.
   void draw(Canvas& canvas, Point at, bool dimmed) const;
+  /// What she covers, standing with her neck `at`.
+  Box box(const Game& game, Point at) const;
 
  private:
+  /// Her pieces: the picture and where it lies from her neck, at her size 1.
+  template <typename Each>
+  void each_piece(Each&& each) const;
+
+  double size_;
   double mouth_ = 0;
   double arms_ = 0;
   bool arms_rising_ = true;

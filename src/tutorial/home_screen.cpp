@@ -7,6 +7,7 @@
 #include "assets/ui/hud.h"
 #include "core/controls/press.h"
 #include "core/controls/timers.h"
+#include "core/text.h"
 #include "economy/economy.h"
 #include "flow/sound.h"
 #include "flow/transition.h"
@@ -17,7 +18,6 @@
 #include "services/services.h"
 #include "ui/dialogs/dialogs.h"
 #include "ui/legacy/touch_laptop.h"
-#include "ui/text.h"
 
 namespace pemma {
 namespace {

@@ -22,6 +22,25 @@ namespace {
 constexpr double mouths_close = 0.8;
 constexpr double go_on_hand_shows = 1;
 
+/// Where mom stands: her neck's x in the wide layout, and her size. By the right edge, unless what the child is
+/// shown there would lie under her; in the narrow layout she is smaller, to stand in its corner.
+struct MomStand {
+  double x;
+  double size;
+};
+
+MomStand mom_stand(const Game& game) {
+  constexpr MomStand in_the_corner{1613, 0.5};
+  switch (game.room()) {
+    case Room::wardrobe:  // beside the camera
+      return game.narrow() ? in_the_corner : MomStand{1760, 1};
+    case Room::shop:  // beside the tabs
+      return game.narrow() ? in_the_corner : MomStand{1790, 0.85};
+    default:
+      return {1520, 1};
+  }
+}
+
 /// Mom, left standing after a tutorial until the next one's mom has come up in her place.
 class o_tutorial_pemma_static : public Object, public Blocker {
  public:
@@ -35,6 +54,7 @@ class o_tutorial_pemma_static : public Object, public Blocker {
   void draw_figure(Canvas& canvas) const {
     if (!room_is_dark(game)) figure_.draw(canvas, pos, false);
   }
+  Box figure_box() const { return figure_.box(game, pos); }
 
  private:
   MomFigure figure_;
@@ -47,7 +67,7 @@ class o_tutorial_pemma : public Object, public Blocker {
       : Object(owner),
         Blocker(TapGate::narrator),
         steps_(steps),
-        mom_slide_(below_edge(s_tutorial_head), game.room_size.y - 152 * sf, 15),
+        mom_slide_(below_edge(s_tutorial_head), game.room_size.y - 152 * mom_stand(game).size * sf, 15),
         child_slide_(below_edge(s_pemma_stand_idle), game.room_size.y + 52 * sf, 8) {
     visible = false;
     alpha = game.exists<o_tutorial_pemma_static>() ? 0 : 1;
@@ -85,6 +105,9 @@ class o_tutorial_pemma : public Object, public Blocker {
   }
 
   bool has_spoken() const { return box_is_up_; }
+  std::optional<Box> mom_box() const {
+    return mom_slide_.hidden() || alpha == 0 ? std::nullopt : std::optional{mom_.box(game, mom_neck())};
+  }
 
   std::optional<Box> box_shown() const {
     if (!sc_must_show_tutorial_box() || !speaker_in_place()) return std::nullopt;
@@ -97,7 +120,7 @@ class o_tutorial_pemma : public Object, public Blocker {
   bool speaks(Speaker who) const { return step().speaker == who; }
   bool speaker_in_place() const { return (speaks(Speaker::mom) ? mom_slide_ : child_slide_).in_place(); }
   double below_edge(Picture figure) const { return game.room_size.y + game.library.height(figure); }
-  Point mom_neck() const { return {at_design(1520, 0).x, mom_slide_.y()}; }
+  Point mom_neck() const { return {at_design(mom_stand(game).x, 0).x, mom_slide_.y()}; }
 
   double voice_left() const {
     return game.audio.is_playing(voice_) ? game.library.seconds(step().voice) - game.audio.position(voice_) : 0;
@@ -162,7 +185,7 @@ class o_tutorial_pemma : public Object, public Blocker {
   std::span<const TutorialStep> steps_;  ///< the present one and those still to come
   Slide mom_slide_;
   Slide child_slide_;
-  MomFigure mom_;
+  MomFigure mom_{mom_stand(game).size};
   ChildFigure child_;
   SpeechBox box_;
   Voice voice_ = Voice::none;
@@ -197,6 +220,13 @@ bool narrator_has_voice_line(const Game& game) {
 std::optional<Box> narrator_box(const Game& game) {
   const auto* narrator = game.first<o_tutorial_pemma>();
   return narrator ? narrator->box_shown() : std::nullopt;
+}
+
+std::optional<Box> mom_box(const Game& game) {
+  const auto* narrator = game.first<o_tutorial_pemma>();
+  if (const auto box = narrator ? narrator->mom_box() : std::nullopt) return box;
+  const auto* left_standing = game.first<o_tutorial_pemma_static>();
+  return left_standing ? std::optional{left_standing->figure_box()} : std::nullopt;
 }
 
 void remove_narrator(Game& game) { game.destroy_all<o_tutorial_pemma>(); }

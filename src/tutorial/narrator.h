@@ -47,6 +47,8 @@ bool narrator_is_visible(const Game& game);
 bool narrator_has_voice_line(const Game& game);
 /// Where the narrator's box stands, while it shows.
 std::optional<Box> narrator_box(const Game& game);
+/// What mom covers, while she shows.
+std::optional<Box> mom_box(const Game& game);
 void remove_narrator(Game& game);
 
 /// Puts up the "Skip Tutorial" button, unless it is there or the tutorial is finished. It lasts from room to room.

@@ -4,7 +4,7 @@
 
 #include "assets/fonts.h"
 #include "assets/tutorial/narrator.h"
-#include "ui/text.h"
+#include "core/text.h"
 
 namespace pemma {
 namespace {

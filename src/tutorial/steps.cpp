@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "assets/tutorial/lines.h"
+#include "characters/hands.h"
 #include "characters/pemma/pemma.h"
 #include "core/save.h"
 #include "flow/transition.h"
 #include "render/render.h"
 #include "tutorial/ending.h"
-#include "tutorial/hands.h"
 #include "tutorial/locked_prop.h"
 #include "ui/hud/hud.h"
 #include "ui/hud/inventory.h"
@@ -147,7 +147,7 @@ constexpr TutorialStep all_steps[]{
     {tut_bedroom4, child, sd_tutorial_thanks, voice_only},
     {tut_bedroom4, child, sd_tutorial_call_mom, voice_only, wish_for_dress},
     {tut_bedroom4, mom, sd_tutorial_wardrobe, "Let's *dress her up*!#Tap on the pink wardrobe.", point_at<1313, 384>},
-    {tut_wardrobe, mom, sd_tutorial_dress, "What a beautiful *dress*!#Can you put it on Pemma?", point_at<1095, 547>},
+    {tut_wardrobe, mom, sd_tutorial_dress, "What a beautiful *dress*!#Can you put it on Pemma?", point_at<1095, 652>},
     {tut_wardrobe2, mom, sd_tutorial_shopping, "Now she wants this dress, too!#Let's go *shopping*. Tap on the map!",
      point_at<1100, 725>, open_the_map},
     {tut_shop1, mom, sd_tutorial_shop, "Here is the shop. Let's buy a *dress*!#Tap the purple one.", let_it_snow},

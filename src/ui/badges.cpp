@@ -3,7 +3,7 @@
 #include "assets/fonts.h"
 #include "assets/ui/hud.h"
 #include "core/game.h"
-#include "ui/text.h"
+#include "core/text.h"
 
 namespace pemma {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/game.h"
-#include "ui/text.h"
+#include "core/text.h"
 
 namespace pemma {
 

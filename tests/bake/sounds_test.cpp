@@ -1,3 +1,7 @@
+#include <string>
+#include <vector>
+
+#include "base/error.h"
 #include "sounds/mixing.h"
 #include "sounds/speech.h"
 #include "workshop.h"
@@ -66,6 +70,27 @@ TEST_F(Sounds, ATuneLoopsOnTheBeatAndRingsOverItsStart) {
 TEST(Speech, TellsTheLetterAFromTheArticle) {
   EXPECT_EQ(spell_letter_a("A is for apple. A cat! Find the A now. A!"),
             "ay is for apple. A cat! Find the ay now. ay!");
+  EXPECT_EQ(spell_letter_a("Find the *A*. *A* is red."), "Find the *ay*. *ay* is red.");
+}
+
+// A small child follows about two and a third words a second, and a stressed word is given more time.
+TEST(Speech, SpeaksAtAChildsPaceAndGivesStressedWordsRoom) {
+  const std::vector<std::string> lines = {
+      "Hello! Welcome to my world. It is called Zindle!", "She wants something to play with. Tap on the toy box!",
+      "One bright and sunny day, a kind stork brought a baby girl home to her family."};
+  for (const std::string voice : {"mom", "child"}) {
+    const auto seconds = [&](const std::string& text) {
+      Wave wave = speak({voice, text});
+      wave.trim_end();
+      return wave.seconds();
+    };
+    double spoken = 0;
+    for (const std::string& line : lines) spoken += seconds(line);
+    EXPECT_NEAR(36 / spoken, 2.3, 0.3) << voice;
+    EXPECT_GT(seconds("Tap on the *toy box*!"), seconds("Tap on the toy box!") + 0.15) << voice;
+  }
+  EXPECT_EQ(plain_words("Tap the *blue* one!"), "Tap the blue one!");
+  EXPECT_THROW(speak({"mom", "Tap the *blue one!"}), Error);
 }
 
 }  // namespace

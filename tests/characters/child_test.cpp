@@ -8,6 +8,7 @@
 #include "characters/prop.h"
 #include "characters/surroundings.h"
 #include "economy/stock.h"
+#include "engine/numbers.h"
 #include "support/player.h"
 
 namespace pemma {
@@ -260,7 +261,8 @@ TEST(Mom, NamesTheRequestOnceHerCooldownEndsAndThenKeepsAway) {
   player.until([&] { return game.exists<o_mom>(); }, 661);
   player.wait(100);
   EXPECT_TRUE(game.audio.is_playing(sd_she_is_hungry));
-  player.until([&] { return !game.exists<o_mom>(); }, 200);
+  // She leaves once she has said it, and takes a moment to fade.
+  player.until([&] { return !game.exists<o_mom>(); }, rounded(game.library.seconds(sd_she_is_hungry) * 60));
   sc_set_mom_stats(game, sd_pretty);
   EXPECT_FALSE(game.exists<o_mom>());
 }

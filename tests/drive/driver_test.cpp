@@ -4,9 +4,9 @@
 
 #include "assets/effects.h"
 #include "assets/fonts.h"
+#include "characters/hands.h"
 #include "support/player.h"
 #include "support/temporary_folder.h"
-#include "tutorial/hands.h"
 
 namespace pemma {
 namespace {

@@ -49,6 +49,25 @@ TEST(IniFile, ADamagedFileIsCopiedAsideOnceAndItsGoodLinesAreUsed) {
                                    Pair("save.damaged-1", "an earlier one"), Pair("save.damaged-2", damaged)));
 }
 
+/// A disk on which only the save itself can be read.
+struct OnlyTheSaveReadable : platform::MemoryStorage {
+  std::optional<std::string> read(std::string_view name) override {
+    if (name != "save") throw std::runtime_error("cannot be read");
+    return MemoryStorage::read(name);
+  }
+};
+
+TEST(IniFile, WhereNoDamagedCopyCanBeCheckedTheDamagedFileStaysAndTheStoreFails) {
+  OnlyTheSaveReadable disk;
+  disk.files = {{"save", "rubbish"}};
+  IniFile file(disk, "save");
+  file.write("a", "x", 1);
+  testing::internal::CaptureStderr();
+  file.store();
+  EXPECT_NE(testing::internal::GetCapturedStderr(), "");
+  EXPECT_EQ(disk.writes, 0);
+}
+
 TEST(IniFile, AFailedStoreIsReportedOnceAndTriedAgain) {
   platform::MemoryStorage disk;
   disk.full = true;

@@ -12,9 +12,11 @@
 #include "drive/commands.h"
 #include "drive/screen.h"
 #include "engine/graphics/transform.h"
+#include "rooms/bathroom/tools/tool.h"
 #include "support/player.h"
 #include "tutorial/narrator.h"
 #include "ui/badges.h"
+#include "ui/hud/button_general.h"
 
 namespace pemma {
 namespace {
@@ -100,6 +102,25 @@ std::optional<Box> sleep_badge(const Game& game) {
   return shown(game, *her, energy_icon_unavailable_box(game, *spot));
 }
 
+/// The row of round buttons along the top.
+std::optional<Box> hud(const Game& game) {
+  std::optional<Box> row;
+  for (const auto& button : game.each<o_gui_button_general>()) {
+    if (button.alpha == 0) continue;
+    const Box box = shown(game, button, button.box());
+    row = row ? engine::bounding(*row, box) : box;
+  }
+  return row;
+}
+
+std::optional<Box> mom(const Game& game) { return mom_box(game); }
+
+std::optional<Box> skip_button(const Game& game) {
+  const auto button = drive::instances_named(game, "o_skip_tutorial");
+  if (button.empty()) return std::nullopt;
+  return shown(game, *button.front(), button.front()->box());
+}
+
 bool asks_for_a_toy(const Game& game) { return game.record._tutorial_request_toy && !game.record._tutorial_toy; }
 
 bool eats(const Game& game) {
@@ -109,6 +130,9 @@ bool eats(const Game& game) {
 
 bool always(const Game&) { return true; }
 
+Box hit_box(const Instance& thing) { return thing.box(); }
+Box resting_tool(const Instance& thing) { return dynamic_cast<const Tool&>(thing).resting_box(); }
+
 /// What a new player must see at a moment of her first play, and what may not lie over it there.
 struct Cover {
   const char* what;
@@ -116,12 +140,19 @@ struct Cover {
   bool (*now)(const Game&);
   const char* thing;
   std::optional<Box> (*over)(const Game&);
+  Box (*seen)(const Instance&) = hit_box;
 };
 
 constexpr Cover covers[]{
     {"the narrator's box hides the toy box she asks for", Room::bedroom, asks_for_a_toy, "o_bedroom_toys", narrator},
     {"the narrator's box hides her and her meal as she eats", Room::kitchen, eats, "o_pemma", narrator},
     {"the no-energy bolt lies on her sleeping face", Room::bedroom, always, "o_pemma", sleep_badge},
+    {"the Skip Tutorial button hides the top shelf of hairstyles", Room::wardrobe, always, "o_wardrobe_hair",
+     skip_button},
+    {"mom stands over the camera", Room::wardrobe, always, "o_wardrobe_screenshot", mom},
+    {"mom stands over the shop's tabs", Room::shop, always, "o_gui_shop_tab_external", mom},
+    {"the HUD hides the shampoo's cap", Room::bathtub, always, "o_bathtub_shampoo", hud, resting_tool},
+    {"the HUD hides the sponge", Room::bathtub, always, "o_bathtub_sponge", hud, resting_tool},
 };
 
 // Taps aside, a child who cannot read follows what she sees: along the whole first play, in both layouts, nothing
@@ -138,7 +169,7 @@ TEST(Layouts, NothingCoversWhatTheNewPlayerMustSee) {
         const auto over = cover.over(game);
         if (!over) continue;
         for (const Instance* thing : drive::instances_named(game, cover.thing)) {
-          const Box box = shown(game, *thing, thing->box());
+          const Box box = shown(game, *thing, cover.seen(*thing));
           if (share_within(box, *over) <= most_hidden) continue;
           const std::string fault = fmt::format("{}, {} wide", cover.what, width);
           if (std::ranges::find(seen, fault) == seen.end()) seen.push_back(fault);

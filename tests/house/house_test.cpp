@@ -1,4 +1,5 @@
 #include "assets/characters/pemma.h"
+#include "characters/hands.h"
 #include "characters/pemma/pemma.h"
 #include "characters/surroundings.h"
 #include "core/pause.h"
@@ -6,7 +7,6 @@
 #include "rooms/house/toys/play_toys.h"
 #include "rooms/house/tv/living_tv.h"
 #include "support/player.h"
-#include "tutorial/hands.h"
 #include "ui/dialogs/panel.h"
 
 namespace pemma {

@@ -3,10 +3,10 @@
 #include <set>
 #include <string>
 
+#include "characters/hands.h"
 #include "drive/screen.h"
 #include "economy/inventory/quick_use.h"
 #include "support/player.h"
-#include "tutorial/hands.h"
 #include "ui/hud/activity_bar.h"
 #include "ui/hud/back_button.h"
 #include "ui/hud/button_general.h"

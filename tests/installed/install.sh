@@ -19,7 +19,9 @@ for size in 16 24 32 48 64 128 256; do
   [ -s "$share/icons/hicolor/${size}x$size/apps/$icon.png" ] || fail "the $size-pixel icon is missing"
 done
 [ -s "$share/icons/hicolor/scalable/apps/$icon.svg" ] || fail "the scalable icon is missing"
-for licence in licences/Dosis-ExtraBold.txt licences/flite.txt copyright; do
+# Each sound bank and voice that the bake plays or speaks with.
+for licence in licences/Dosis-ExtraBold.txt licences/musescore-general-soundfont-small.txt \
+  licences/fluid-soundfont-gs.txt licences/festvox-us-slt-hts.txt licences/flite.txt copyright; do
   [ -s "$share/doc/pemma-zindle/$licence" ] || fail "$licence is missing"
 done
 diff -r -x licences "$1/share/pemma-zindle" "$share/pemma-zindle" || fail "the data is not whole"

@@ -1,7 +1,8 @@
 #!/bin/sh
-# messages.sh GAME: what a parent sees when the game cannot go on as it should. Missing data or a saved game that
-# cannot be read stops the game with a message in a box, and the save is left as it was; a home where nothing can be
-# saved is said in a box, and the game is played on. With no display at all, standard error is told.
+# messages.sh GAME: what a parent sees when the game cannot go on as it should. Missing data, graphics that cannot
+# draw or a saved game that cannot be read stops the game with a message in a box, and the save is left as it was; a
+# home where nothing can be saved is said in a box, and the game is played on. With no display at all, standard error
+# is told.
 set -eu
 . "$(dirname "$0")/../../tools/virtual-screen.sh"
 
@@ -50,6 +51,10 @@ status=0
 env -u DISPLAY "$1" 2>"$scratch/said" || status=$?
 [ "$status" = 1 ] || fail "with no display the game ended with $status"
 grep -q "There is no screen to show it on" "$scratch/said" || fail "standard error was not told there is no display"
+
+# A graphics driver that cannot be loaded: the X server refuses the context, which must not end the game unsaid.
+stops_with "This computer's graphics cannot draw the game" env LIBGL_DRIVERS_PATH=/nonexistent "$1"
+rm -rf "$XDG_DATA_HOME"
 
 # A pipe in the place of the save: the game must neither wait for a writer nor take it for no save at all.
 save=$XDG_DATA_HOME/pemma-zindle/pmzl.ini

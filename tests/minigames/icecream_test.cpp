@@ -1,3 +1,5 @@
+#include "assets/minigames/icecream.h"
+#include "engine/numbers.h"
 #include "minigames/contestant.h"
 #include "minigames/icecream/button.h"
 #include "minigames/icecream/stand.h"
@@ -41,7 +43,8 @@ TEST(Icecream, TheClockAndMistakesCountOnlyFromTheFirstContainer) {
     tap_item(player, wrong);
     EXPECT_THAT(player.output().substr(heard), testing::HasSubstr("sound sd_gui_error"));
     EXPECT_THAT(player.output().substr(heard), testing::HasSubstr("sound sd_icecream_no"));
-    player.wait(100);
+    // She says it again only once she has finished saying it.
+    player.wait(rounded(player.game().library.seconds(sd_icecream_no) * 60));
   }
   player.wait(1000);
   EXPECT_EQ(player.play().timer.left, 900);

@@ -103,7 +103,8 @@ TEST(FileStorage, ASaveThatIsNoPlainFileOfASensibleSizeIsUnreadableAndKept) {
   }
 }
 
-TEST(FileStorage, AStrangeFileBesideTheSaveIsKeptAndSoIsTheSave) {
+/// A strange draft stops every store, and is said; one in the place of a damaged copy is stepped over.
+TEST(FileStorage, AStrangeFileBesideTheSaveIsKeptAndTheSaveIsLostNeither) {
   const std::string damaged = "[stats]\nstars=3\nnot a line of ours\n";
   for (const std::string_view kind : strange_files) {
     for (const std::string beside : {"save.new", "save.damaged-1"}) {
@@ -118,9 +119,16 @@ TEST(FileStorage, AStrangeFileBesideTheSaveIsKeptAndSoIsTheSave) {
       ini.write("stats", "stars", 4);
       testing::internal::CaptureStderr();
       ini.store();
-      EXPECT_NE(testing::internal::GetCapturedStderr(), "");
+      const std::string said = testing::internal::GetCapturedStderr();
       EXPECT_EQ(look_at(storage.path_of(beside)), before);
-      EXPECT_EQ(storage.read("save"), damaged);
+      if (beside == "save.new") {
+        EXPECT_NE(said, "");
+        EXPECT_EQ(storage.read("save"), damaged);
+      } else {
+        EXPECT_EQ(said, "");
+        EXPECT_EQ(storage.read("save.damaged-2"), damaged);
+        EXPECT_EQ(storage.read("save"), "[stats]\nstars=4\n");
+      }
     }
   }
 }

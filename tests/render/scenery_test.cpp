@@ -1,9 +1,9 @@
 #include "assets/sounds/weather.h"
+#include "characters/hands.h"
 #include "core/quality.h"
 #include "render/draw.h"
 #include "render/render.h"
 #include "support/player.h"
-#include "tutorial/hands.h"
 
 namespace pemma {
 namespace {

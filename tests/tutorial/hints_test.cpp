@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "assets/rooms/kitchen/sink.h"
+#include "characters/hands.h"
 #include "core/controls/tap_gate.h"
 #include "drive/commands.h"
 #include "drive/screen.h"
@@ -10,7 +11,6 @@
 #include "rooms/kitchen/menu.h"
 #include "rooms/kitchen/sink/plates.h"
 #include "support/player.h"
-#include "tutorial/hands.h"
 
 namespace pemma {
 namespace {

@@ -2,12 +2,12 @@
 
 #include <cstdlib>
 
+#include "characters/hands.h"
 #include "core/controls/tap_gate.h"
 #include "core/save.h"
 #include "drive/screen.h"
 #include "progression/challenges.h"
 #include "support/player.h"
-#include "tutorial/hands.h"
 #include "ui/hud/controls.h"
 
 namespace pemma {

@@ -1,12 +1,12 @@
 #include "assets/fonts.h"
 #include "assets/tutorial/lines.h"
+#include "characters/hands.h"
 #include "characters/pemma/pemma.h"
 #include "core/controls/tap_gate.h"
 #include "core/pause.h"
 #include "core/save.h"
 #include "progression/challenges.h"
 #include "support/player.h"
-#include "tutorial/hands.h"
 #include "tutorial/steps.h"
 #include "ui/hud/controls.h"
 
@@ -124,7 +124,7 @@ TEST(Tutorials, EachIsSpokenInFullFitsItsBoxAndLeavesItsHand) {
       {tut_bedroom2, 1},
       {tut_happiness, 2, screen_hand, {530, 210}},
       {tut_bedroom4, 3, pointer, {1313, 384}},
-      {tut_wardrobe, 1, pointer, {1095, 547}},
+      {tut_wardrobe, 1, pointer, {1095, 652}},
       {tut_wardrobe2, 1, screen_hand, {408, 55}},
       {tut_shop1, 1},
       {tut_shop2, 3},

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "characters/hands.h"
 #include "characters/prop.h"
 #include "core/controls/glow.h"
-#include "tutorial/hands.h"
 
 namespace pemma {
 

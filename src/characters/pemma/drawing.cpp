@@ -4,7 +4,7 @@
 #include "assets/characters/things.h"
 #include "characters/pemma/behaviour.h"
 #include "core/pause.h"
-#include "flow/place.h"
+#include "core/place.h"
 #include "ui/badges.h"
 
 namespace pemma {

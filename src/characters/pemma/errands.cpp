@@ -1,8 +1,8 @@
 #include "assets/characters/pemma.h"
+#include "characters/hands.h"
 #include "characters/pemma/behaviour.h"
 #include "characters/surroundings.h"
 #include "core/save.h"
-#include "tutorial/hands.h"
 #include "tutorial/narrator.h"
 
 // She never walks to a prop: she fades out where she stands, and appears there.

@@ -4,6 +4,7 @@
 #include "assets/characters/pemma.h"
 #include "characters/cat/cat.h"
 #include "characters/cat/messes.h"
+#include "characters/hands.h"
 #include "characters/mom/mom.h"
 #include "characters/pemma/behaviour.h"
 #include "characters/surroundings.h"
@@ -11,7 +12,6 @@
 #include "core/controls/taps.h"
 #include "core/save.h"
 #include "services/analytics.h"
-#include "tutorial/hands.h"
 
 namespace pemma::behaviour {
 namespace {

@@ -8,8 +8,8 @@
 #include "assets/ui/hud.h"
 #include "characters/surroundings.h"
 #include "core/save.h"
+#include "core/text.h"
 #include "flow/sound.h"
-#include "ui/text.h"
 
 namespace pemma {
 namespace {

@@ -5,6 +5,7 @@
 #include "assets/characters/pemma.h"
 #include "assets/characters/things.h"
 #include "assets/sounds.h"
+#include "characters/hands.h"
 #include "characters/pemma/behaviour.h"
 #include "characters/pemma/drawing.h"
 #include "characters/prop.h"
@@ -13,7 +14,6 @@
 #include "core/save.h"
 #include "flow/sound.h"
 #include "progression/challenges.h"
-#include "tutorial/hands.h"
 
 namespace pemma {
 namespace {

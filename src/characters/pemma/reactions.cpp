@@ -3,6 +3,7 @@
 #include "assets/characters/mom.h"
 #include "assets/characters/pemma.h"
 #include "assets/sounds.h"
+#include "characters/hands.h"
 #include "characters/mom/mom.h"
 #include "characters/pemma/behaviour.h"
 #include "characters/pemma/mood.h"
@@ -10,7 +11,6 @@
 #include "core/controls/timers.h"
 #include "core/save.h"
 #include "flow/sound.h"
-#include "tutorial/hands.h"
 #include "tutorial/narrator.h"
 
 namespace pemma::behaviour {

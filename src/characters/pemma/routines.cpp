@@ -1,4 +1,5 @@
 #include "assets/characters/pemma.h"
+#include "characters/hands.h"
 #include "characters/pemma/behaviour.h"
 #include "core/controls/timers.h"
 #include "core/needs.h"
@@ -6,7 +7,6 @@
 #include "economy/stock.h"
 #include "flow/sound.h"
 #include "progression/rewards.h"
-#include "tutorial/hands.h"
 #include "tutorial/narrator.h"
 
 // Sleep and the toilet.

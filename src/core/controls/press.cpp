@@ -4,7 +4,7 @@
 
 #include "core/controls/taps.h"
 #include "core/object.h"
-#include "flow/sound.h"
+#include "core/sound.h"
 
 namespace pemma {
 

@@ -5,7 +5,7 @@
 #include "assets/sounds.h"
 #include "core/controls/taps.h"
 #include "core/object.h"
-#include "flow/sound.h"
+#include "core/sound.h"
 
 namespace pemma {
 

@@ -50,6 +50,12 @@ struct Blocker {
   const TapGate gate;
 };
 
+/// Something over which the pointer takes the tap, such as the HUD or the child, and the question whether it is there.
+struct TapTaker {
+  TapGate gate;
+  bool (*touching)(const Game& game);
+};
+
 bool blocked(const Game& game, TapGate gate);
 
 }  // namespace pemma

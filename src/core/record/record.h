@@ -4,8 +4,8 @@
 #include <optional>
 
 #include "core/record/tutorial_flags.h"
+#include "core/rooms.h"
 #include "economy/catalog.h"
-#include "flow/rooms.h"
 
 // The state of the whole game, as plain structs, one per concern. A field's initial value is a new player's.
 // Which fields are saved, and under which keys, is declared in save_keys.h. Whole numbers use -1 for "none".

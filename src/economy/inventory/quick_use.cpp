@@ -3,10 +3,10 @@
 #include "assets/fonts.h"
 #include "assets/ui/hud.h"
 #include "core/controls/taps.h"
+#include "core/text.h"
 #include "economy/stock.h"
 #include "flow/sound.h"
 #include "ui/hud/inventory.h"
-#include "ui/text.h"
 
 namespace pemma {
 namespace {

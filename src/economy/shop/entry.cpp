@@ -1,6 +1,7 @@
 #include "economy/shop/entry.h"
 
 #include "assets/economy/shop.h"
+#include "characters/hands.h"
 #include "core/save.h"
 #include "economy/buying.h"
 #include "economy/stock.h"
@@ -8,7 +9,6 @@
 #include "services/ads.h"
 #include "services/analytics.h"
 #include "services/services.h"
-#include "tutorial/hands.h"
 #include "tutorial/narrator.h"
 
 namespace pemma {

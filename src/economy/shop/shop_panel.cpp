@@ -6,13 +6,13 @@
 #include "assets/fonts.h"
 #include "core/pause.h"
 #include "core/save.h"
+#include "core/text.h"
 #include "economy/economy.h"
 #include "economy/shop/controls.h"
 #include "economy/shop/entry.h"
 #include "flow/sound.h"
 #include "flow/transition.h"
 #include "services/analytics.h"
-#include "ui/text.h"
 #include "ui/veil.h"
 
 namespace pemma {

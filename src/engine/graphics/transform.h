@@ -44,6 +44,11 @@ constexpr Box overlap(const Box& a, const Box& b) {
   return {left, top, std::max(left, std::min(a.right, b.right)), std::max(top, std::min(a.bottom, b.bottom))};
 }
 
+/// The least box that holds both.
+constexpr Box bounding(const Box& a, const Box& b) {
+  return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right), std::max(a.bottom, b.bottom)};
+}
+
 constexpr bool is_empty(const Box& box) { return !(box.width() > 0 && box.height() > 0); }
 
 }  // namespace engine

@@ -158,13 +158,17 @@ void IniFile::store() {
   content_->changed = !stored;
 }
 
+/// A number whose file cannot be read is taken as well: that file is kept, and the next number is tried. The copies
+/// are counted so that a folder where nothing can be read does not keep this going for ever.
 bool IniFile::set_original_aside() {
+  constexpr int most_copies = 1000;
   for (int number = 1; damaged_original_; ++number) {
+    if (number > most_copies) return false;
     const std::string copy = fmt::format("{}.damaged-{}", name_, number);
     try {
       if (storage_.read(copy)) continue;
     } catch (const std::runtime_error&) {
-      return false;
+      continue;
     }
     if (!storage_.write(copy, *damaged_original_)) return false;
     damaged_original_.reset();

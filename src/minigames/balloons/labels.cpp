@@ -6,8 +6,8 @@
 #include "assets/progression.h"
 #include "assets/ui/hud.h"
 #include "core/object.h"
+#include "core/text.h"
 #include "ui/badges.h"
-#include "ui/text.h"
 
 namespace pemma {
 namespace {

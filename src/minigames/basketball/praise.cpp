@@ -2,8 +2,8 @@
 
 #include "assets/fonts.h"
 #include "assets/minigames/frame.h"
+#include "core/text.h"
 #include "flow/sound.h"
-#include "ui/text.h"
 
 namespace pemma {
 

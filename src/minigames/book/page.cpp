@@ -6,8 +6,8 @@
 #include "assets/fonts.h"
 #include "assets/rooms/house/book.h"
 #include "assets/sounds.h"
+#include "core/text.h"
 #include "flow/sound.h"
-#include "ui/text.h"
 
 namespace pemma {
 namespace {

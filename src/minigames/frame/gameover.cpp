@@ -6,17 +6,17 @@
 
 #include "assets/fonts.h"
 #include "assets/minigames/frame.h"
+#include "characters/hands.h"
 #include "core/needs.h"
 #include "core/save.h"
+#include "core/text.h"
 #include "flow/sound.h"
 #include "flow/transition.h"
 #include "minigames/frame/gameover_buttons.h"
 #include "minigames/frame/games_init.h"
 #include "services/analytics.h"
 #include "services/leaderboards.h"
-#include "tutorial/hands.h"
 #include "ui/dialogs/dialogs.h"
-#include "ui/text.h"
 #include "ui/veil.h"
 
 namespace pemma {

@@ -8,7 +8,7 @@
 #include "assets/minigames/frame.h"
 #include "characters/requests.h"
 #include "core/object.h"
-#include "flow/place.h"
+#include "core/place.h"
 #include "minigames/frame/gauges.h"
 #include "progression/challenges.h"
 #include "ui/hud/minigame_bars.h"

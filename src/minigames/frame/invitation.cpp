@@ -1,9 +1,9 @@
 #include "minigames/frame/invitation.h"
 
 #include "assets/fonts.h"
+#include "core/text.h"
 #include "engine/graphics/canvas.h"
 #include "ui/badges.h"
-#include "ui/text.h"
 
 namespace pemma {
 

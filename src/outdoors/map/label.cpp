@@ -2,12 +2,12 @@
 
 #include "assets/fonts.h"
 #include "assets/outdoors/map.h"
+#include "characters/hands.h"
+#include "core/text.h"
 #include "outdoors/map/layers.h"
 #include "progression/unlock_effect.h"
-#include "tutorial/hands.h"
 #include "tutorial/locked_prop.h"
 #include "ui/badges.h"
-#include "ui/text.h"
 
 namespace pemma {
 namespace {

@@ -6,12 +6,12 @@
 #include "assets/outdoors/map.h"
 #include "assets/sounds.h"
 #include "characters/characters.h"
+#include "characters/hands.h"
 #include "characters/requests.h"
 #include "core/controls/tap_gate.h"
 #include "core/controls/timers.h"
 #include "flow/sound.h"
 #include "outdoors/map/layers.h"
-#include "tutorial/hands.h"
 
 namespace pemma {
 namespace {

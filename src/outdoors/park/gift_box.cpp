@@ -4,11 +4,11 @@
 
 #include "assets/fonts.h"
 #include "assets/outdoors/park.h"
+#include "core/text.h"
 #include "flow/sound.h"
 #include "outdoors/park/scenery.h"
 #include "services/ads.h"
 #include "ui/dialogs/dialogs.h"
-#include "ui/text.h"
 
 namespace pemma {
 namespace {

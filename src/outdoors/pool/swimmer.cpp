@@ -6,6 +6,7 @@
 #include "assets/outdoors/pool.h"
 #include "assets/sounds.h"
 #include "characters/characters.h"
+#include "characters/hands.h"
 #include "characters/laugh.h"
 #include "characters/requests.h"
 #include "core/controls/tap_gate.h"
@@ -17,7 +18,6 @@
 #include "outdoors/pool/layers.h"
 #include "outdoors/pool/water.h"
 #include "services/analytics.h"
-#include "tutorial/hands.h"
 
 namespace pemma {
 namespace {

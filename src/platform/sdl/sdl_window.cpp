@@ -44,13 +44,15 @@ SdlWindow::SdlWindow(std::string title, std::string icon, bool full_screen)
 
 void SdlWindow::open() {
   if (window_) return;
-  window_ = hidden_window(title_, full_screen_);
-  show_icon(*window_, icon_);
-  // Only a window manager makes a window full-screen, and SDL would wait a tenth of a second for one that is not
-  // there. Without one, the window covers the display either way.
-  managed_ = sdl::has_window_manager(*window_);
-  if (!managed_) SDL_SetWindowFullscreen(window_.get(), 0);
-  renderer_.start(*window_);
+  sdl::with_x_errors_as_failures([this] {
+    window_ = hidden_window(title_, full_screen_);
+    show_icon(*window_, icon_);
+    // Only a window manager makes a window full-screen, and SDL would wait a tenth of a second for one that is not
+    // there. Without one, the window covers the display either way.
+    managed_ = sdl::has_window_manager(*window_);
+    if (!managed_) SDL_SetWindowFullscreen(window_.get(), 0);
+    renderer_.start(*window_);
+  });
   SDL_ShowWindow(window_.get());
 }
 

@@ -36,4 +36,18 @@ bool has_window_manager([[maybe_unused]] SDL_Window& window) {
 #endif
 }
 
+void with_x_errors_as_failures(const std::function<void()>& step) {
+#ifdef SDL_VIDEO_DRIVER_X11
+  struct Ignoring {
+    static int error(Display* /*display*/, XErrorEvent* /*error*/) { return 0; }
+    Ignoring() : before(XSetErrorHandler(error)) {}
+    ~Ignoring() { XSetErrorHandler(before); }
+    Ignoring(const Ignoring&) = delete;
+    Ignoring& operator=(const Ignoring&) = delete;
+    XErrorHandler before;
+  } const ignoring;
+#endif
+  step();
+}
+
 }  // namespace platform::sdl

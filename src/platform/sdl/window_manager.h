@@ -2,9 +2,15 @@
 
 #include <SDL.h>
 
+#include <functional>
+
 namespace platform::sdl {
 
 /// Whether something on the desktop can make the window full-screen. Where SDL cannot tell, it is taken that it can.
 bool has_window_manager(SDL_Window& window);
+
+/// Runs the step with an error from the X server failing the call that caused it, as SDL then reports, instead of
+/// ending the program on the spot: a graphics driver that cannot make a context shows as a window that cannot open.
+void with_x_errors_as_failures(const std::function<void()>& step);
 
 }  // namespace platform::sdl

@@ -1,6 +1,6 @@
 #include "rooms/bathroom/places.h"
 
-#include "flow/place.h"
+#include "core/place.h"
 #include "rooms/bathroom/bathtub/bathtub_room.h"
 #include "rooms/bathroom/mirror/mirror_room.h"
 #include "rooms/bathroom/room/bathroom.h"

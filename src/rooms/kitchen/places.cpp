@@ -1,6 +1,6 @@
 #include "rooms/kitchen/places.h"
 
-#include "flow/place.h"
+#include "core/place.h"
 #include "rooms/kitchen/rooms.h"
 
 namespace pemma {

@@ -3,7 +3,7 @@
 #include "assets/render/scenery.h"
 #include "core/controls/tap_gate.h"
 #include "core/game.h"
-#include "flow/place.h"
+#include "core/place.h"
 #include "render/scenery.h"
 
 // The kitchen and its four close-ups. What is made in a close-up reaches the table only through the record.

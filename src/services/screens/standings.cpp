@@ -6,11 +6,11 @@
 #include "assets/sounds.h"
 #include "assets/ui/dialogs.h"
 #include "core/controls/panel_motion.h"
-#include "flow/sound.h"
+#include "core/sound.h"
+#include "core/text.h"
 #include "services/leaderboards.h"
 #include "services/screens/screen.h"
 #include "ui/dialogs/painter.h"
-#include "ui/text.h"
 
 namespace pemma {
 namespace {

@@ -4,7 +4,7 @@
 #include "assets/characters/cat.h"
 #include "assets/characters/pemma.h"
 #include "assets/services/screens.h"
-#include "flow/sound.h"
+#include "core/sound.h"
 #include "services/screens/screen.h"
 
 namespace pemma {

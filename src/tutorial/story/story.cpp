@@ -6,12 +6,12 @@
 #include "assets/ui/hud.h"
 #include "core/controls/press.h"
 #include "core/controls/timers.h"
+#include "core/text.h"
 #include "flow/sound.h"
 #include "flow/transition.h"
 #include "services/analytics.h"
 #include "tutorial/story/caption.h"
 #include "tutorial/story/pages.h"
-#include "ui/text.h"
 
 namespace pemma {
 namespace {

@@ -2,6 +2,7 @@
 
 #include "assets/fonts.h"
 #include "assets/ui/dialogs.h"
+#include "core/text.h"
 #include "flow/sound.h"
 #include "services/ads.h"
 #include "services/services.h"
@@ -9,7 +10,6 @@
 #include "ui/dialogs/kinds.h"
 #include "ui/dialogs/painter.h"
 #include "ui/hud/hud.h"
-#include "ui/text.h"
 
 namespace pemma {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "assets/fonts.h"
 #include "assets/ui/dialogs.h"
-#include "ui/text.h"
+#include "core/text.h"
 
 namespace pemma {
 

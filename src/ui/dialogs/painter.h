@@ -2,8 +2,8 @@
 
 #include <string_view>
 
+#include "core/text.h"
 #include "ui/dialogs/panel.h"
-#include "ui/text.h"
 
 namespace pemma {
 

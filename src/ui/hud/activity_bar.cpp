@@ -5,8 +5,8 @@
 #include "assets/fonts.h"
 #include "assets/ui/hud.h"
 #include "characters/surroundings.h"
+#include "core/text.h"
 #include "ui/hud/gauge.h"
-#include "ui/text.h"
 
 namespace pemma {
 namespace {

@@ -1,7 +1,7 @@
 #include "ui/hud/back_button.h"
 
 #include "assets/ui/hud.h"
-#include "flow/place.h"
+#include "core/place.h"
 #include "flow/transition.h"
 
 namespace pemma {

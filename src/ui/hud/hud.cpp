@@ -1,7 +1,7 @@
 #include "ui/hud/hud.h"
 
 #include "characters/cat/cat.h"
-#include "flow/place.h"
+#include "core/place.h"
 #include "progression/cauldron.h"
 #include "progression/rewards.h"
 #include "ui/hud/button_general.h"

@@ -3,7 +3,7 @@
 #include "assets/sounds.h"
 #include "assets/ui/hud.h"
 #include "core/controls/tap_gate.h"
-#include "core/gui_general.h"
+#include "core/main_loop.h"
 #include "economy/economy.h"
 #include "economy/inventory/quick_use.h"
 #include "economy/stock.h"
@@ -76,14 +76,13 @@ void draw_plus_sign(const Game& game, Canvas& canvas, Plus which) {
 }
 
 void puff_plus_padlocks(Game& game) {
-  if (const auto* owner = game.first<o_gui_general>())
+  if (const auto* owner = game.first<MainLoop>())
     for (const PlusSign& sign : plus_signs)
       sc_create_unlock_effect(game, game.at_design(sign.padlock()), padlock_size, *owner);
 }
 
 void draw_plus_puffs(const Game& game, Canvas& canvas) {
-  if (const auto* owner = game.first<o_gui_general>())
-    sc_draw_unlock_effect(game, canvas, *owner, game.record.gui_alpha);
+  if (const auto* owner = game.first<MainLoop>()) sc_draw_unlock_effect(game, canvas, *owner, game.record.gui_alpha);
 }
 
 }  // namespace pemma

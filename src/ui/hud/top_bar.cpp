@@ -5,12 +5,12 @@
 #include "assets/fonts.h"
 #include "assets/ui/hud.h"
 #include "core/controls/tap_gate.h"
+#include "core/text.h"
 #include "economy/economy.h"
 #include "progression/cauldron.h"
 #include "ui/hud/gauge.h"
 #include "ui/hud/hud.h"
 #include "ui/hud/plus_signs.h"
-#include "ui/text.h"
 
 namespace pemma {
 namespace {

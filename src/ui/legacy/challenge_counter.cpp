@@ -2,8 +2,8 @@
 
 #include "assets/fonts.h"
 #include "core/object.h"
+#include "core/text.h"
 #include "progression/challenges.h"
-#include "ui/text.h"
 
 namespace pemma {
 

@@ -3,8 +3,8 @@
 #include <string_view>
 
 #include "core/basics.h"
+#include "core/text.h"
 #include "engine/graphics/look.h"
-#include "ui/text.h"
 
 // The panels of the older interface, and their lettering.
 

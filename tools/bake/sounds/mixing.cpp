@@ -12,7 +12,7 @@ namespace bake {
 namespace {
 
 /// Raise this when the same recipe is to give another sound.
-constexpr int mixing_version = 3;
+constexpr int mixing_version = 6;
 
 // Decibels from full scale. The ceiling leaves room for what the encoder adds.
 constexpr double voice_loudness = -16;

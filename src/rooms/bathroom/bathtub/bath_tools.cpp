@@ -1,13 +1,13 @@
 #include "rooms/bathroom/bathtub/bath_tools.h"
 
 #include "assets/rooms/bathroom/bathtub.h"
+#include "characters/hands.h"
 #include "core/needs.h"
 #include "core/quality.h"
 #include "economy/stock.h"
 #include "rooms/bathroom/bathtub/bathtub_pemma.h"
 #include "rooms/bathroom/tools/hand_shower.h"
 #include "services/analytics.h"
-#include "tutorial/hands.h"
 
 namespace pemma {
 namespace {
@@ -66,7 +66,7 @@ class o_bathtub_shampoo : public BathTool {
       : BathTool(her, at, bath_step_shampoo, "Shampoo",
                  {.picture = s_bathtub_shampoo,
                   .cap = {s_bathtub_shampoo_top, {0, -42 * factor / sf}},
-                  .stock = {{Item::shampoo, {2193, 509}}},
+                  .stock = {{Item::shampoo, {2193, 560}}},
                   .gate = bath_gate | TapGate::hud,
                   .working_sound = sd_bubbles}) {
     game.audio.set_gain(sd_bubbles, 0.9);
@@ -228,8 +228,8 @@ class o_gui_bathtub_shower : public ShowerButton {
 void create_bath_tools(o_bathtub_pemma& child) {
   Game& game = child.game;
   game.create<o_gui_bathtub_shower>(game.at_factor(game.narrow() ? 2235 : 2265, 897), child);
-  game.create<o_bathtub_sponge>(game.at_factor(1886, 396), child);
-  game.create<o_bathtub_shampoo>(game.at_factor(2095, 204), child);
+  game.create<o_bathtub_sponge>(game.at_factor(1886, 447), child);
+  game.create<o_bathtub_shampoo>(game.at_factor(2095, 255), child);
   game.create<o_bathtub_towel>(game.at_factor(1372, 419), child);
 }
 

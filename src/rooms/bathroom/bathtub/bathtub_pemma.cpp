@@ -4,17 +4,17 @@
 
 #include "assets/rooms/bathroom/bathtub.h"
 #include "assets/sounds.h"
+#include "characters/hands.h"
 #include "characters/requests.h"
 #include "core/controls/tap_gate.h"
 #include "core/energy.h"
+#include "core/place.h"
 #include "core/save.h"
-#include "flow/place.h"
 #include "flow/sound.h"
 #include "flow/transition.h"
 #include "rooms/bathroom/bathtub/bath_toys.h"
 #include "rooms/bathroom/bathtub/hair_clip.h"
 #include "services/analytics.h"
-#include "tutorial/hands.h"
 #include "tutorial/narrator.h"
 #include "ui/hud/hud.h"
 
@@ -133,10 +133,10 @@ void o_bathtub_pemma::finish_step() {
     case bath_step_unclip:
       old_hair_alpha_ = 1;
       mark_done(game, record._tutorial_bathtub);
-      point_at_tool(game, {1470, 290}, 0.9, pointing_up);
+      point_at_tool(game, {1470, 326}, 0.9, pointing_up);
       break;
     case bath_step_shampoo:
-      point_at_tool(game, {1325, 272}, 0.9, pointing_up);
+      point_at_tool(game, {1325, 308}, 0.9, pointing_up);
       break;
     case bath_step_sponge:
       point_at_shower(game);

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "characters/hands.h"
 #include "core/controls/press.h"
 #include "rooms/bathroom/tools/tool.h"
-#include "tutorial/hands.h"
 
 namespace pemma {
 

@@ -1,6 +1,7 @@
 #include "rooms/bathroom/mirror/brushing.h"
 
 #include "assets/rooms/bathroom/mirror.h"
+#include "characters/hands.h"
 #include "core/energy.h"
 #include "core/needs.h"
 #include "core/quality.h"
@@ -9,7 +10,6 @@
 #include "rooms/bathroom/mirror/teeth.h"
 #include "rooms/bathroom/tools/tool.h"
 #include "services/analytics.h"
-#include "tutorial/hands.h"
 #include "ui/badges.h"
 
 namespace pemma {

@@ -2,6 +2,7 @@
 
 #include "assets/rooms/bathroom/room.h"
 #include "assets/rooms/house/signs.h"
+#include "characters/hands.h"
 #include "characters/pemma/pemma.h"
 #include "core/save.h"
 #include "progression/unlock_effect.h"
@@ -11,7 +12,6 @@
 #include "rooms/bathroom/room/puddles.h"
 #include "rooms/bathroom/room/toilet.h"
 #include "services/analytics.h"
-#include "tutorial/hands.h"
 #include "tutorial/narrator.h"
 
 namespace pemma {

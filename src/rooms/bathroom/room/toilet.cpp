@@ -2,6 +2,7 @@
 
 #include "assets/rooms/bathroom/room.h"
 #include "assets/sounds.h"
+#include "characters/hands.h"
 #include "characters/pemma/pemma.h"
 #include "core/controls/tap_gate.h"
 #include "core/controls/touch.h"
@@ -9,7 +10,6 @@
 #include "flow/sound.h"
 #include "progression/unlock_effect.h"
 #include "services/analytics.h"
-#include "tutorial/hands.h"
 #include "ui/badges.h"
 #include "ui/dialogs/dialogs.h"
 

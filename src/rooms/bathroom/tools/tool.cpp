@@ -2,6 +2,7 @@
 
 #include "core/controls/taps.h"
 #include "economy/stock.h"
+#include "engine/graphics/transform.h"
 #include "flow/sound.h"
 #include "rooms/bathroom/tools/hand_shower.h"
 #include "ui/badges.h"
@@ -85,6 +86,12 @@ void Tool::draw(Canvas& canvas) {
 void Tool::draw_resting(Canvas& canvas, const Look& look) const {
   canvas.draw(kind_.picture, home(), look);
   if (kind_.cap.picture) canvas.draw(kind_.cap.picture, home() + kind_.cap.at * sf, look);
+}
+
+Box Tool::resting_box() const {
+  const Box box = game.library.box(kind_.picture) + home();
+  if (!kind_.cap.picture) return box;
+  return engine::bounding(box, game.library.box(kind_.cap.picture) + home() + kind_.cap.at * sf);
 }
 
 void Tool::draw_in_hand(Canvas& canvas) const {

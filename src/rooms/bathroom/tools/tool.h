@@ -48,6 +48,8 @@ class Tool : public Object, public WashingOverlay {
   void draw_in_hand(Canvas& canvas) const override;
 
   bool held() const { return drag_.held(); }
+  /// What it shows at home, its cap too, unturned.
+  Box resting_box() const;
 
  protected:
   Tool(Game& owner, Point at, const ToolKind& kind);

@@ -1,4 +1,5 @@
 #include "assets/rooms/house/bedroom.h"
+#include "characters/hands.h"
 #include "characters/pemma/pemma.h"
 #include "characters/surroundings.h"
 #include "core/save.h"
@@ -9,7 +10,6 @@
 #include "rooms/house/bedroom/furniture.h"
 #include "rooms/house/toys/play_toys.h"
 #include "services/analytics.h"
-#include "tutorial/hands.h"
 #include "tutorial/narrator.h"
 #include "ui/badges.h"
 

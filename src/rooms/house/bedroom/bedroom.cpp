@@ -5,6 +5,7 @@
 #include "assets/rooms/house/signs.h"
 #include "assets/rooms/house/toys.h"
 #include "characters/cat/cat.h"
+#include "characters/hands.h"
 #include "characters/pemma/pemma.h"
 #include "characters/surroundings.h"
 #include "core/save.h"
@@ -13,7 +14,6 @@
 #include "rooms/house/toys/play_toys.h"
 #include "rooms/house/toys/toy_box.h"
 #include "services/analytics.h"
-#include "tutorial/hands.h"
 #include "tutorial/narrator.h"
 #include "ui/hud/activity_bar.h"
 

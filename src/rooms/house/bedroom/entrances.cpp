@@ -1,5 +1,6 @@
 #include "assets/rooms/house/bedroom.h"
 #include "assets/rooms/house/signs.h"
+#include "characters/hands.h"
 #include "characters/pemma/pemma.h"
 #include "progression/padlock.h"
 #include "props/entrance.h"
@@ -7,7 +8,6 @@
 #include "rooms/house/bedroom/furniture.h"
 #include "rooms/house/jumping_furniture.h"
 #include "rooms/house/layers.h"
-#include "tutorial/hands.h"
 #include "tutorial/locked_prop.h"
 #include "ui/dialogs/dialogs.h"
 

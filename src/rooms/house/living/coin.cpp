@@ -3,11 +3,11 @@
 #include "core/controls/press.h"
 #include "core/controls/timers.h"
 #include "core/object.h"
+#include "core/text.h"
 #include "rooms/house/layers.h"
 #include "rooms/house/living/furniture.h"
 #include "services/analytics.h"
 #include "ui/dialogs/dialogs.h"
-#include "ui/text.h"
 
 namespace pemma {
 namespace {

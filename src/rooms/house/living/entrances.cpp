@@ -1,11 +1,11 @@
 #include "assets/rooms/house/living.h"
 #include "assets/rooms/house/signs.h"
+#include "characters/hands.h"
 #include "progression/padlock.h"
 #include "props/entrance.h"
 #include "rooms/house/jumping_furniture.h"
 #include "rooms/house/layers.h"
 #include "rooms/house/living/furniture.h"
-#include "tutorial/hands.h"
 #include "ui/dialogs/dialogs.h"
 
 namespace pemma {

@@ -4,13 +4,13 @@
 #include "assets/rooms/house/living.h"
 #include "assets/rooms/house/signs.h"
 #include "characters/cat/cat.h"
+#include "characters/hands.h"
 #include "core/save.h"
 #include "props/cat_bowl.h"
 #include "render/scenery.h"
 #include "rooms/house/layers.h"
 #include "rooms/house/living/furniture.h"
 #include "services/analytics.h"
-#include "tutorial/hands.h"
 #include "tutorial/narrator.h"
 
 namespace pemma {

@@ -1,9 +1,9 @@
 #include "assets/rooms/house/living.h"
+#include "characters/hands.h"
 #include "characters/requests.h"
 #include "core/save.h"
 #include "rooms/house/jumping_furniture.h"
 #include "rooms/house/living/furniture.h"
-#include "tutorial/hands.h"
 #include "tutorial/narrator.h"
 
 namespace pemma {

@@ -2,6 +2,7 @@
 
 #include "assets/rooms/house/bedroom.h"
 #include "characters/cat/things.h"
+#include "characters/hands.h"
 #include "characters/pemma/pemma.h"
 #include "core/needs.h"
 #include "props/rest.h"
@@ -10,7 +11,6 @@
 #include "rooms/house/layers.h"
 #include "rooms/house/toys/play_toys.h"
 #include "services/analytics.h"
-#include "tutorial/hands.h"
 #include "tutorial/locked_prop.h"
 #include "ui/dialogs/hooks.h"
 #include "ui/dialogs/panel.h"

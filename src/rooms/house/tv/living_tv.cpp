@@ -4,9 +4,9 @@
 #include "core/controls/timers.h"
 #include "core/energy.h"
 #include "core/needs.h"
+#include "core/text.h"
 #include "flow/sound.h"
 #include "services/analytics.h"
-#include "ui/text.h"
 
 namespace pemma {
 namespace {

@@ -1,6 +1,7 @@
 #include "rooms/house/wardrobe/hangers.h"
 
 #include "assets/rooms/house/wardrobe.h"
+#include "characters/hands.h"
 #include "characters/requests.h"
 #include "core/controls/press.h"
 #include "core/needs.h"
@@ -10,7 +11,6 @@
 #include "progression/padlock.h"
 #include "rooms/house/wardrobe/pemma_wardrobe.h"
 #include "rooms/house/wardrobe/screenshot.h"
-#include "tutorial/hands.h"
 #include "tutorial/narrator.h"
 #include "ui/dialogs/dialogs.h"
 
@@ -24,25 +24,25 @@ struct Cloth {
 };
 
 constexpr std::array<Cloth, 8> hairstyles{{
-    {Item::indian_hairstyle, s_indian_hairstyle, {1227, 283}},
-    {Item::princess_hairstyle, s_princess_hairstyle, {1407, 283}},
-    {Item::african_hairstyle, s_african_hairstyle, {1587, 283}},
-    {Item::american_hairstyle, s_american_hairstyle, {1769, 283}},
-    {Item::formal_hairstyle, s_formal_hairstyle, {1227, 477}},
-    {Item::summer_hairstyle, s_summer_hairstyle, {1407, 477}},
-    {Item::sporty_hairstyle, s_sporty_hairstyle, {1587, 477}},
-    {Item::everyday_hairstyle, s_everyday_hairstyle, {1769, 477}},
+    {Item::indian_hairstyle, s_indian_hairstyle, {1227, 447}},
+    {Item::princess_hairstyle, s_princess_hairstyle, {1407, 447}},
+    {Item::african_hairstyle, s_african_hairstyle, {1587, 447}},
+    {Item::american_hairstyle, s_american_hairstyle, {1769, 447}},
+    {Item::formal_hairstyle, s_formal_hairstyle, {1227, 640}},
+    {Item::summer_hairstyle, s_summer_hairstyle, {1407, 640}},
+    {Item::sporty_hairstyle, s_sporty_hairstyle, {1587, 640}},
+    {Item::everyday_hairstyle, s_everyday_hairstyle, {1769, 640}},
 }};
 
 constexpr std::array<Cloth, 8> dresses{{
-    {Item::indian_dress, s_indian_dress, {1258, 773}},
-    {Item::american_dress, s_american_dress, {1404, 747}},
-    {Item::everyday_dress, s_everyday_dress, {1560, 789}},
-    {Item::princess_dress, s_princess_dress, {1716, 795}},
-    {Item::summer_dress, s_summer_dress, {1258, 1184}},
-    {Item::sporty_dress, s_sporty_dress, {1404, 1172}},
-    {Item::formal_dress, s_glamorous_dress, {1560, 1185}},
-    {Item::african_dress, s_african_dress, {1716, 1180}},
+    {Item::indian_dress, s_indian_dress, {1258, 922}},
+    {Item::american_dress, s_american_dress, {1404, 896}},
+    {Item::everyday_dress, s_everyday_dress, {1560, 938}},
+    {Item::princess_dress, s_princess_dress, {1716, 944}},
+    {Item::summer_dress, s_summer_dress, {1258, 1284}},
+    {Item::sporty_dress, s_sporty_dress, {1404, 1272}},
+    {Item::formal_dress, s_glamorous_dress, {1560, 1285}},
+    {Item::african_dress, s_african_dress, {1716, 1280}},
 }};
 
 /// The swirl of stars over a change of clothes.
@@ -133,7 +133,7 @@ class Hanger : public Object, public Padlocked, public StaysInView {
   Press press_;
 };
 
-/// A hairstyle on its stand. The top shelf lies close under the HUD.
+/// A hairstyle on its stand.
 class o_wardrobe_hair : public Hanger {
  public:
   o_wardrobe_hair(Game& owner, const Cloth& cloth, o_pemma_wardrobe& doll)

@@ -3,12 +3,12 @@
 #include "assets/render/scenery.h"
 #include "assets/rooms/house/wardrobe.h"
 #include "assets/services.h"
+#include "characters/hands.h"
 #include "core/save.h"
 #include "render/scenery.h"
 #include "rooms/house/wardrobe/hangers.h"
 #include "rooms/house/wardrobe/pemma_wardrobe.h"
 #include "rooms/house/wardrobe/screenshot.h"
-#include "tutorial/hands.h"
 #include "tutorial/narrator.h"
 #include "ui/hud/back_button.h"
 
@@ -24,7 +24,7 @@ void point_at_first_dress(Game& game) {
     sc_create_tutorial(game, tut_wardrobe);
     mark_done(game, record._tutorial_request_dress);
   } else if (!record._tutorial_initial_dress) {
-    sc_set_gui_hand(game, game.at_design(1095, 547), 0.6, pointing_down);
+    sc_set_gui_hand(game, game.at_design(1095, 652), 0.6, pointing_down);
   }
 }
 

@@ -4,6 +4,7 @@
 
 #include "assets/fonts.h"
 #include "assets/ui/hud.h"
+#include "core/text.h"
 #include "economy/stock.h"
 #include "flow/sound.h"
 #include "rooms/kitchen/ingredients/machine.h"
@@ -11,7 +12,6 @@
 #include "ui/badges.h"
 #include "ui/dialogs/dialogs.h"
 #include "ui/dialogs/painter.h"
-#include "ui/text.h"
 
 namespace pemma {
 namespace {

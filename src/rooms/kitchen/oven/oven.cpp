@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "assets/fonts.h"
+#include "characters/hands.h"
 #include "core/energy.h"
 #include "core/save.h"
 #include "economy/stock.h"
@@ -12,7 +13,6 @@
 #include "rooms/kitchen/menu.h"
 #include "rooms/kitchen/rooms.h"
 #include "services/analytics.h"
-#include "tutorial/hands.h"
 #include "ui/hud/activity_bar.h"
 #include "ui/hud/back_button.h"
 

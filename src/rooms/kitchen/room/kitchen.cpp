@@ -2,6 +2,7 @@
 #include "assets/rooms/kitchen/room.h"
 #include "assets/sounds.h"
 #include "characters/cat/cat.h"
+#include "characters/hands.h"
 #include "characters/pemma/pemma.h"
 #include "core/save.h"
 #include "progression/rewards.h"
@@ -12,7 +13,6 @@
 #include "rooms/kitchen/room/trashcan.h"
 #include "rooms/kitchen/rooms.h"
 #include "services/analytics.h"
-#include "tutorial/hands.h"
 #include "tutorial/narrator.h"
 
 namespace pemma {

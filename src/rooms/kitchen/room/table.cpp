@@ -5,6 +5,7 @@
 
 #include "assets/characters/pemma.h"
 #include "assets/rooms/kitchen/room.h"
+#include "characters/hands.h"
 #include "characters/pemma/pemma.h"
 #include "characters/surroundings.h"
 #include "core/needs.h"
@@ -14,7 +15,6 @@
 #include "rooms/kitchen/dishes.h"
 #include "rooms/kitchen/menu.h"
 #include "rooms/kitchen/room/table_item.h"
-#include "tutorial/hands.h"
 #include "tutorial/narrator.h"
 #include "ui/dialogs/dialogs.h"
 

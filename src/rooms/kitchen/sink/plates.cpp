@@ -5,6 +5,7 @@
 
 #include "assets/rooms/kitchen/sink.h"
 #include "assets/sounds.h"
+#include "characters/hands.h"
 #include "characters/requests.h"
 #include "characters/walking.h"
 #include "core/controls/taps.h"
@@ -16,7 +17,6 @@
 #include "rooms/kitchen/rooms.h"
 #include "rooms/kitchen/sink/tap.h"
 #include "rooms/kitchen/sink/tools.h"
-#include "tutorial/hands.h"
 
 namespace pemma {
 namespace {

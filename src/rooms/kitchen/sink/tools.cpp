@@ -5,6 +5,7 @@
 
 #include "assets/rooms/kitchen/sink.h"
 #include "assets/sounds.h"
+#include "characters/hands.h"
 #include "core/controls/taps.h"
 #include "core/needs.h"
 #include "core/quality.h"
@@ -14,7 +15,6 @@
 #include "rooms/kitchen/sink/plates.h"
 #include "rooms/kitchen/stars.h"
 #include "services/analytics.h"
-#include "tutorial/hands.h"
 #include "ui/badges.h"
 #include "ui/dialogs/dialogs.h"
 #include "ui/hud/activity_bar.h"

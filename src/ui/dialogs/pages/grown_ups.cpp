@@ -4,12 +4,12 @@
 #include "assets/ui/dialogs.h"
 #include "assets/ui/hud.h"
 #include "core/save.h"
+#include "core/text.h"
 #include "flow/sound.h"
 #include "services/links.h"
 #include "ui/dialogs/list_handle.h"
 #include "ui/dialogs/pages/pages.h"
 #include "ui/dialogs/painter.h"
-#include "ui/text.h"
 
 namespace pemma {
 namespace {

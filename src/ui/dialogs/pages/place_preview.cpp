@@ -2,10 +2,10 @@
 #include <array>
 
 #include "assets/ui/dialogs/previews.h"
+#include "characters/hands.h"
 #include "core/pause.h"
 #include "core/save.h"
 #include "flow/transition.h"
-#include "tutorial/hands.h"
 #include "ui/dialogs/buttons.h"
 #include "ui/dialogs/pages/pages.h"
 #include "ui/dialogs/painter.h"

@@ -1,13 +1,13 @@
 #pragma once
 
 #include "core/controls/timers.h"
-#include "core/object.h"
+#include "core/main_loop.h"
 
 namespace pemma {
 
 /// The keeper of the record: loads it, creates the other lasting objects, runs the game's rules every frame in
 /// one fixed order, and draws everything that lies over the room.
-class o_gui_general : public Object {
+class o_gui_general : public MainLoop {
  public:
   explicit o_gui_general(Game& owner);
 

@@ -1,4 +1,4 @@
-#include "tutorial/hands.h"
+#include "characters/hands.h"
 
 #include "assets/tutorial/narrator.h"
 #include "characters/pemma/pemma.h"

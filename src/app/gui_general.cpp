@@ -1,29 +1,29 @@
-#include "core/gui_general.h"
+#include "app/gui_general.h"
 
 #include <cmath>
 
 #include "assets/sounds.h"
 #include "characters/characters.h"
+#include "characters/hands.h"
 #include "core/controls/tap_gate.h"
 #include "core/energy.h"
-#include "core/experience.h"
 #include "core/needs.h"
 #include "core/pause.h"
+#include "core/place.h"
 #include "core/quality.h"
 #include "core/save.h"
 #include "economy/economy.h"
 #include "economy/stock.h"
-#include "flow/place.h"
 #include "flow/prefetch.h"
 #include "flow/sound.h"
 #include "flow/transition.h"
 #include "progression/daily_gift.h"
+#include "progression/experience.h"
 #include "progression/progression.h"
 #include "render/render.h"
 #include "services/ads.h"
 #include "services/analytics.h"
 #include "services/notifications.h"
-#include "tutorial/hands.h"
 #include "tutorial/narrator.h"
 #include "ui/dialogs/dialogs.h"
 #include "ui/hud/hud.h"
@@ -35,7 +35,7 @@ constexpr double frames_between_saves = 500;
 
 }  // namespace
 
-o_gui_general::o_gui_general(Game& owner) : Object(owner) {
+o_gui_general::o_gui_general(Game& owner) : MainLoop(owner) {
   persistent = updates_while_paused = true;
   on_pause = OnPause::keep;
   depth = layer::hud;

@@ -1,7 +1,7 @@
-#include "flow/room_init.h"
+#include "app/room_init.h"
 
 #include "characters/characters.h"
-#include "flow/place.h"
+#include "core/place.h"
 #include "progression/rewards.h"
 #include "render/render.h"
 

@@ -1,10 +1,10 @@
-#include "flow/settlement.h"
+#include "app/settlement.h"
 
 #include "characters/characters.h"
 #include "core/energy.h"
 #include "core/game.h"
+#include "core/place.h"
 #include "core/save.h"
-#include "flow/place.h"
 #include "progression/progression.h"
 #include "progression/rewards.h"
 #include "render/render.h"

@@ -5,8 +5,9 @@
 #include <vector>
 
 #include "core/basics.h"
+#include "core/controls/tap_gate.h"
+#include "core/rooms.h"
 #include "engine/assets/handles.h"
-#include "flow/rooms.h"
 
 namespace pemma {
 
@@ -55,6 +56,17 @@ struct Place {
 
 class Places {
  public:
+  /// Creates the main loop once the start-up has chosen the layout.
+  void (*create_main_loop)(Game& game) = nullptr;
+  /// Sets up any room but the two that start the game.
+  void (*enter_room)(Game& game) = nullptr;
+  /// Behind the closed curtain, settles the room being left and saves.
+  void (*settle_room)(Game& game) = nullptr;
+  /// Sets the levels of the music, the weather and the whole mix for this frame.
+  void (*mix_sounds)(Game& game) = nullptr;
+  /// What the tap gate asks whether the pointer is over it.
+  std::vector<TapTaker> tap_takers;
+
   Place& operator[](Room room) { return places_.at(static_cast<std::size_t>(room)); }
   const Place& operator[](Room room) const { return places_.at(static_cast<std::size_t>(room)); }
 

@@ -1,4 +1,4 @@
-#include "core/experience.h"
+#include "progression/experience.h"
 
 #include <algorithm>
 
