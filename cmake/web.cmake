@@ -5,12 +5,16 @@ set(PEMMA_SITE ${CMAKE_BINARY_DIR}/site)
 set(site_sources ${PROJECT_SOURCE_DIR}/src/platform/web/site)
 
 function(add_web_site target)
+  # The memory is shared with the threads and set once: growing shared memory slows all the page's own scripts.
   target_link_options(${target} PRIVATE
-    -sPTHREAD_POOL_SIZE=8 -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=256MB -sMAXIMUM_MEMORY=2GB
+    -sPTHREAD_POOL_SIZE=8 -sINITIAL_MEMORY=512MB
     -sMAX_WEBGL_VERSION=2 -sFORCE_FILESYSTEM=1 -sEXPORTED_RUNTIME_METHODS=callMain,FS -sENVIRONMENT=web,worker
+    --js-library ${PROJECT_SOURCE_DIR}/src/platform/web/sound_needs.js -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=pemma_sound_needs
     --preload-file ${PEMMA_DATA}@/data)
+  # The linker's optimiser finds its parser among Debian's node modules.
   set_target_properties(${target} PROPERTIES SUFFIX .js RUNTIME_OUTPUT_DIRECTORY ${PEMMA_SITE}
-                                             LINK_DEPENDS ${CMAKE_BINARY_DIR}/assets.stamp)
+                                             LINK_DEPENDS "${CMAKE_BINARY_DIR}/assets.stamp;${PROJECT_SOURCE_DIR}/src/platform/web/sound_needs.js"
+                                             CXX_LINKER_LAUNCHER "env;NODE_PATH=/usr/share/nodejs")
 
   # The icon in the sizes that browsers ask of an installable game.
   set(icons)

@@ -27,12 +27,12 @@ constexpr const char* home_folder = "/home/pemma";
 /// The game in a page. It lives as long as the page does: the browser calls it for each of the display's frames.
 struct WebGame {
   const engine::Library library{data_folder};
-  platform::SdlWindow window{title, "", false};
+  platform::SdlWindow window{title, "", false};  // the page shows the icon
   platform::WebDisplay display{window};
   platform::FileStorage files{home_folder};
   platform::SyncedStorage storage{files, platform::browser::keep};
   platform::SdlMixer mixer{library};
-  const platform::SystemClock clock;
+  const platform::SystemClock clock{};
   platform::WebServices services{storage};
   pemma::Game game{{.library = library,
                     .renderer = window.renderer(),
@@ -100,7 +100,7 @@ const char* leaving(int /*type*/, const void* /*reserved*/, void* /*user*/) {
 }  // namespace
 
 // What the site's tests watch the game by: the room shown and how many frames it has run.
-extern "C" EMSCRIPTEN_KEEPALIVE int pemma_room() { return web ? static_cast<int>(web->game.room()) : -1; }
+extern "C" EMSCRIPTEN_KEEPALIVE int pemma_room() { return web ? web->game.room_number() : -1; }
 extern "C" EMSCRIPTEN_KEEPALIVE int pemma_frames() { return web ? web->frames : 0; }
 
 int main() {

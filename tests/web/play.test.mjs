@@ -2,7 +2,7 @@
 // fresh profile through the home screen, the story and the map into the house; then a reload, and a second visit
 // with the network off, come back to the same coins and level. Screenshots of each step go to SHOTS.
 import assert from "node:assert/strict";
-import { mkdir, mkdtemp, rm } from "node:fs/promises";
+import { appendFile, mkdir, mkdtemp, readdir, readFile, rm } from "node:fs/promises";
 import { tmpdir } from "node:os";
 import { join, resolve } from "node:path";
 import { after, before, describe, test } from "node:test";
@@ -82,7 +82,7 @@ async function shot(page, device, step) {
   await page.screenshot({ path: join(shots, `${device.name}-${step}.png`) });
 }
 
-/** The page up to the first tap, which starts the game and its sound. */
+/** The page up to the first tap, which starts the game and its sound, and on to the home screen; the time it came. */
 async function start(page, device, step) {
   await page.waitForFunction(() => window.pemmaReady === true, null, { timeout: 180_000 });
   await shot(page, device, `${step}-tap`);
@@ -90,14 +90,57 @@ async function start(page, device, step) {
   assert.equal(failure, false, "the page shows a failure");
   await page.touchscreen.tap(device.viewport.width / 2, device.viewport.height / 2);
   await untilRoom(page, device, "home");
+  const home = Date.now();
   // The daily gift's panel, which the back key puts away.
   await waitFrames(page, 150);
   await page.keyboard.press("Backspace");
   await waitFrames(page, 60);
   await shot(page, device, `${step}-home`);
+  return home;
 }
 
-/** The coins and the level in the save that IndexedDB holds. */
+/** The most memory that any of the browser's page processes has held, in MiB. */
+async function peakPageMemory() {
+  let peak = 0;
+  for (const entry of await readdir("/proc").catch(() => [])) {
+    const command = await readFile(`/proc/${entry}/cmdline`, "utf8").catch(() => "");
+    if (!command.includes("--type=renderer")) continue;
+    const status = await readFile(`/proc/${entry}/status`, "utf8").catch(() => "");
+    const held = /VmHWM:\s+(\d+) kB/.exec(status);
+    if (held) peak = Math.max(peak, Number(held[1]) / 1024);
+  }
+  return Math.round(peak);
+}
+
+/** Game frames a second over a few seconds of wall time. */
+async function frameRate(page, seconds = 5) {
+  const before = await state(page);
+  await page.waitForTimeout(seconds * 1000);
+  return ((await state(page)).frames - before.frames) / seconds;
+}
+
+/** The save of a player past the tutorial, as the driver's plays start from, with these coins and level. */
+async function playerPastTheTutorial(coins, level) {
+  const sections = new Map([["currency", [`stars=${coins}`]], ["stats_pemma", [`level=${level}`]]]);
+  const seed = await readFile(new URL("../plays/start.inc", import.meta.url), "utf8");
+  for (const [, section, key, value] of seed.matchAll(/^set (\S+) (\S+) (\S+)$/gm))
+    sections.set(section, [...(sections.get(section) || []), `${key}=${value}`]);
+  return [...sections].map(([section, lines]) => `[${section}]\n${lines.join("\n")}\n`).join("");
+}
+
+/** Puts a save into IndexedDB while no game runs in the page, as the game itself keeps it. */
+const putSave = (page, text) => page.evaluate((ini) => new Promise((done, failed) => {
+  const opening = indexedDB.open("pemma-zindle", 1);
+  opening.onsuccess = () => {
+    const writing = opening.result.transaction("files", "readwrite");
+    writing.objectStore("files").put(new TextEncoder().encode(ini), "pmzl.ini");
+    writing.oncomplete = () => done();
+    writing.onabort = () => failed(writing.error);
+  };
+  opening.onerror = () => failed(opening.error);
+}), text);
+
+/** The coins, the level and the count of launches in the save that IndexedDB holds. */
 const saved = (page) => page.evaluate(() => new Promise((done, failed) => {
   const opening = indexedDB.open("pemma-zindle", 1);
   opening.onerror = () => failed(opening.error);
@@ -110,7 +153,11 @@ const saved = (page) => page.evaluate(() => new Promise((done, failed) => {
         const line = part.split("\n").find((row) => row.startsWith(`${key}=`));
         return line ? line.slice(key.length + 1).trim() : null;
       };
-      done({ coins: value("currency", "stars"), level: value("stats_pemma", "level") });
+      done({
+        coins: value("currency", "stars"),
+        level: value("stats_pemma", "level"),
+        launches: value("stats", "times_played"),
+      });
     };
     reading.onerror = () => failed(reading.error);
   };
@@ -120,65 +167,89 @@ for (const device of devices) {
   describe(`on a ${device.name}`, () => {
     let profile;
     before(async () => { profile = await mkdtemp(join(tmpdir(), "pemma-site-")); });
-    after(() => rm(profile, { recursive: true, force: true }));
+    after(() => rm(profile, { recursive: true, force: true, maxRetries: 5 }));
 
-    test("a new player goes from the home screen through the story and the map into the house", async () => {
+    test("a new player goes from the home screen through the story and the map into the house, and comes back",
+      async () => {
       const context = await launch(profile, device);
       const page = context.pages()[0] || await context.newPage();
+      const opened = Date.now();
       await page.goto(address);
+      await page.locator("#loading").waitFor({ state: "visible" });
+      const firstPicture = Date.now() - opened;
+      const homeScreen = (await start(page, device, "first")) - opened;
+      // The host sends no headers: the service worker made the page isolated.
       assert.equal(await page.evaluate(() => window.crossOriginIsolated), true);
-      await start(page, device, "first");
 
+      const homeRate = await frameRate(page);
       await tap(page, device, device.layout.play);
       await untilRoom(page, device, "story");
       await waitFrames(page, 120);
       await shot(page, device, "story");
       // The story turns its own pages but the last, whose button leads to the map.
-      await waitFrames(page, 2300);
       await until(page, "the map", async (now) => {
         if (now.room === room.map + device.layout.rooms) return true;
         await tap(page, device, device.layout.story);
-        await waitFrames(page, 60);
+        await waitFrames(page, 120);
         return false;
-      });
+      }, 900);
       await shot(page, device, "map");
 
       // The narrator's lines on the map, each heard out and tapped away; then the house and its journey.
       await until(page, "the house", async (now) => {
         if (now.room === room.house + device.layout.rooms) return true;
         if (now.room !== room.map + device.layout.rooms) return false;
-        await waitFrames(page, 540);
         await tap(page, device, narrator);
-        await waitFrames(page, 40);
+        await waitFrames(page, 60);
         await tap(page, device, device.layout.house);
         await waitFrames(page, 60);
         await tap(page, device, device.layout.go);
         await waitFrames(page, 30);
         return false;
-      }, 600);
+      }, 900);
       await waitFrames(page, 120);
       await shot(page, device, "house");
-      const progress = await saved(page);
-      assert.match(String(progress.coins), /^\d+$/);
-      assert.match(String(progress.level), /^\d+$/);
+      const houseRate = await frameRate(page);
+      await appendFile(join(shots, "figures.txt"), `${device.name} ${device.viewport.width}x${device.viewport.height}` +
+        ` at ${device.scale}x: first picture ${firstPicture} ms, home screen ${homeScreen} ms (with the reload that` +
+        ` isolates the page and the first tap), ${homeRate} frames/s at home, ${houseRate} in the house,` +
+        ` peak page memory ${await peakPageMemory()} MiB\n`);
+      const kept = await saved(page);
+      assert.match(String(kept.coins), /^\d+$/);
+      assert.equal(kept.level, "1");
 
-      // A reload comes back to the same save, past the story.
-      await page.reload();
-      await start(page, device, "reload");
-      assert.deepEqual(await saved(page), progress);
-      await tap(page, device, device.layout.play);
-      const next = await until(page, "a room after the home screen", (now) => now.room !== room.home + device.layout.rooms);
-      assert.notEqual(next.room, room.story + device.layout.rooms, "the story came again");
       await context.close();
+
+      // A child past the tutorial, whose save a reload and a visit with no network bring back whole. Until the
+      // tutorial is done the game starts afresh at each launch, on every platform, so her save is put in place.
+      const progress = { coins: "777", level: "4" };
+      const online = await launch(profile, device);
+      const page2 = online.pages()[0] || await online.newPage();
+      await page2.goto(address);
+      await page2.waitForFunction(() => window.pemmaReady === true, null, { timeout: 180_000 });
+      await putSave(page2, await playerPastTheTutorial(progress.coins, progress.level));
+      await page2.reload();
+      // The first launch of the day brings the daily gift's coins: the second visit must find just as many.
+      const left = await resumes(page2, "reload", "1");
+      assert.ok(Number(left.coins) >= Number(progress.coins));
+      await online.close();
 
       // A second visit with no network plays from what the service worker kept.
       const offline = await launch(profile, device);
       await offline.setOffline(true);
-      const again = offline.pages()[0] || await offline.newPage();
-      await again.goto(address);
-      await start(again, device, "offline");
-      assert.deepEqual(await saved(again), progress);
+      const page3 = offline.pages()[0] || await offline.newPage();
+      await page3.goto(address);
+      const back = await resumes(page3, "offline", "2");
+      assert.deepEqual([back.coins, back.level], [left.coins, left.level]);
       await offline.close();
+
+      // Each launch counts itself in the save, which shows that the game read hers and kept it whole.
+      async function resumes(resumed, step, launches) {
+        await start(resumed, device, step);
+        const found = await saved(resumed);
+        assert.deepEqual({ level: found.level, launches: found.launches }, { level: progress.level, launches });
+        return found;
+      }
     });
   });
 }
@@ -187,7 +258,7 @@ describe("where the browser cannot run or keep the game", () => {
   const device = devices[0];
   let profile;
   before(async () => { profile = await mkdtemp(join(tmpdir(), "pemma-site-")); });
-  after(() => rm(profile, { recursive: true, force: true }));
+  after(() => rm(profile, { recursive: true, force: true, maxRetries: 5 }));
 
   async function visit(prepare) {
     const context = await launch(profile, device);
