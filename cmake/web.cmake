@@ -1,6 +1,9 @@
 # The game in a browser. The build folder's site/ holds static files that any web host can serve: the page, the
 # game, its data, the icons, the web app manifest and the service worker.
 
+# The linker's optimiser finds its parser among Debian's node modules, in whatever shell the build is run.
+set(CMAKE_CXX_LINKER_LAUNCHER env NODE_PATH=/usr/share/nodejs)
+
 set(PEMMA_SITE ${CMAKE_BINARY_DIR}/site)
 set(site_sources ${PROJECT_SOURCE_DIR}/src/platform/web/site)
 
@@ -11,10 +14,8 @@ function(add_web_site target)
     -sMAX_WEBGL_VERSION=2 -sFORCE_FILESYSTEM=1 -sEXPORTED_RUNTIME_METHODS=callMain,FS -sENVIRONMENT=web,worker
     --js-library ${PROJECT_SOURCE_DIR}/src/platform/web/sound_needs.js -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=pemma_sound_needs
     --preload-file ${PEMMA_DATA}@/data)
-  # The linker's optimiser finds its parser among Debian's node modules.
   set_target_properties(${target} PROPERTIES SUFFIX .js RUNTIME_OUTPUT_DIRECTORY ${PEMMA_SITE}
-                                             LINK_DEPENDS "${CMAKE_BINARY_DIR}/assets.stamp;${PROJECT_SOURCE_DIR}/src/platform/web/sound_needs.js"
-                                             CXX_LINKER_LAUNCHER "env;NODE_PATH=/usr/share/nodejs")
+                                             LINK_DEPENDS "${CMAKE_BINARY_DIR}/assets.stamp;${PROJECT_SOURCE_DIR}/src/platform/web/sound_needs.js")
 
   # The icon in the sizes that browsers ask of an installable game.
   set(icons)
