@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <ctime>
+#include <optional>
 #include <ostream>
 #include <stdexcept>
+#include <string_view>
 #include <utility>
 
 #include "app/places.h"
@@ -23,14 +25,22 @@ namespace {
 
 using platform::OffscreenRenderer;
 
+/// The offset from UTC, in seconds, of a date's end such as " +0100" or " -0530"; nothing unless that is all there
+/// is. Read here, as not every C library's strptime reads it.
+std::optional<double> zone_offset(std::string_view end) {
+  if (end.size() != 6 || end[0] != ' ' || (end[1] != '+' && end[1] != '-')) return std::nullopt;
+  if (!std::ranges::all_of(end.substr(2), [](char each) { return each >= '0' && each <= '9'; })) return std::nullopt;
+  const auto digits = [&](std::size_t at) { return ((end[at] - '0') * 10) + (end[at + 1] - '0'); };
+  const double offset = (digits(2) * 3600.0) + (digits(4) * 60.0);
+  return end[1] == '-' ? -offset : offset;
+}
+
 /// In this machine's time zone, unless the date ends in its own offset from UTC.
 platform::SimulatedClock clock_at(const std::string& local_time) {
   std::tm parts{};
   const char* const rest = strptime(local_time.c_str(), "%Y-%m-%d %H:%M:%S", &parts);
-  const char* const zone = rest != nullptr && *rest == ' ' ? strptime(rest, " %z", &parts) : nullptr;
-  if (zone != nullptr && *zone == '\0') {
-    const auto offset = static_cast<double>(parts.tm_gmtoff);
-    return platform::SimulatedClock(static_cast<engine::Instant>(timegm(&parts)) - offset, offset);
+  if (const auto offset = rest != nullptr ? zone_offset(rest) : std::nullopt) {
+    return platform::SimulatedClock(static_cast<engine::Instant>(timegm(&parts)) - *offset, *offset);
   }
   if (rest == nullptr || *rest != '\0')
     throw std::runtime_error(fmt::format("'{}' is not a date like '2026-03-04 12:00:00 [+0100]'", local_time));
