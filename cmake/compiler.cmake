@@ -22,6 +22,11 @@ if(DEFINED ENV{CPPFLAGS})
   add_compile_options(${preprocessor_flags})
 endif()
 
+# The web build's C++ library lacks a few parts the game uses; this header supplies them to every file there.
+if(EMSCRIPTEN)
+  add_compile_options("SHELL:-include ${CMAKE_SOURCE_DIR}/src/platform/web/older_library.h")
+endif()
+
 # Paths are hashed relative to the checkout, so several checkouts share one cache.
 find_program(CCACHE ccache)
 if(CCACHE AND PEMMA_OUR_BUILD)

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace engine {
 
@@ -25,5 +27,11 @@ int rounded(double value);
 double wrapped(double value, double period);
 /// Plain decimals whatever the locale; a whole number has no point.
 std::string number_text(double value);
+/// The fewest plain decimals that read back as the same finite number, exactly as `std::to_chars` writes them in
+/// fixed notation: the save file's numbers, the same text on every platform.
+std::string exact_text(double value);
+/// A finite number written in plain or exponent notation that takes the whole text, as `std::from_chars` reads one;
+/// nothing for anything else, or for a number too large or too small to hold.
+std::optional<double> read_number(std::string_view text);
 
 }  // namespace engine

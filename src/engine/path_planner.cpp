@@ -46,7 +46,7 @@ class Walker {
       points.push_back(here + polar(steering_.step, heading));
     }
     const auto nearest = std::ranges::min_element(points, {}, [&](Point point) { return distance(point, goal_); });
-    return Path::straight({points.begin(), nearest + 1});
+    return Path::straight(std::span(points).first(static_cast<std::size_t>(nearest - points.begin()) + 1));
   }
 
  private:

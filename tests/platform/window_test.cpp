@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
+
 #include "platform/frame_pacer.h"
 #include "platform/sdl/sdl_window.h"
 
@@ -40,24 +43,35 @@ TEST_F(WindowTest, AClickWithinOneFrameIsAPressAndThenAReleaseThroughTheLetterbo
   EXPECT_LT(distance(window.read_input(room).screen_pointer, room), 1e-6) << "the pointer stays where it was";
 }
 
+// A clock that moves only when the pacer sleeps or the test says that time has passed, so that a busy machine
+// cannot make the test fail.
+struct FakeTime {
+  using TimePoint = std::chrono::steady_clock::time_point;
+  TimePoint* clock;
+  [[nodiscard]] TimePoint now() const { return *clock; }
+  void sleep_until(TimePoint due) const { *clock = std::max(*clock, due); }
+};
+
 TEST(FramePacer, HoldsSixtyFramesASecondAndCountsLateOnes) {
   using namespace std::chrono_literals;
-  const auto start = std::chrono::steady_clock::now();
-  FramePacer pacer;
-  EXPECT_NEAR(pacer.next_frame(), 1, 0.02);
-  EXPECT_LT(std::chrono::steady_clock::now() - start, 15ms) << "the first frame is due at once";
-  for (int frame = 0; frame < 6; ++frame) EXPECT_GT(pacer.next_frame(), 0.999);
-  EXPECT_GT(std::chrono::steady_clock::now() - start, 99ms);
-  std::this_thread::sleep_for(50ms);
-  EXPECT_GE(pacer.next_frame(), 3);
-  std::this_thread::sleep_for(50ms);
+  FakeTime::TimePoint clock{1h};
+  const FakeTime::TimePoint start = clock;
+  BasicFramePacer pacer{FakeTime{&clock}};
+  EXPECT_NEAR(pacer.next_frame(), 1, 1e-6);
+  EXPECT_EQ(clock, start) << "the first frame is due at once";
+  for (int frame = 0; frame < 6; ++frame) EXPECT_NEAR(pacer.next_frame(), 1, 1e-6);
+  EXPECT_NEAR(std::chrono::duration<double>(clock - start).count(), 0.1, 1e-6) << "six frames take a tenth of a second";
+  clock += 50ms;
+  EXPECT_NEAR(pacer.next_frame(), 3, 1e-6) << "a frame late by two is one step of three";
+  EXPECT_NEAR(pacer.next_frame(), 1, 1e-6);
+  clock += 50ms;
   pacer.restart();
-  EXPECT_LT(pacer.next_frame(), 1.5) << "time spent suspended is not counted";
+  EXPECT_NEAR(pacer.next_frame(), 1, 1e-6) << "time spent suspended is not counted";
 }
 
 TEST(FramePacer, HoldsSixtyFramesASecondOnATimerThatWakesASleeperUpToTwoTicksLate) {
   using namespace std::chrono_literals;
-  using Clock = FramePacer::Clock;
+  using Clock = SteadyTime::Clock;
   const Clock::time_point start = Clock::now();
   const auto coarse = [&](Clock::time_point until) {
     constexpr Clock::duration tick = 15'625us;
@@ -69,6 +83,18 @@ TEST(FramePacer, HoldsSixtyFramesASecondOnATimerThatWakesASleeperUpToTwoTicksLat
   // Sleeping until each frame is due makes over twenty frames late; the margin is for a machine busy with other tests.
   EXPECT_LT(late_steps, 10);
   EXPECT_LT(Clock::now() - start, 1250ms);
+}
+
+TEST(FramePacer, SleepsAgainSoonAfterOneSleepThatTheSystemHeldUp) {
+  using namespace std::chrono_literals;
+  using Clock = SteadyTime::Clock;
+  int sleeps = 0;
+  const auto once_held_up = [&](Clock::time_point until) {
+    std::this_thread::sleep_until(until + (sleeps++ == 0 ? 200ms : 0ms));
+  };
+  FramePacer pacer(once_held_up);
+  for (int frame = 0; frame < 4 * 60 && sleeps < 2; ++frame) pacer.next_frame();
+  EXPECT_EQ(sleeps, 2) << "after the hold-up, it only yielded";
 }
 
 }  // namespace

@@ -176,8 +176,10 @@ std::size_t heap_in_use() {
   while (_heapwalk(&block) == _HEAPOK)
     if (block._useflag == _USEDENTRY) used += block._size;
   return used;
-#else
+#elif defined(__GLIBC__)
   return mallinfo2().uordblks;
+#else
+  return static_cast<std::size_t>(mallinfo().uordblks);
 #endif
 }
 

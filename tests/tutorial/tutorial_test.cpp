@@ -198,7 +198,7 @@ TEST(Tutorials, TwoLeadToAnotherRoom) {
   for (const auto& [tutorial, room] : {std::pair{tut_shop2, Room::worldmap}, {tut_request_park, Room::park}}) {
     Pupil pupil;
     pupil.tap_through(tutorial);
-    pupil.until([&] { return pupil.game().room() == room; }, 300);
+    pupil.until([&, room = room] { return pupil.game().room() == room; }, 300);
   }
 }
 

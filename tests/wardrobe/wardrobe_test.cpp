@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "core/pause.h"
 #include "core/save.h"
 #include "rooms/house/wardrobe/pemma_wardrobe.h"

@@ -210,7 +210,7 @@ class Command {
     if (!file) fail("cannot read {}", name);
     std::ostringstream script;
     script << file.rdbuf();
-    run_script(driver_, script.view(), path.parent_path());
+    run_script(driver_, script.str(), path.parent_path());
   }
 
   void shot() {

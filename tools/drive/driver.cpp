@@ -5,9 +5,11 @@
 #include <algorithm>
 #include <ctime>
 #include <iomanip>
+#include <optional>
 #include <ostream>
 #include <sstream>
 #include <stdexcept>
+#include <string_view>
 #include <utility>
 
 #include "app/places.h"
@@ -25,6 +27,16 @@ namespace {
 
 using platform::OffscreenRenderer;
 
+/// The offset from UTC, in seconds, of a date's end such as " +0100" or " -0530"; nothing unless that is all there
+/// is. Read here, as not every C library's strptime reads it.
+std::optional<double> zone_offset(std::string_view end) {
+  if (end.size() != 6 || end[0] != ' ' || (end[1] != '+' && end[1] != '-')) return std::nullopt;
+  if (!std::ranges::all_of(end.substr(2), [](char each) { return each >= '0' && each <= '9'; })) return std::nullopt;
+  const auto digits = [&](std::size_t at) { return ((end[at] - '0') * 10) + (end[at + 1] - '0'); };
+  const double offset = (digits(2) * 3600.0) + (digits(4) * 60.0);
+  return end[1] == '-' ? -offset : offset;
+}
+
 /// In this machine's time zone, unless the date ends in its own offset from UTC.
 platform::SimulatedClock clock_at(const std::string& local_time) {
   std::tm parts{};
@@ -32,18 +44,14 @@ platform::SimulatedClock clock_at(const std::string& local_time) {
   std::string zone;
   const bool dated = static_cast<bool>(text >> std::get_time(&parts, "%Y-%m-%d %H:%M:%S"));
   std::getline(text, zone);
-  if (dated && zone.size() == 6 && zone[0] == ' ' && (zone[1] == '+' || zone[1] == '-') &&
-      zone.find_first_not_of("0123456789", 2) == std::string::npos) {
-    const int hours = std::stoi(zone.substr(2, 2));
-    const int minutes = std::stoi(zone.substr(4, 2));
-    const double offset = (zone[1] == '-' ? -1 : 1) * (hours * 3600.0 + minutes * 60.0);
+  if (const auto offset = dated ? zone_offset(zone) : std::nullopt) {
     const engine::Instant as_utc = engine::utc_instant({.year = parts.tm_year + 1900,
                                                         .month = parts.tm_mon + 1,
                                                         .day = parts.tm_mday,
                                                         .hour = parts.tm_hour,
                                                         .minute = parts.tm_min,
                                                         .second = parts.tm_sec});
-    return platform::SimulatedClock(as_utc - offset, offset);
+    return platform::SimulatedClock(as_utc - *offset, *offset);
   }
   if (!dated || !zone.empty())
     throw std::runtime_error(fmt::format("'{}' is not a date like '2026-03-04 12:00:00 [+0100]'", local_time));

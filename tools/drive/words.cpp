@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <stdexcept>
 
@@ -11,12 +10,7 @@
 
 namespace pemma::drive {
 
-std::optional<double> as_number(std::string_view word) {
-  double number = 0;
-  const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), number);
-  if (error != std::errc{} || end != word.data() + word.size() || !std::isfinite(number)) return std::nullopt;
-  return number;
-}
+std::optional<double> as_number(std::string_view word) { return engine::read_number(word); }
 
 Words::Words(std::string_view line) {
   constexpr std::string_view blanks = " \t\r";

@@ -151,9 +151,11 @@ void count_late_loads() {
 }  // namespace
 }  // namespace pemma
 
-int main(int /*argc*/, char* /*argv*/[]) {
+/// `pemma-measure memory` takes the peak memory alone, for a platform too slow to time the rest on.
+int main(int argc, char* argv[]) {
   try {
     pemma::measure_memory();  // first, while the peak is still its own
+    if (argc > 1 && std::string_view(argv[1]) == "memory") return EXIT_SUCCESS;
     pemma::measure_logic();
     pemma::count_late_loads();
     pemma::measure_frames();

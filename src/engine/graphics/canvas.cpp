@@ -55,6 +55,9 @@ struct Visit {
     picture(each, to_screen, seen);
   }
 };
+// Spelled out for the compilers that do not yet deduce an aggregate's arguments, such as the web build's.
+template <class OnText, class OnPicture>
+Visit(OnText, OnPicture) -> Visit<OnText, OnPicture>;
 
 template <class Visitor>
 void walk(const Layer& layer, const Transform& outer, const Box& window, const Visitor& visit) {

@@ -4,12 +4,12 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <map>
 #include <stdexcept>
 #include <utility>
 
+#include "engine/numbers.h"
 #include "engine/storage/storage.h"
 
 namespace engine {
@@ -31,17 +31,7 @@ bool is_control(char letter) { return static_cast<unsigned char>(letter) < ' ' &
 std::optional<double> parse_number(std::string_view text) {
   text = trimmed(text);
   if (text.starts_with('+')) text.remove_prefix(1);
-  double number = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-  if (error != std::errc{} || end != text.data() + text.size() || !std::isfinite(number)) return std::nullopt;
-  return number;
-}
-
-/// The fewest plain decimals that read back as the same number.
-std::string exact_text(double number) {
-  std::array<char, 400> digits{};
-  const auto written = std::to_chars(digits.begin(), digits.end(), number == 0 ? 0 : number, std::chars_format::fixed);
-  return {digits.begin(), written.ptr};
+  return read_number(text);
 }
 
 struct Value {

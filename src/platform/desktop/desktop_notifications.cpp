@@ -3,8 +3,8 @@
 #include <cmath>
 #include <iomanip>
 
-#include "platform/desktop/own_files.h"
 #include "platform/desktop/reminders.h"
+#include "platform/own_files.h"
 #include "platform/pending_notifications.h"
 
 namespace platform {

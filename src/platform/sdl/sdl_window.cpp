@@ -28,6 +28,7 @@ sdl::Owned<SDL_Window> hidden_window(const std::string& title, bool full_screen)
 
 /// A desktop shows it in the window's title and among the open windows. Without it, the game is still played.
 void show_icon(SDL_Window& window, const std::string& file) {
+  if (file.empty()) return;
   const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> icon(IMG_Load(file.c_str()), SDL_FreeSurface);
   if (icon) SDL_SetWindowIcon(&window, icon.get());
 }
@@ -36,7 +37,8 @@ engine::Point point(int x, int y) { return {static_cast<double>(x), static_cast<
 
 }  // namespace
 
-SdlWindow::SdlWindow(std::string title, std::string icon) : title_(std::move(title)), icon_(std::move(icon)) {
+SdlWindow::SdlWindow(std::string title, std::string icon, bool full_screen)
+    : title_(std::move(title)), icon_(std::move(icon)), full_screen_(full_screen) {
   SDL_DisableScreenSaver();
   SDL_StopTextInput();
 }

@@ -11,8 +11,9 @@ namespace platform {
 /// The game's full-screen window and what the player does in it.
 class SdlWindow : public engine::Display {
  public:
-  /// Starts the display; the window opens later, with the picture in the PNG file `icon` as its icon.
-  SdlWindow(std::string title, std::string icon);
+  /// Starts the display; the window opens later, full-screen unless told otherwise, with the picture in the PNG file
+  /// `icon` as its icon (none where it is empty, as in a browser's page, which has its own).
+  SdlWindow(std::string title, std::string icon, bool full_screen = true);
 
   /// Opens the window and the device that draws in it, which can take a while: what need not wait for them can be
   /// started first.

@@ -1,8 +1,8 @@
-#include "platform/desktop/local_game_service.h"
+#include "platform/local_game_service.h"
 
 #include <iomanip>
 
-#include "platform/desktop/own_files.h"
+#include "platform/own_files.h"
 
 namespace platform {
 namespace {

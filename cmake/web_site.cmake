@@ -1,0 +1,21 @@
+# Puts the page beside the game in SITE, and gives the service worker the list of files to keep and a version that
+# changes with any of them: cmake -DSOURCES=... -DSITE=... -DICON=... -P web_site.cmake
+
+file(GLOB pages ${SOURCES}/*)
+list(FILTER pages EXCLUDE REGEX "/service-worker\\.js$")
+file(COPY ${pages} ${ICON} DESTINATION ${SITE})
+
+file(GLOB files RELATIVE ${SITE} ${SITE}/*)
+list(REMOVE_ITEM files service-worker.js)
+list(SORT files)
+set(hashes "")
+set(listed "\"./\"")
+foreach(name IN LISTS files)
+  file(SHA256 ${SITE}/${name} hash)
+  string(APPEND hashes "${name} ${hash}\n")
+  string(APPEND listed ", \"${name}\"")
+endforeach()
+string(SHA256 PEMMA_SITE_VERSION "${hashes}")
+string(SUBSTRING ${PEMMA_SITE_VERSION} 0 16 PEMMA_SITE_VERSION)
+set(PEMMA_SITE_FILES ${listed})
+configure_file(${SOURCES}/service-worker.js ${SITE}/service-worker.js @ONLY)

@@ -1,0 +1,120 @@
+#include <emscripten.h>
+#include <emscripten/html5.h>
+
+#include <exception>
+#include <memory>
+#include <random>
+
+#include "app/places.h"
+#include "core/game.h"
+#include "platform/file_storage.h"
+#include "platform/frame_gate.h"
+#include "platform/sdl/sdl_mixer.h"
+#include "platform/sdl/sdl_window.h"
+#include "platform/synced_storage.h"
+#include "platform/system_clock.h"
+#include "platform/web/browser.h"
+#include "platform/web/web_display.h"
+#include "platform/web/web_services.h"
+
+namespace {
+
+constexpr const char* title = "Pemma Zindle";
+// Where the page puts the game's data, and the files that it brought back from IndexedDB.
+constexpr const char* data_folder = "/data";
+constexpr const char* home_folder = "/home/pemma";
+
+/// The game in a page. It lives as long as the page does: the browser calls it for each of the display's frames.
+struct WebGame {
+  const engine::Library library{data_folder};
+  platform::SdlWindow window{title, "", false};  // the page shows the icon
+  platform::WebDisplay display{window};
+  platform::FileStorage files{home_folder};
+  platform::SyncedStorage storage{files, platform::browser::keep};
+  platform::SdlMixer mixer{library};
+  const platform::SystemClock clock{};
+  platform::WebServices services{storage};
+  pemma::Game game{{.library = library,
+                    .renderer = window.renderer(),
+                    .mixer = mixer,
+                    .display = display,
+                    .storage = storage,
+                    .clock = clock,
+                    .seed = std::random_device{}(),
+                    .system = engine::System::desktop},
+                   services,
+                   pemma::all_places()};
+  platform::FrameGate gate;
+  int frames = 0;
+
+  void run_frame(engine::Input input, double step) {
+    game.run_frame(input, step);
+    ++frames;
+    storage.flush();
+  }
+
+  /// The game pauses as it does when its window loses focus, and nothing runs until the page is shown again.
+  void hide() {
+    engine::Input input = window.read_input(game.room_size);
+    input.focused = false;
+    input.suspended = true;
+    run_frame(input, 1);
+    mixer.set_paused(true);
+  }
+
+  void show() {
+    mixer.set_paused(false);
+    gate.restart();
+  }
+};
+
+std::unique_ptr<WebGame> web;
+
+EM_BOOL next_frame(double time_ms, void* /*user*/) {
+  if (const auto step = web->gate.at(time_ms)) {
+    web->run_frame(web->window.read_input(web->game.room_size), *step);
+    web->game.render();
+    web->window.renderer().present();
+  }
+  if (!web->game.quitting()) return EM_TRUE;
+  web->game.end_game();
+  web->storage.flush();
+  return EM_FALSE;
+}
+
+EM_BOOL visibility_changed(int /*type*/, const EmscriptenVisibilityChangeEvent* event, void* /*user*/) {
+  if (event->hidden != 0) {
+    web->hide();
+  } else {
+    web->show();
+  }
+  return EM_FALSE;
+}
+
+const char* leaving(int /*type*/, const void* /*reserved*/, void* /*user*/) {
+  web->game.end_game();
+  web->storage.flush();
+  return nullptr;
+}
+
+}  // namespace
+
+// What the site's tests watch the game by: the room shown and how many frames it has run.
+extern "C" EMSCRIPTEN_KEEPALIVE int pemma_room() { return web ? web->game.room_number() : -1; }
+extern "C" EMSCRIPTEN_KEEPALIVE int pemma_frames() { return web ? web->frames : 0; }
+
+int main() {
+  try {
+    web = std::make_unique<WebGame>();
+    // The start-up rooms show nothing; the first picture comes with the window.
+    while (web->game.room() <= pemma::Room::init && !web->game.quitting()) web->run_frame({}, 1);
+    web->window.open();
+  } catch (const std::exception& error) {
+    platform::browser::report_failure(error.what());
+    return 1;
+  }
+  emscripten_set_visibilitychange_callback(nullptr, EM_FALSE, visibility_changed);
+  emscripten_set_beforeunload_callback(nullptr, leaving);
+  emscripten_request_animation_frame_loop(next_frame, nullptr);
+  return 0;
+}

@@ -1,0 +1,39 @@
+// Keeps the whole game for play without a network, and makes the page cross-origin isolated, which its threads
+// need, where the host does not.
+"use strict";
+
+// The build fills these in: a new version of the game has a new cache.
+const version = "@PEMMA_SITE_VERSION@";
+const files = [@PEMMA_SITE_FILES@];
+const cacheName = `pemma-zindle-${version}`;
+
+self.addEventListener("install", (event) => {
+  event.waitUntil(caches.open(cacheName).then((cache) => cache.addAll(files)).then(() => self.skipWaiting()));
+});
+
+self.addEventListener("activate", (event) => {
+  event.waitUntil(caches.keys()
+    .then((names) => Promise.all(names.filter((name) => name !== cacheName).map((name) => caches.delete(name))))
+    .then(() => self.clients.claim()));
+});
+
+function isolated(response) {
+  if (response.status === 0) return response;
+  const headers = new Headers(response.headers);
+  headers.set("Cross-Origin-Opener-Policy", "same-origin");
+  headers.set("Cross-Origin-Embedder-Policy", "require-corp");
+  return new Response(response.body, { status: response.status, statusText: response.statusText, headers });
+}
+
+async function answer(request) {
+  const cache = await caches.open(cacheName);
+  const kept = await cache.match(request, { ignoreSearch: true }) ||
+    (request.mode === "navigate" ? await cache.match("./") : undefined);
+  return isolated(kept || await fetch(request));
+}
+
+self.addEventListener("fetch", (event) => {
+  const request = event.request;
+  if (request.method !== "GET" || new URL(request.url).origin !== self.location.origin) return;
+  event.respondWith(answer(request));
+});

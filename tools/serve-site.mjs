@@ -1,0 +1,53 @@
+#!/usr/bin/env node
+// Serves the web build's site as a plain web host does, with no headers but each file's type, so that the page
+// must make itself cross-origin isolated: node tools/serve-site.mjs FOLDER [PORT]
+import { createReadStream } from "node:fs";
+import { stat } from "node:fs/promises";
+import { createServer } from "node:http";
+import { extname, join, resolve, sep } from "node:path";
+import { pathToFileURL } from "node:url";
+
+const types = {
+  ".html": "text/html; charset=utf-8",
+  ".js": "text/javascript; charset=utf-8",
+  ".css": "text/css; charset=utf-8",
+  ".wasm": "application/wasm",
+  ".data": "application/octet-stream",
+  ".webmanifest": "application/manifest+json",
+  ".png": "image/png",
+  ".svg": "image/svg+xml",
+};
+
+/** Starts serving; resolves to the server once it listens on 127.0.0.1 at this port (0: any free one). */
+export function serve(folder, port = 8000) {
+  const root = resolve(folder);
+  const server = createServer(async (request, response) => {
+    const path = decodeURIComponent(new URL(request.url, "http://localhost").pathname);
+    const file = resolve(join(root, path.endsWith("/") ? `${path}index.html` : path));
+    const inside = file === root || file.startsWith(root + sep);
+    const found = inside && (await stat(file).catch(() => null));
+    if (request.method !== "GET" && request.method !== "HEAD") {
+      response.writeHead(405).end();
+    } else if (!found || !found.isFile()) {
+      response.writeHead(404).end();
+    } else {
+      response.writeHead(200, {
+        "Content-Type": types[extname(file)] || "application/octet-stream",
+        "Content-Length": found.size,
+        "Cache-Control": "no-cache",
+      });
+      if (request.method === "HEAD") response.end();
+      else createReadStream(file).pipe(response);
+    }
+  });
+  return new Promise((done, failed) => {
+    server.once("error", failed);
+    server.listen(port, "127.0.0.1", () => done(server));
+  });
+}
+
+if (process.argv[1] && import.meta.url === pathToFileURL(resolve(process.argv[1])).href) {
+  const [folder, port = "8000"] = process.argv.slice(2);
+  const server = await serve(folder, Number(port));
+  console.log(`The game is at http://127.0.0.1:${server.address().port}/ (Ctrl+C stops it)`);
+}
