@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 
+#include "characters/hands.h"
 #include "rooms/bathroom/bathtub/bath_toys.h"
 #include "rooms/bathroom/bathtub/bathtub_pemma.h"
 #include "rooms/bathroom/mirror/teeth.h"
@@ -125,6 +126,20 @@ TEST(Mirror, ToolsWaitForTheirTurnAndServeOnce) {
   EXPECT_NEAR(child.foam_alpha, 0.5, 0.011) << "only moving lathers";
   EXPECT_EQ(player.record().stock(Item::face_soap).owned, 1);
   player.run("tap o_mirror_liquid\nuntil \"This item can only be used once during this activity!\"");
+}
+
+TEST(Mirror, TheHandOverTheBrushTouchesItsBristlesAllThroughItsBob) {
+  Player player(Room::mirror);
+  player.run("press o_mirror_toothpaste_gui\nmove 760 300 2");
+  // The bristles of the brush in the cup, as drawn.
+  const Box bristles = Box::between(player.game().at_design(450, 695), player.game().at_design(495, 760));
+  for (int frame = 0; frame < 60; ++frame) {
+    const auto* hand = find_hand(player.game(), hand_tap_and_swipe);
+    ASSERT_TRUE(hand) << "frame " << frame;
+    EXPECT_TRUE(bristles.contains(hand->pos)) << "frame " << frame << ": the finger at " << hand->pos.y;
+    player.wait(1);
+  }
+  player.release();
 }
 
 TEST(Refunds, WhatWasOpenedButNotFinishedComesBackOnce) {

@@ -156,8 +156,8 @@ class o_mirror_toothpaste_gui : public Tool {
     if (!is_due() || !(tube + pos).contains(game.input.pointer)) return;
     pick_up();
     paste_hint_ = inviting_glow;
-    if (!find_hand(game, hand_tap_and_swipe))
-      game.create<o_gui_hand>(brush_.pos + Point{7, -37} * sf, hand_tap_and_swipe);
+    if (!find_hand(game, hand_tap_and_swipe))  // on the bristles, where the paste goes
+      game.create<o_gui_hand>(brush_.pos + Point{7, -3} * sf, hand_tap_and_swipe);
   }
 
   void carry() override {
