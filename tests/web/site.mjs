@@ -1,0 +1,167 @@
+// What the site's tests share: the site served as a plain host serves it, Chromium with emulated touch on a tablet
+// and a phone, fingers on the design screen, the game watched by its room and frames, and its save in IndexedDB.
+import assert from "node:assert/strict";
+import { mkdir, readFile } from "node:fs/promises";
+import { join, resolve } from "node:path";
+import { chromium } from "playwright-core";
+import { serve } from "../../tools/serve-site.mjs";
+
+export const site = resolve(process.env.SITE || "build/web/site");
+export const shots = resolve(process.env.SHOTS || "build/web/shots");
+const browser = process.env.CHROMIUM || "/usr/bin/chromium";
+// Software GL, as on a machine with no graphics card; a real tablet draws far faster.
+const chromiumArgs = ["--no-sandbox", "--use-gl=angle", "--use-angle=swiftshader", "--enable-unsafe-swiftshader",
+  "--no-first-run", "--disable-background-networking", "--disable-component-update", "--disable-sync"];
+
+// Points of the design screen that the play taps, as the driver's plays tap them. A 4:3 room's number is its 16:9
+// twin's plus 29.
+export const layouts = {
+  wide: { width: 1920, rooms: 0, play: [960, 945], story: [1777, 957], house: [516, 640], go: [1140, 789] },
+  narrow: { width: 1440, rooms: 29, play: [720, 828], story: [1297, 957], house: [276, 640], go: [900, 789] },
+};
+export const room = { home: 3, story: 6, map: 7, house: 10, bedroom: 17, wardrobe: 18 };
+export const narrator = [20, 600];
+
+export const devices = [
+  { name: "tablet", viewport: { width: 1024, height: 768 }, scale: 2, layout: layouts.narrow },
+  { name: "phone", viewport: { width: 844, height: 390 }, scale: 3, layout: layouts.wide },
+];
+
+/** Serves the site on a free port of this machine, with no headers but each file's type. */
+export async function openSite() {
+  const server = await serve(site, 0);
+  await mkdir(shots, { recursive: true });
+  return { address: `http://127.0.0.1:${server.address().port}/`, close: () => server.close() };
+}
+
+export function launch(profile, device) {
+  return chromium.launchPersistentContext(profile, {
+    executablePath: browser, headless: true, args: chromiumArgs,
+    viewport: device.viewport, deviceScaleFactor: device.scale, isMobile: true, hasTouch: true,
+  });
+}
+
+export const state = (page) => page.evaluate(() => window.Module && window.Module._pemma_room
+  ? { room: window.Module._pemma_room(), frames: window.Module._pemma_frames() } : { room: -1, frames: 0 });
+
+export async function until(page, what, check, seconds = 240) {
+  const end = Date.now() + seconds * 1000;
+  for (;;) {
+    const now = await state(page);
+    if (await check(now)) return now;
+    assert.ok(Date.now() < end, `${what} did not come within ${seconds} s; the game is in room ${now.room}`);
+    await page.waitForTimeout(100);
+  }
+}
+
+export const untilRoom = (page, device, name) =>
+  until(page, `room ${name}`, (now) => now.room === room[name] + device.layout.rooms);
+
+export async function waitFrames(page, count) {
+  const { frames } = await state(page);
+  await until(page, `${count} frames`, (now) => now.frames >= frames + count);
+}
+
+/** A finger on a point of the design screen, through the letterbox of the window. */
+export async function tap(page, device, [x, y]) {
+  const { width, height } = device.viewport;
+  const scale = Math.min(width / device.layout.width, height / 1080);
+  const left = (width - device.layout.width * scale) / 2;
+  const top = (height - 1080 * scale) / 2;
+  await page.touchscreen.tap(left + x * scale, top + y * scale);
+}
+
+export async function shot(page, device, step) {
+  await page.screenshot({ path: join(shots, `${device.name}-${step}.png`) });
+}
+
+/** The page up to the first tap, which starts the game and its sound, and on to the home screen; the time it came. */
+export async function start(page, device, step) {
+  await page.waitForFunction(() => window.pemmaReady === true, null, { timeout: 180_000 });
+  await shot(page, device, `${step}-tap`);
+  const failure = await page.locator("#failure").isVisible();
+  assert.equal(failure, false, "the page shows a failure");
+  await page.touchscreen.tap(device.viewport.width / 2, device.viewport.height / 2);
+  await untilRoom(page, device, "home");
+  const home = Date.now();
+  // The daily gift's panel, which the back key puts away.
+  await waitFrames(page, 150);
+  await page.keyboard.press("Backspace");
+  await waitFrames(page, 60);
+  await shot(page, device, `${step}-home`);
+  return home;
+}
+
+/** The most memory that any of the browser's page processes has held, in MiB. */
+/** From the home screen through the story and the map into the house, as a player taps her way there. */
+export async function intoTheHouse(page, device, { shots = false } = {}) {
+  await tap(page, device, device.layout.play);
+  await untilRoom(page, device, "story");
+  await waitFrames(page, 120);
+  if (shots) await shot(page, device, "story");
+  // The story turns its own pages but the last, whose button leads to the map.
+  await until(page, "the map", async (now) => {
+    if (now.room === room.map + device.layout.rooms) return true;
+    await tap(page, device, device.layout.story);
+    await waitFrames(page, 120);
+    return false;
+  }, 900);
+  if (shots) await shot(page, device, "map");
+
+  // The narrator's lines on the map, each heard out and tapped away; then the house and its journey.
+  await until(page, "the house", async (now) => {
+    if (now.room === room.house + device.layout.rooms) return true;
+    if (now.room !== room.map + device.layout.rooms) return false;
+    await tap(page, device, narrator);
+    await waitFrames(page, 60);
+    await tap(page, device, device.layout.house);
+    await waitFrames(page, 60);
+    await tap(page, device, device.layout.go);
+    await waitFrames(page, 30);
+    return false;
+  }, 900);
+}
+
+/** The save of a player past the tutorial, as the driver's plays start from, with these coins and level. */
+export async function playerPastTheTutorial(coins, level) {
+  const sections = new Map([["currency", [`stars=${coins}`]], ["stats_pemma", [`level=${level}`]]]);
+  const seed = await readFile(new URL("../plays/start.inc", import.meta.url), "utf8");
+  for (const [, section, key, value] of seed.matchAll(/^set (\S+) (\S+) (\S+)$/gm))
+    sections.set(section, [...(sections.get(section) || []), `${key}=${value}`]);
+  return [...sections].map(([section, lines]) => `[${section}]\n${lines.join("\n")}\n`).join("");
+}
+
+/** Puts a save into IndexedDB while no game runs in the page, as the game itself keeps it. */
+export const putSave = (page, text) => page.evaluate((ini) => new Promise((done, failed) => {
+  const opening = indexedDB.open("pemma-zindle", 1);
+  opening.onsuccess = () => {
+    const writing = opening.result.transaction("files", "readwrite");
+    writing.objectStore("files").put(new TextEncoder().encode(ini), "pmzl.ini");
+    writing.oncomplete = () => done();
+    writing.onabort = () => failed(writing.error);
+  };
+  opening.onerror = () => failed(opening.error);
+}), text);
+
+/** The coins, the level and the count of launches in the save that IndexedDB holds. */
+export const saved = (page) => page.evaluate(() => new Promise((done, failed) => {
+  const opening = indexedDB.open("pemma-zindle", 1);
+  opening.onerror = () => failed(opening.error);
+  opening.onsuccess = () => {
+    const reading = opening.result.transaction("files").objectStore("files").get("pmzl.ini");
+    reading.onsuccess = () => {
+      const text = reading.result ? new TextDecoder().decode(reading.result) : "";
+      const value = (section, key) => {
+        const part = text.split(/^\[/m).find((block) => block.startsWith(`${section}]`)) || "";
+        const line = part.split("\n").find((row) => row.startsWith(`${key}=`));
+        return line ? line.slice(key.length + 1).trim() : null;
+      };
+      done({
+        coins: value("currency", "stars"),
+        level: value("stats_pemma", "level"),
+        launches: value("stats", "times_played"),
+      });
+    };
+    reading.onerror = () => failed(reading.error);
+  };
+}));
