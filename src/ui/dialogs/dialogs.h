@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "economy/catalog.h"
+#include "core/catalog.h"
 
 namespace pemma {
 
