@@ -1,6 +1,5 @@
 #include "app/places.h"
 
-#include "app/gui_general.h"
 #include "app/mixing.h"
 #include "app/room_init.h"
 #include "app/settlement.h"
@@ -27,8 +26,7 @@ namespace pemma {
 const Places& all_places() {
   static const Places all = [] {
     Places places;
-    places.create_main_loop = [](Game& game) { game.create<o_gui_general>(); };
-    places.enter_room = [](Game& game) { game.create<o_room_init>(); };
+    places.enter_room = enter_room;
     places.settle_room = settle_room;
     places.deliver_answers = deliver_service_answers;
     places.shared_folders = shared_folders;

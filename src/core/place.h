@@ -58,9 +58,7 @@ struct Place {
 
 class Places {
  public:
-  /// Creates the main loop once the start-up has chosen the layout.
-  void (*create_main_loop)(Game& game) = nullptr;
-  /// Sets up any room but the two that start the game.
+  /// Brings the game up in the two rooms that start it, and sets up any other.
   void (*enter_room)(Game& game) = nullptr;
   /// Behind the closed curtain, settles the room being left and saves.
   void (*settle_room)(Game& game) = nullptr;

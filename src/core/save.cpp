@@ -8,7 +8,6 @@
 #include "core/child.h"
 #include "core/game.h"
 #include "core/record/save_keys.h"
-#include "services/notifications.h"
 
 namespace pemma {
 namespace {
@@ -150,16 +149,6 @@ void mark_done(Game& game, bool& flag) {
 
 void sc_save_variable_ini(Game& game, std::string_view section, std::string_view key, double value) {
   game.save.write(section, key, value);
-}
-
-void sc_delete_save_files(Game& game) {
-  for (const auto* section : {"stats", "scores", "achievement", "inventory", "currency", "stats_pemma", "tutorial",
-                              "stats_cat", "cat", "pemma", "lock_status", "time"})
-    game.save.erase_section(section);
-  for (int row = 0; row < 9; ++row) game.save.erase_section(SaveName("prop", row).text());
-  for (int tab = 0; tab < catalog_tab_count; ++tab)
-    game.save.erase_section(SaveName("shop_", sc_get_key_string(Tab{tab})).text());
-  for (const auto* tag : {"daily_utc", "daily_reminder", "woke_up"}) sc_cancel_notification(game, tag);
 }
 
 }  // namespace pemma
