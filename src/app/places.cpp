@@ -6,6 +6,7 @@
 #include "app/shared_folders.h"
 #include "characters/characters.h"
 #include "core/game.h"
+#include "economy/economy.h"
 #include "minigames/places.h"
 #include "outdoors/places.h"
 #include "progression/rewards.h"
@@ -15,6 +16,7 @@
 #include "rooms/kitchen/places.h"
 #include "rooms/shop/places.h"
 #include "services/answers.h"
+#include "services/notifications.h"
 #include "tutorial/narrator.h"
 #include "tutorial/places.h"
 #include "ui/hud/cauldron.h"
@@ -43,6 +45,9 @@ const Places& all_places() {
                          {TapGate::edge_buttons, sc_is_touching_welcome_pack},
                          {TapGate::child, sc_is_touching_pemma},
                          {TapGate::reward_prop, sc_is_touching_prop}};
+    places.energy = {.show_potion_shortcut = show_energy_potion_shortcut,
+                     .remove_potion_shortcut = remove_energy_potion_shortcut,
+                     .schedule_wake_up = schedule_wake_up};
     add_logo_places(places);
     add_front_end_places(places);
     add_shop_places(places);
