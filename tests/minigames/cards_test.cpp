@@ -73,13 +73,5 @@ TEST(Cards, TheTutorialsGameIsNotedAndLeftByTheFingerOnItsPanel) {
   player.until([&] { return player.game().room() == Room::park; });
 }
 
-TEST(Cards, AfterTheTutorialThePanelPointsAtNothing) {
-  Contestant player(Room::cards);
-  player.play().timer.empty();
-  player.until_over();
-  player.wait(45);
-  EXPECT_FALSE(player.record().show_gui_hand);
-}
-
 }  // namespace
 }  // namespace pemma

@@ -71,7 +71,7 @@ void o_gameover::grow() {
 
 bool o_gameover::points_at_the_way_out() const {
   // The tutorial's first games have no back button, so a child who cannot read the panel is shown its only way on.
-  return !record._tutorial_part2_park || (!game.tutorial_finished() && !game.exists<o_gui_exit>());
+  return !record._tutorial_part2_park || !game.exists<o_gui_exit>();
 }
 
 void o_gameover::post_results() {
