@@ -2,12 +2,10 @@
 // is downloaded; where it has one, the picture and the game's text go to it, and where that sheet will not open the
 // picture is downloaded after all. Either way the game plays on in the wardrobe.
 import assert from "node:assert/strict";
-import { mkdtemp, readFile, rm } from "node:fs/promises";
-import { tmpdir } from "node:os";
-import { join } from "node:path";
-import { after, before, test } from "node:test";
-import { devices, intoTheHouse, launch, openSite, playerPastTheTutorial, putSave, shot, start, state, tap, untilRoom,
-  waitFrames } from "./site.mjs";
+import { readFile } from "node:fs/promises";
+import { test } from "node:test";
+import { devices, intoTheHouse, launch, playerPastTheTutorial, putSave, shot, siteAndProfile, start, state, tap,
+  untilRoom, waitFrames } from "./site.mjs";
 
 const device = devices[0];
 // Points of the 4:3 design screen, as the driver's list gives them.
@@ -17,16 +15,7 @@ const at = {
 };
 const text = "Check out my collection of dresses and hair styles, at Pemma Zindle!";
 
-let site;
-let profile;
-before(async () => {
-  site = await openSite();
-  profile = await mkdtemp(join(tmpdir(), "pemma-site-"));
-});
-after(async () => {
-  site.close();
-  await rm(profile, { recursive: true, force: true, maxRetries: 5 });
-});
+const shared = siteAndProfile();
 
 /** The width and height of a PNG file, or null when it is none. */
 function pngSize(bytes) {
@@ -45,9 +34,9 @@ async function pictureToShare(page) {
 
 test("the wardrobe's picture is downloaded where there is no share sheet, and handed to one where there is",
   async () => {
-  const context = await launch(profile, device);
+  const context = await launch(shared.profile, device);
   const page = context.pages()[0] || await context.newPage();
-  await page.goto(site.address);
+  await page.goto(shared.site.address);
   await page.waitForFunction(() => window.pemmaReady === true, null, { timeout: 180_000 });
   await putSave(page, await playerPastTheTutorial(1000, 4));
   await page.reload();

@@ -1,8 +1,10 @@
 // What the site's tests share: the site served as a plain host serves it, Chromium with emulated touch on a tablet
 // and a phone, fingers on the design screen, the game watched by its room and frames, and its save in IndexedDB.
 import assert from "node:assert/strict";
-import { mkdir, readFile } from "node:fs/promises";
+import { mkdir, mkdtemp, readFile, rm } from "node:fs/promises";
+import { tmpdir } from "node:os";
 import { join, resolve } from "node:path";
+import { after, before } from "node:test";
 import { chromium } from "playwright-core";
 import { serve } from "../../tools/serve-site.mjs";
 
@@ -32,6 +34,20 @@ export async function openSite() {
   const server = await serve(site, 0);
   await mkdir(shots, { recursive: true });
   return { address: `http://127.0.0.1:${server.address().port}/`, close: () => server.close() };
+}
+
+/** The site served, and a fresh browser profile, for the tests of one file: ready once its tests run. */
+export function siteAndProfile() {
+  const shared = {};
+  before(async () => {
+    shared.site = await openSite();
+    shared.profile = await mkdtemp(join(tmpdir(), "pemma-site-"));
+  });
+  after(async () => {
+    shared.site.close();
+    await rm(shared.profile, { recursive: true, force: true, maxRetries: 5 });
+  });
+  return shared;
 }
 
 export function launch(profile, device) {

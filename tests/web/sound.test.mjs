@@ -1,23 +1,11 @@
 // The sound in Chromium, which lets a page's sound run only after the player has touched it, as a tablet's browser
 // does: the game and its sound wait behind the play button, start at its tap, and are heard.
 import assert from "node:assert/strict";
-import { mkdtemp, rm } from "node:fs/promises";
-import { tmpdir } from "node:os";
-import { join } from "node:path";
-import { after, before, test } from "node:test";
-import { devices, launch, openSite, shot } from "./site.mjs";
+import { test } from "node:test";
+import { devices, launch, shot, siteAndProfile } from "./site.mjs";
 
 const device = devices[0];
-let site;
-let profile;
-before(async () => {
-  site = await openSite();
-  profile = await mkdtemp(join(tmpdir(), "pemma-site-"));
-});
-after(async () => {
-  site.close();
-  await rm(profile, { recursive: true, force: true, maxRetries: 5 });
-});
+const shared = siteAndProfile();
 
 // Notes every sound context that the page makes, and the loudest sample that reaches the speakers. A context of its
 // own, made at once, shows whether the browser would let sound start yet.
@@ -47,7 +35,7 @@ function listen() {
 }
 
 test("the game and its sound start at the first tap, not before, and the sound is heard", async () => {
-  const context = await launch(profile, device);
+  const context = await launch(shared.profile, device);
   const page = context.pages()[0] || await context.newPage();
   await page.addInitScript(listen);
   // Playwright's own evaluations count as the player's gestures, so the page is read without them until the tap.
@@ -64,7 +52,7 @@ test("the game and its sound start at the first tap, not before, and the sound i
   const hearing = () => look(`({ allowed: pemmaHeard.allowed, states: pemmaHeard.contexts.map((c) => c.state),
     loudest: pemmaHeard.loudest, frames: Module._pemma_frames(), room: Module._pemma_room() })`);
 
-  await page.goto(site.address);
+  await page.goto(shared.site.address);
   await until("the play button", "window.pemmaReady === true");
   await page.waitForTimeout(1000);
   const waiting = await hearing();

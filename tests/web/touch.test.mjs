@@ -1,23 +1,11 @@
 // Fingers on the game in Chromium's emulated touch: a pinch, a long press, a drag, a rub and a pull from the top
 // are the game's, not the browser's (no zoom, menu, selection, scroll or reload), and five fingers at once still tap.
 import assert from "node:assert/strict";
-import { mkdtemp, rm } from "node:fs/promises";
-import { tmpdir } from "node:os";
-import { join } from "node:path";
-import { after, before, test } from "node:test";
-import { devices, launch, openSite, shot, start, untilRoom, waitFrames } from "./site.mjs";
+import { test } from "node:test";
+import { devices, launch, shot, siteAndProfile, start, untilRoom, waitFrames } from "./site.mjs";
 
 const device = devices[0];
-let site;
-let profile;
-before(async () => {
-  site = await openSite();
-  profile = await mkdtemp(join(tmpdir(), "pemma-site-"));
-});
-after(async () => {
-  site.close();
-  await rm(profile, { recursive: true, force: true, maxRetries: 5 });
-});
+const shared = siteAndProfile();
 
 // Counts what the browser would do with the fingers itself: take them from the page, or open its menu.
 function watchGestures() {
@@ -51,10 +39,10 @@ function fingers(cdp) {
 const pause = (ms) => new Promise((done) => setTimeout(done, ms));
 
 test("the browser takes no gesture from the fingers, and five fingers at once tap the play button", async () => {
-  const context = await launch(profile, device);
+  const context = await launch(shared.profile, device);
   const page = context.pages()[0] || await context.newPage();
   await page.addInitScript(watchGestures);
-  await page.goto(site.address);
+  await page.goto(shared.site.address);
   await start(page, device, "fingers");
   const cdp = await context.newCDPSession(page);
   const hand = fingers(cdp);
