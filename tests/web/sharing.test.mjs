@@ -74,9 +74,9 @@ test("the wardrobe's picture is downloaded where there is no share sheet, and ha
   await pictureToShare(page);
   await tap(page, device, at.twitter);
   await waitFrames(page, 30);
-  const [shared] = await page.evaluate(() => window.pemmaShared);
-  assert.ok(shared && shared.bytes > 0, "nothing reached the share sheet");
-  assert.deepEqual({ ...shared, bytes: 0 }, { name: "Pemma_Zindle.png", type: "image/png", bytes: 0, text });
+  const [offered] = await page.evaluate(() => window.pemmaShared);
+  assert.ok(offered && offered.bytes > 0, "nothing reached the share sheet");
+  assert.deepEqual({ ...offered, bytes: 0 }, { name: "Pemma_Zindle.png", type: "image/png", bytes: 0, text });
 
   // A share sheet that the browser will not open: the picture is downloaded instead.
   await page.evaluate(() => {
