@@ -4,8 +4,10 @@
 #include "economy/inventory/balloons.h"
 #include "economy/inventory/quick_use.h"
 #include "economy/stock.h"
+#include "progression/level_rewards.h"
 #include "support/player.h"
 #include "ui/dialogs/panel.h"
+#include "ui/dialogs/price_buttons.h"
 #include "ui/hud/inventory.h"
 
 namespace pemma {

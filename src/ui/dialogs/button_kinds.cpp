@@ -5,7 +5,6 @@
 
 #include "assets/ui/dialogs.h"
 #include "core/save.h"
-#include "economy/buying.h"
 #include "economy/stock.h"
 #include "flow/sound.h"
 #include "flow/transition.h"
@@ -15,6 +14,7 @@
 #include "ui/dialogs/hooks.h"
 #include "ui/dialogs/pages/pages.h"
 #include "ui/dialogs/panel.h"
+#include "ui/dialogs/price_buttons.h"
 
 namespace pemma {
 namespace {
