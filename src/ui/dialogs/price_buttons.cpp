@@ -1,11 +1,11 @@
 #include "ui/dialogs/price_buttons.h"
 
 #include "economy/buying.h"
-#include "economy/shop/shop_panel.h"
 #include "economy/stock.h"
 #include "progression/level_rewards.h"
 #include "services/analytics.h"
 #include "ui/dialogs/panel.h"
+#include "ui/shop/shop_panel.h"
 
 namespace pemma {
 namespace {

@@ -4,7 +4,6 @@
 #include "assets/ui/hud.h"
 #include "core/controls/tap_gate.h"
 #include "core/main_loop.h"
-#include "economy/economy.h"
 #include "economy/inventory/quick_use.h"
 #include "economy/stock.h"
 #include "flow/sound.h"
@@ -13,6 +12,7 @@
 #include "ui/badges.h"
 #include "ui/dialogs/dialogs.h"
 #include "ui/hud/hud.h"
+#include "ui/shop/shop.h"
 
 namespace pemma {
 namespace {
