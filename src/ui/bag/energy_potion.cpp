@@ -1,4 +1,4 @@
-#include "economy/inventory/energy_potion.h"
+#include "ui/bag/energy_potion.h"
 
 #include "assets/economy/inventory.h"
 #include "core/child.h"
@@ -6,8 +6,8 @@
 #include "core/needs.h"
 #include "economy/buying.h"
 #include "economy/economy.h"
-#include "economy/inventory/quick_use.h"
 #include "flow/sound.h"
+#include "ui/bag/quick_use.h"
 #include "ui/dialogs/dialogs.h"
 
 namespace pemma {
