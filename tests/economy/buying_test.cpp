@@ -6,8 +6,8 @@
 #include "support/player.h"
 #include "ui/bag/balloons.h"
 #include "ui/bag/quick_use.h"
+#include "ui/dialogs/button_kinds.h"
 #include "ui/dialogs/panel.h"
-#include "ui/dialogs/price_buttons.h"
 #include "ui/hud/inventory.h"
 
 namespace pemma {

@@ -14,7 +14,6 @@
 #include "ui/dialogs/hooks.h"
 #include "ui/dialogs/pages/pages.h"
 #include "ui/dialogs/panel.h"
-#include "ui/dialogs/price_buttons.h"
 
 namespace pemma {
 namespace {

@@ -1,4 +1,4 @@
-#include "ui/dialogs/price_buttons.h"
+#include "ui/dialogs/button_kinds.h"
 
 #include "economy/buying.h"
 #include "economy/stock.h"
