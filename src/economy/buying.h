@@ -1,6 +1,6 @@
 #pragma once
 
-#include "economy/catalog.h"
+#include "core/catalog.h"
 #include "engine/assets/handles.h"
 
 // Paying with coins. A purchase is stored whole, and never takes more coins than there are.

@@ -3,7 +3,7 @@
 #include <optional>
 #include <vector>
 
-#include "economy/catalog.h"
+#include "core/catalog.h"
 
 namespace pemma {
 
