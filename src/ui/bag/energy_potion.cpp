@@ -5,7 +5,6 @@
 #include "core/controls/timers.h"
 #include "core/needs.h"
 #include "economy/buying.h"
-#include "economy/economy.h"
 #include "flow/sound.h"
 #include "ui/bag/quick_use.h"
 #include "ui/dialogs/dialogs.h"
