@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <map>
 
+#include "minigames/cards/deal.h"
 #include "minigames/cards/tile.h"
 #include "minigames/contestant.h"
 #include "ui/hud/back_button.h"
@@ -34,6 +35,22 @@ TEST(Cards, FindingEveryPairWinsTheTrophyAtAnyFrameRate) {
     EXPECT_EQ(player.saved("scores", "game4"), 100 * pairs);
     EXPECT_EQ(player.play().stars, 4 * pairs);
     EXPECT_EQ(player.late_loads(), 0);
+  }
+}
+
+// A child reads the table as rows: each lies on the middle of the board, as the first deal's square does.
+TEST(Cards, EveryRowOfEveryDealLiesInTheMiddleOfTheBoard) {
+  for (const DriverOptions& options : {DriverOptions{}, narrow_display}) {
+    Contestant player(Room::cards, "", options);
+    const double middle = player.game().room_size.x / 2;
+    for (int stage = 1; stage <= 11; ++stage) {
+      std::map<double, std::vector<double>> rows;
+      for (const o_tile* card : lay_out_cards(player.game(), stage)) rows[card->pos.y].push_back(card->pos.x);
+      for (const auto& [y, xs] : rows) {
+        const auto [left, right] = std::ranges::minmax(xs);
+        EXPECT_NEAR((left + right) / 2, middle, 1e-6) << "stage " << stage << ", row at " << y;
+      }
+    }
   }
 }
 
