@@ -2,6 +2,7 @@
 
 #include "assets/sounds.h"
 #include "assets/ui/hud.h"
+#include "core/badges.h"
 #include "core/controls/tap_gate.h"
 #include "core/main_loop.h"
 #include "economy/economy.h"
@@ -10,7 +11,6 @@
 #include "flow/sound.h"
 #include "progression/unlock_effect.h"
 #include "services/analytics.h"
-#include "ui/badges.h"
 #include "ui/dialogs/dialogs.h"
 #include "ui/hud/hud.h"
 
