@@ -45,6 +45,7 @@ const Places& all_places() {
                          {TapGate::edge_buttons, sc_is_touching_welcome_pack},
                          {TapGate::child, sc_is_touching_pemma},
                          {TapGate::reward_prop, sc_is_touching_prop}};
+    places.top_bar = {.puff_padlock = puff_hud_padlock, .cheer_level_heart = cheer_level_heart};
     add_logo_places(places);
     add_front_end_places(places);
     add_shop_places(places);

@@ -8,6 +8,7 @@
 #include "core/child.h"
 #include "core/controls/tap_gate.h"
 #include "core/rooms.h"
+#include "core/top_bar.h"
 #include "core/tutorials.h"
 #include "engine/assets/handles.h"
 
@@ -85,6 +86,8 @@ class Places {
   ChildHooks child;
   /// What the tap gate asks whether the pointer is over it.
   std::vector<TapTaker> tap_takers;
+  /// What the top bar answers.
+  TopBarHooks top_bar;
 
   Place& operator[](Room room) { return places_.at(static_cast<std::size_t>(room)); }
   const Place& operator[](Room room) const { return places_.at(static_cast<std::size_t>(room)); }
