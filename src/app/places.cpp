@@ -18,6 +18,7 @@
 #include "services/answers.h"
 #include "tutorial/narrator.h"
 #include "tutorial/places.h"
+#include "ui/dialogs/dialogs.h"
 #include "ui/hud/cauldron.h"
 #include "ui/hud/hud.h"
 #include "ui/levelup_panel.h"
@@ -46,6 +47,7 @@ const Places& all_places() {
                          {TapGate::child, sc_is_touching_pemma},
                          {TapGate::reward_prop, sc_is_touching_prop}};
     places.top_bar = {.puff_padlock = puff_hud_padlock, .cheer_level_heart = cheer_level_heart};
+    places.offers = {.ask_to_finish_tutorial = refuse_during_tutorial, .offer_to_own = offer_unless_owned};
     add_logo_places(places);
     add_front_end_places(places);
     add_shop_places(places);

@@ -7,6 +7,7 @@
 #include "core/basics.h"
 #include "core/child.h"
 #include "core/controls/tap_gate.h"
+#include "core/offers.h"
 #include "core/rooms.h"
 #include "core/top_bar.h"
 #include "core/tutorials.h"
@@ -88,6 +89,8 @@ class Places {
   std::vector<TapTaker> tap_takers;
   /// What the top bar answers.
   TopBarHooks top_bar;
+  /// What the dialogs answer.
+  OfferHooks offers;
 
   Place& operator[](Room room) { return places_.at(static_cast<std::size_t>(room)); }
   const Place& operator[](Room room) const { return places_.at(static_cast<std::size_t>(room)); }
