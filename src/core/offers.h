@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/record/record.h"
+#include "core/catalog.h"
 
 // What the layers below the dialogs ask of them as the player reaches for what is not hers yet; the dialogs fill in
 // `Places`' hooks that answer.
