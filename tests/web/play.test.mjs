@@ -51,6 +51,35 @@ function launch(profile, device) {
 const state = (page) => page.evaluate(() => window.Module && window.Module._pemma_room
   ? { room: window.Module._pemma_room(), frames: window.Module._pemma_frames() } : { room: -1, frames: 0 });
 
+/** How much of the data that comes while she plays has arrived, and the longest that the game waited for a file. */
+const data = (page) => page.evaluate(() => ({
+  arrived: window.Module._pemma_data_arrived(),
+  missing: window.Module._pemma_data_missing(),
+  total: window.Module._pemma_data_total(),
+  longestWait: Math.round(window.Module._pemma_data_longest_wait_ms()),
+}));
+
+/** Waits until all the data has arrived; the time it took. */
+async function allData(page) {
+  const begun = Date.now();
+  for (;;) {
+    const now = await data(page);
+    if (now.total > 0 && now.arrived === now.total) {
+      assert.equal(now.missing, 0, "some files of data could not be had");
+      return Date.now() - begun;
+    }
+    assert.ok(Date.now() < begun + 240_000, `only ${now.arrived} of ${now.total} files of data came`);
+    await page.waitForTimeout(100);
+  }
+}
+
+/** The files of the game's data that the service worker keeps. */
+const keptData = (page) => page.evaluate(async () => {
+  const names = await caches.keys();
+  const cache = await caches.open(names.find((name) => name.startsWith("pemma-zindle-")));
+  return (await cache.keys()).filter((request) => new URL(request.url).pathname.includes("/data/")).length;
+});
+
 async function until(page, what, check, seconds = 240) {
   const end = Date.now() + seconds * 1000;
   for (;;) {
@@ -82,7 +111,10 @@ async function shot(page, device, step) {
   await page.screenshot({ path: join(shots, `${device.name}-${step}.png`) });
 }
 
-/** The page up to the first tap, which starts the game and its sound, and on to the home screen; the time it came. */
+/**
+ * The page up to the first tap, which starts the game and its sound, and on to the home screen; the time it came, and
+ * how much of the data that comes while she plays had arrived by then.
+ */
 async function start(page, device, step) {
   await page.waitForFunction(() => window.pemmaReady === true, null, { timeout: 180_000 });
   await shot(page, device, `${step}-tap`);
@@ -91,12 +123,13 @@ async function start(page, device, step) {
   await page.touchscreen.tap(device.viewport.width / 2, device.viewport.height / 2);
   await untilRoom(page, device, "home");
   const home = Date.now();
+  const dataAtHome = await data(page);
   // The daily gift's panel, which the back key puts away.
   await waitFrames(page, 150);
   await page.keyboard.press("Backspace");
   await waitFrames(page, 60);
   await shot(page, device, `${step}-home`);
-  return home;
+  return { home, dataAtHome };
 }
 
 /** The most memory that any of the browser's page processes has held, in MiB. */
@@ -177,9 +210,13 @@ for (const device of devices) {
       await page.goto(address);
       await page.locator("#loading").waitFor({ state: "visible" });
       const firstPicture = Date.now() - opened;
-      const homeScreen = (await start(page, device, "first")) - opened;
+      const { home, dataAtHome } = await start(page, device, "first");
+      const homeScreen = home - opened;
       // The host sends no headers: the service worker made the page isolated.
       assert.equal(await page.evaluate(() => window.crossOriginIsolated), true);
+      // Most of the data comes while she plays: the home screen did not wait for it.
+      assert.ok(dataAtHome.total > 100 && dataAtHome.arrived < dataAtHome.total,
+        `the home screen came with ${dataAtHome.arrived} of ${dataAtHome.total} files of data that come later`);
 
       const homeRate = await frameRate(page);
       await tap(page, device, device.layout.play);
@@ -210,10 +247,15 @@ for (const device of devices) {
       await waitFrames(page, 120);
       await shot(page, device, "house");
       const houseRate = await frameRate(page);
+      // The rest comes while she plays, and the service worker keeps all of it for a visit with no network.
+      const restAfterHouse = await allData(page);
+      const { total, longestWait } = await data(page);
+      assert.equal(await keptData(page), total);
       await appendFile(join(shots, "figures.txt"), `${device.name} ${device.viewport.width}x${device.viewport.height}` +
         ` at ${device.scale}x: first picture ${firstPicture} ms, home screen ${homeScreen} ms (with the reload that` +
-        ` isolates the page and the first tap), ${homeRate} frames/s at home, ${houseRate} in the house,` +
-        ` peak page memory ${await peakPageMemory()} MiB\n`);
+        ` isolates the page and the first tap) with ${dataAtHome.arrived} of ${total} later files there,` +
+        ` the rest ${restAfterHouse} ms after the house came, longest wait for a file ${longestWait} ms,` +
+        ` ${homeRate} frames/s at home, ${houseRate} in the house, peak page memory ${await peakPageMemory()} MiB\n`);
       const kept = await saved(page);
       assert.match(String(kept.coins), /^\d+$/);
       assert.equal(kept.level, "1");
@@ -241,6 +283,9 @@ for (const device of devices) {
       await page3.goto(address);
       const back = await resumes(page3, "offline", "2");
       assert.deepEqual([back.coins, back.level], [left.coins, left.level]);
+      // All the data that comes while she plays comes from what the worker kept.
+      await allData(page3);
+      assert.equal((await data(page3)).arrived, total);
       await offline.close();
 
       // Each launch counts itself in the save, which shows that the game read hers and kept it whole.
