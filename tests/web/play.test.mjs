@@ -132,6 +132,21 @@ async function start(page, device, step) {
   return { home, dataAtHome };
 }
 
+/** From the home screen through the story, with a shot of it, to the map. */
+async function throughTheStory(page, device) {
+  await tap(page, device, device.layout.play);
+  await untilRoom(page, device, "story");
+  await waitFrames(page, 120);
+  await shot(page, device, "story");
+  // The story turns its own pages but the last, whose button leads to the map.
+  await until(page, "the map", async (now) => {
+    if (now.room === room.map + device.layout.rooms) return true;
+    await tap(page, device, device.layout.story);
+    await waitFrames(page, 120);
+    return false;
+  }, 900);
+}
+
 /** The most memory that any of the browser's page processes has held, in MiB. */
 async function peakPageMemory() {
   let peak = 0;
@@ -210,26 +225,15 @@ for (const device of devices) {
       await page.goto(address);
       await page.locator("#loading").waitFor({ state: "visible" });
       const firstPicture = Date.now() - opened;
+      await page.waitForFunction(() => window.pemmaReady === true, null, { timeout: 180_000 });
+      const firstTap = Date.now() - opened;
       const { home, dataAtHome } = await start(page, device, "first");
       const homeScreen = home - opened;
       // The host sends no headers: the service worker made the page isolated.
       assert.equal(await page.evaluate(() => window.crossOriginIsolated), true);
-      // Most of the data comes while she plays: the home screen did not wait for it.
-      assert.ok(dataAtHome.total > 100 && dataAtHome.arrived < dataAtHome.total,
-        `the home screen came with ${dataAtHome.arrived} of ${dataAtHome.total} files of data that come later`);
 
       const homeRate = await frameRate(page);
-      await tap(page, device, device.layout.play);
-      await untilRoom(page, device, "story");
-      await waitFrames(page, 120);
-      await shot(page, device, "story");
-      // The story turns its own pages but the last, whose button leads to the map.
-      await until(page, "the map", async (now) => {
-        if (now.room === room.map + device.layout.rooms) return true;
-        await tap(page, device, device.layout.story);
-        await waitFrames(page, 120);
-        return false;
-      }, 900);
+      await throughTheStory(page, device);
       await shot(page, device, "map");
 
       // The narrator's lines on the map, each heard out and tapped away; then the house and its journey.
@@ -252,7 +256,8 @@ for (const device of devices) {
       const { total, longestWait } = await data(page);
       assert.equal(await keptData(page), total);
       await appendFile(join(shots, "figures.txt"), `${device.name} ${device.viewport.width}x${device.viewport.height}` +
-        ` at ${device.scale}x: first picture ${firstPicture} ms, home screen ${homeScreen} ms (with the reload that` +
+        ` at ${device.scale}x: first picture ${firstPicture} ms, ready for the first tap ${firstTap} ms,` +
+        ` home screen ${homeScreen} ms (with the reload that` +
         ` isolates the page and the first tap) with ${dataAtHome.arrived} of ${total} later files there,` +
         ` the rest ${restAfterHouse} ms after the house came, longest wait for a file ${longestWait} ms,` +
         ` ${homeRate} frames/s at home, ${houseRate} in the house, peak page memory ${await peakPageMemory()} MiB\n`);
@@ -298,6 +303,47 @@ for (const device of devices) {
     });
   });
 }
+
+describe("while the data that comes during play is held back", () => {
+  const device = devices[0];
+  let held;
+  let release;
+  let profile;
+  before(async () => {
+    profile = await mkdtemp(join(tmpdir(), "pemma-site-"));
+    const released = new Promise((done) => { release = done; });
+    held = await serve(site, 0, (path) => (path.includes("/data/") ? released : undefined));
+  });
+  after(async () => {
+    release();
+    held.close();
+    await rm(profile, { recursive: true, force: true, maxRetries: 5 });
+  });
+
+  /** True once the page has answered nothing for a while, as while the game waits for a file. */
+  const heldUp = (page) => Promise.race([page.evaluate(() => false),
+    new Promise((done) => { setTimeout(() => done(true), 5000); })]);
+
+  test("the home screen needs none of it, and a room that needs it waits for it, then draws", async () => {
+    const context = await launch(profile, device);
+    const page = context.pages()[0] || await context.newPage();
+    await page.goto(`http://127.0.0.1:${held.address().port}/`);
+    const { dataAtHome } = await start(page, device, "held");
+    assert.equal(dataAtHome.arrived, 0);
+    // The game waits for what it reads as a page that is being decoded is waited for, with the curtain closed, and
+    // the page answers nothing meanwhile; let go, it goes on to the map.
+    const story = throughTheStory(page, device);
+    while (!(await heldUp(page))) await page.waitForTimeout(500);
+    await page.waitForTimeout(2000);
+    release();
+    await story;
+    await waitFrames(page, 120);
+    await shot(page, device, "held-map");
+    const { longestWait } = await data(page);
+    assert.ok(longestWait >= 5000, `the game waited ${longestWait} ms for a file`);
+    await context.close();
+  });
+});
 
 describe("where the browser cannot run or keep the game", () => {
   const device = devices[0];
