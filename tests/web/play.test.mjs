@@ -4,31 +4,15 @@
 import assert from "node:assert/strict";
 import { appendFile, mkdir, mkdtemp, readdir, readFile, rm } from "node:fs/promises";
 import { tmpdir } from "node:os";
-import { join, resolve } from "node:path";
+import { join } from "node:path";
 import { after, before, describe, test } from "node:test";
-import { chromium } from "playwright-core";
 import { serve } from "../../tools/serve-site.mjs";
+import {
+  allData, data, devices, keptData, launch, room, shot, shots, site, start, state, tap, throughTheStory, until,
+  waitFrames,
+} from "./site.mjs";
 
-const site = resolve(process.env.SITE || "build/web/site");
-const shots = resolve(process.env.SHOTS || "build/web/shots");
-const browser = process.env.CHROMIUM || "/usr/bin/chromium";
-// Software GL, as on a machine with no graphics card; a real tablet draws far faster.
-const chromiumArgs = ["--no-sandbox", "--use-gl=angle", "--use-angle=swiftshader", "--enable-unsafe-swiftshader",
-  "--no-first-run", "--disable-background-networking", "--disable-component-update", "--disable-sync"];
-
-// Points of the design screen that the play taps, as the driver's plays tap them. A 4:3 room's number is its 16:9
-// twin's plus 29.
-const layouts = {
-  wide: { width: 1920, rooms: 0, play: [960, 945], story: [1777, 957], house: [516, 640], go: [1140, 789] },
-  narrow: { width: 1440, rooms: 29, play: [720, 828], story: [1297, 957], house: [276, 640], go: [900, 789] },
-};
-const room = { home: 3, story: 6, map: 7, house: 10 };
 const narrator = [20, 600];
-
-const devices = [
-  { name: "tablet", viewport: { width: 1024, height: 768 }, scale: 2, layout: layouts.narrow },
-  { name: "phone", viewport: { width: 844, height: 390 }, scale: 3, layout: layouts.wide },
-];
 
 let server;
 let address;
@@ -40,112 +24,6 @@ before(async () => {
 });
 
 after(() => server.close());
-
-function launch(profile, device) {
-  return chromium.launchPersistentContext(profile, {
-    executablePath: browser, headless: true, args: chromiumArgs,
-    viewport: device.viewport, deviceScaleFactor: device.scale, isMobile: true, hasTouch: true,
-  });
-}
-
-const state = (page) => page.evaluate(() => window.Module && window.Module._pemma_room
-  ? { room: window.Module._pemma_room(), frames: window.Module._pemma_frames() } : { room: -1, frames: 0 });
-
-/** How much of the data that comes while she plays has arrived, and the longest that the game waited for a file. */
-const data = (page) => page.evaluate(() => ({
-  arrived: window.Module._pemma_data_arrived(),
-  missing: window.Module._pemma_data_missing(),
-  total: window.Module._pemma_data_total(),
-  longestWait: Math.round(window.Module._pemma_data_longest_wait_ms()),
-}));
-
-/** Waits until all the data has arrived; the time it took. */
-async function allData(page) {
-  const begun = Date.now();
-  for (;;) {
-    const now = await data(page);
-    if (now.total > 0 && now.arrived === now.total) {
-      assert.equal(now.missing, 0, "some files of data could not be had");
-      return Date.now() - begun;
-    }
-    assert.ok(Date.now() < begun + 240_000, `only ${now.arrived} of ${now.total} files of data came`);
-    await page.waitForTimeout(100);
-  }
-}
-
-/** The files of the game's data that the service worker keeps. */
-const keptData = (page) => page.evaluate(async () => {
-  const names = await caches.keys();
-  const cache = await caches.open(names.find((name) => name.startsWith("pemma-zindle-")));
-  return (await cache.keys()).filter((request) => new URL(request.url).pathname.includes("/data/")).length;
-});
-
-async function until(page, what, check, seconds = 240) {
-  const end = Date.now() + seconds * 1000;
-  for (;;) {
-    const now = await state(page);
-    if (await check(now)) return now;
-    assert.ok(Date.now() < end, `${what} did not come within ${seconds} s; the game is in room ${now.room}`);
-    await page.waitForTimeout(100);
-  }
-}
-
-const untilRoom = (page, device, name) =>
-  until(page, `room ${name}`, (now) => now.room === room[name] + device.layout.rooms);
-
-async function waitFrames(page, count) {
-  const { frames } = await state(page);
-  await until(page, `${count} frames`, (now) => now.frames >= frames + count);
-}
-
-/** A finger on a point of the design screen, through the letterbox of the window. */
-async function tap(page, device, [x, y]) {
-  const { width, height } = device.viewport;
-  const scale = Math.min(width / device.layout.width, height / 1080);
-  const left = (width - device.layout.width * scale) / 2;
-  const top = (height - 1080 * scale) / 2;
-  await page.touchscreen.tap(left + x * scale, top + y * scale);
-}
-
-async function shot(page, device, step) {
-  await page.screenshot({ path: join(shots, `${device.name}-${step}.png`) });
-}
-
-/**
- * The page up to the first tap, which starts the game and its sound, and on to the home screen; the time it came, and
- * how much of the data that comes while she plays had arrived by then.
- */
-async function start(page, device, step) {
-  await page.waitForFunction(() => window.pemmaReady === true, null, { timeout: 180_000 });
-  await shot(page, device, `${step}-tap`);
-  const failure = await page.locator("#failure").isVisible();
-  assert.equal(failure, false, "the page shows a failure");
-  await page.touchscreen.tap(device.viewport.width / 2, device.viewport.height / 2);
-  await untilRoom(page, device, "home");
-  const home = Date.now();
-  const dataAtHome = await data(page);
-  // The daily gift's panel, which the back key puts away.
-  await waitFrames(page, 150);
-  await page.keyboard.press("Backspace");
-  await waitFrames(page, 60);
-  await shot(page, device, `${step}-home`);
-  return { home, dataAtHome };
-}
-
-/** From the home screen through the story, with a shot of it, to the map. */
-async function throughTheStory(page, device) {
-  await tap(page, device, device.layout.play);
-  await untilRoom(page, device, "story");
-  await waitFrames(page, 120);
-  await shot(page, device, "story");
-  // The story turns its own pages but the last, whose button leads to the map.
-  await until(page, "the map", async (now) => {
-    if (now.room === room.map + device.layout.rooms) return true;
-    await tap(page, device, device.layout.story);
-    await waitFrames(page, 120);
-    return false;
-  }, 900);
-}
 
 /** The most memory that any of the browser's page processes has held, in MiB. */
 async function peakPageMemory() {
@@ -303,47 +181,6 @@ for (const device of devices) {
     });
   });
 }
-
-describe("while the data that comes during play is held back", () => {
-  const device = devices[0];
-  let held;
-  let release;
-  let profile;
-  before(async () => {
-    profile = await mkdtemp(join(tmpdir(), "pemma-site-"));
-    const released = new Promise((done) => { release = done; });
-    held = await serve(site, 0, (path) => (path.includes("/data/") ? released : undefined));
-  });
-  after(async () => {
-    release();
-    held.close();
-    await rm(profile, { recursive: true, force: true, maxRetries: 5 });
-  });
-
-  /** True once the page has answered nothing for a while, as while the game waits for a file. */
-  const heldUp = (page) => Promise.race([page.evaluate(() => false),
-    new Promise((done) => { setTimeout(() => done(true), 5000); })]);
-
-  test("the home screen needs none of it, and a room that needs it waits for it, then draws", async () => {
-    const context = await launch(profile, device);
-    const page = context.pages()[0] || await context.newPage();
-    await page.goto(`http://127.0.0.1:${held.address().port}/`);
-    const { dataAtHome } = await start(page, device, "held");
-    assert.equal(dataAtHome.arrived, 0);
-    // The game waits for what it reads as a page that is being decoded is waited for, with the curtain closed, and
-    // the page answers nothing meanwhile; let go, it goes on to the map.
-    const story = throughTheStory(page, device);
-    while (!(await heldUp(page))) await page.waitForTimeout(500);
-    await page.waitForTimeout(2000);
-    release();
-    await story;
-    await waitFrames(page, 120);
-    await shot(page, device, "held-map");
-    const { longestWait } = await data(page);
-    assert.ok(longestWait >= 5000, `the game waited ${longestWait} ms for a file`);
-    await context.close();
-  });
-});
 
 describe("where the browser cannot run or keep the game", () => {
   const device = devices[0];
