@@ -12,7 +12,6 @@
 #include "core/place.h"
 #include "core/quality.h"
 #include "core/save.h"
-#include "economy/economy.h"
 #include "economy/stock.h"
 #include "flow/prefetch.h"
 #include "flow/sound.h"
@@ -28,6 +27,7 @@
 #include "ui/dialogs/dialogs.h"
 #include "ui/hud/hud.h"
 #include "ui/levelup_panel.h"
+#include "ui/shop/shop.h"
 
 namespace pemma {
 namespace {
