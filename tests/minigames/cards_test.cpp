@@ -38,18 +38,16 @@ TEST(Cards, FindingEveryPairWinsTheTrophyAtAnyFrameRate) {
   }
 }
 
-// A child reads the table as rows: each lies on the middle of the board, as the first deal's square does.
-TEST(Cards, EveryRowOfEveryDealLiesInTheMiddleOfTheBoard) {
+// Every deal, the staggered six included, lies as a whole on the middle of the board.
+TEST(Cards, EveryDealLiesInTheMiddleOfTheBoard) {
   for (const DriverOptions& options : {DriverOptions{}, narrow_display}) {
     Contestant player(Room::cards, "", options);
     const double middle = player.game().room_size.x / 2;
     for (int stage = 1; stage <= 11; ++stage) {
-      std::map<double, std::vector<double>> rows;
-      for (const o_tile* card : lay_out_cards(player.game(), stage)) rows[card->pos.y].push_back(card->pos.x);
-      for (const auto& [y, xs] : rows) {
-        const auto [left, right] = std::ranges::minmax(xs);
-        EXPECT_NEAR((left + right) / 2, middle, 1e-6) << "stage " << stage << ", row at " << y;
-      }
+      std::vector<double> xs;
+      for (const o_tile* card : lay_out_cards(player.game(), stage)) xs.push_back(card->pos.x);
+      const auto [left, right] = std::ranges::minmax(xs);
+      EXPECT_NEAR((left + right) / 2, middle, 1e-6) << "stage " << stage;
     }
   }
 }

@@ -26,13 +26,9 @@ constexpr std::array<Layout, 10> layouts{{
 }};
 
 constexpr double gap = 32 * factor;
+/// The grid's six columns stand round the middle of the board; a layout's own rows may lie off it (the six cards'
+/// rows are staggered), but every deal as a whole is centred.
 constexpr double middle_column = 2.5;
-
-/// How far a row's cards move so that the row lies on the middle of the board, as a child expects of it.
-double centring_of(std::string_view row) {
-  const auto [left, right] = std::ranges::minmax(row);
-  return middle_column - ((left - '0') + (right - '0')) / 2.0;
-}
 
 std::vector<Point> spots_of(const Game& game, const Layout& layout) {
   const Point size = game.library.box(s_cards_tile).size();
@@ -40,8 +36,7 @@ std::vector<Point> spots_of(const Game& game, const Layout& layout) {
   const Point first{game.room_size.x / 2 - middle_column * pitch.x, 1.5 * size.y};
   std::vector<Point> spots;
   for (std::size_t row = 0; row < layout.size(); ++row)
-    for (const char column : layout[row])
-      spots.push_back(first + Point{(column - '0' + centring_of(layout[row])) * pitch.x, row * pitch.y});
+    for (const char column : layout[row]) spots.push_back(first + Point{(column - '0') * pitch.x, row * pitch.y});
   return spots;
 }
 
