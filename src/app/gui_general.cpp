@@ -24,6 +24,7 @@
 #include "services/analytics.h"
 #include "services/notifications.h"
 #include "tutorial/narrator.h"
+#include "ui/dialogs/daily_gift.h"
 #include "ui/dialogs/dialogs.h"
 #include "ui/hud/hud.h"
 #include "ui/levelup_panel.h"
@@ -101,7 +102,10 @@ void o_gui_general::update() {
     global_save_timer_.start(frames_between_saves);
     sc_force_save(game);
   }
-  if (function_steps_.ran_out(game)) start_analytics_and_notifications(game);
+  if (function_steps_.ran_out(game)) {
+    start_analytics_and_notifications(game);
+    start_daily_gift(game);
+  }
   if (record.paused || game.room() == Room::loading) return;
 
   update_energy(game);

@@ -6,6 +6,7 @@
 #include "assets/rooms/kitchen/sink.h"
 #include "assets/sounds.h"
 #include "characters/hands.h"
+#include "core/badges.h"
 #include "core/controls/taps.h"
 #include "core/needs.h"
 #include "core/quality.h"
@@ -15,7 +16,6 @@
 #include "rooms/kitchen/sink/plates.h"
 #include "rooms/kitchen/stars.h"
 #include "services/analytics.h"
-#include "ui/badges.h"
 #include "ui/dialogs/dialogs.h"
 #include "ui/hud/activity_bar.h"
 
