@@ -37,7 +37,6 @@ const Places& all_places() {
     places.start_tutorial = bring_on_narrator;
     places.narrator_shows = narrator_shows;
     places.open_level_up = show_level_up_panel;
-    places.close_level_up = put_away_level_up_panel;
     places.start_cauldron = slide_in_cauldron;
     places.mark_challenge_news = show_challenge_news;
     places.dismiss_notepad = fade_notepad;

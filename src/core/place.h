@@ -74,9 +74,8 @@ class Places {
   /// Bring on the narrator and say whether she shows, for `sc_create_tutorial` and `narrator_is_visible`.
   void (*start_tutorial)(Game& game, Tutorial tutorial, int last_step) = nullptr;
   bool (*narrator_shows)(const Game& game) = nullptr;
-  /// Open and start closing the level-up panel, for `open_level_up_panel` and `close_level_up_panel`.
+  /// Opens the level-up panel, for `open_level_up_panel`.
   void (*open_level_up)(Game& game) = nullptr;
-  void (*close_level_up)(Game& game) = nullptr;
   /// Slides in the cauldron, for `start_cauldron`.
   void (*start_cauldron)(Game& game) = nullptr;
   /// The notepad's news and its fading, for `mark_challenge_news` and `dismiss_notepad`.

@@ -12,7 +12,7 @@ namespace pemma {
 bool pay_for(Game& game, Item item, int price, Sound sound);
 /// Pays the catalog's price for one of an item.
 bool buy(Game& game, Item item);
-/// The same for an energy potion, bought by the dialogs that offer it, which the analytics do not hear of.
+/// The same for an energy potion, of which the analytics do not hear.
 bool buy_energy_potion(Game& game);
 /// Uses up an energy potion: full energy and full needs.
 void drink_energy_potion(Game& game);
