@@ -4,8 +4,8 @@
 
 namespace pemma {
 
-/// What the energy asks of the layers above it as the child sleeps for want of it. The economy and the services
-/// answer, through the table of places.
+/// What the energy asks of the layers above it as the child sleeps for want of it. The services and the bag of
+/// quick-use items answer, through the table of places.
 struct EnergyHooks {
   /// Floats the energy potion by the top bar, if it is not there yet; and takes it away once she is awake.
   void (*show_potion_shortcut)(Game& game) = nullptr;

@@ -5,12 +5,12 @@
 
 #include "core/basics.h"
 #include "core/record/record.h"
+#include "core/services.h"
 #include "engine/engine.h"
 
 namespace pemma {
 
 class Places;
-class Services;
 struct Place;
 
 /// The values that start-up settles for the whole run.

@@ -7,8 +7,6 @@ namespace pemma {
 
 void open_level_up_panel(Game& game) { game.places.open_level_up(game); }
 
-void close_level_up_panel(Game& game) { game.places.close_level_up(game); }
-
 void start_cauldron(Game& game) { game.places.start_cauldron(game); }
 
 void mark_challenge_news(Game& game) { game.places.mark_challenge_news(game); }

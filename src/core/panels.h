@@ -7,8 +7,6 @@
 namespace pemma {
 
 void open_level_up_panel(Game& game);
-/// Starts closing the level-up panel, if it is open.
-void close_level_up_panel(Game& game);
 /// Slides in the cauldron that pays a challenge. One that is still spilling pays its rest at once.
 void start_cauldron(Game& game);
 /// The notepad shows a "!" from a challenge's payout until the list has been looked at.

@@ -8,7 +8,9 @@
 #include "core/child.h"
 #include "core/controls/tap_gate.h"
 #include "core/energy_hooks.h"
+#include "core/offers.h"
 #include "core/rooms.h"
+#include "core/top_bar.h"
 #include "core/tutorials.h"
 #include "engine/assets/handles.h"
 
@@ -72,9 +74,8 @@ class Places {
   /// Bring on the narrator and say whether she shows, for `sc_create_tutorial` and `narrator_is_visible`.
   void (*start_tutorial)(Game& game, Tutorial tutorial, int last_step) = nullptr;
   bool (*narrator_shows)(const Game& game) = nullptr;
-  /// Open and start closing the level-up panel, for `open_level_up_panel` and `close_level_up_panel`.
+  /// Opens the level-up panel, for `open_level_up_panel`.
   void (*open_level_up)(Game& game) = nullptr;
-  void (*close_level_up)(Game& game) = nullptr;
   /// Slides in the cauldron, for `start_cauldron`.
   void (*start_cauldron)(Game& game) = nullptr;
   /// The notepad's news and its fading, for `mark_challenge_news` and `dismiss_notepad`.
@@ -86,6 +87,10 @@ class Places {
   std::vector<TapTaker> tap_takers;
   /// What the energy asks as she falls asleep and wakes.
   EnergyHooks energy;
+  /// What the top bar answers.
+  TopBarHooks top_bar;
+  /// What the dialogs answer.
+  OfferHooks offers;
 
   Place& operator[](Room room) { return places_.at(static_cast<std::size_t>(room)); }
   const Place& operator[](Room room) const { return places_.at(static_cast<std::size_t>(room)); }

@@ -13,6 +13,7 @@ void keep_playing(Game& game, Sound sound);
 void sc_stop_sound(Game& game, Sound sound);
 /// Silences voices and props. Music, weather and the interface's own sounds play on.
 void sc_stop_all_sounds(Game& game);
+/// Whether the room's speech is playing, or mom, who may walk into any room, is speaking.
 bool sc_someone_is_talking(const Game& game);
 /// Whether the sound is one of the folder's.
 bool comes_from(const Game& game, Sound sound, Folder source);

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/services.h"
 #include "engine/storage/storage.h"
-#include "services/services.h"
 
 namespace platform {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "services/services.h"
+#include "core/services.h"
 
 namespace pemma {
 

@@ -3,9 +3,9 @@
 #include <utility>
 
 #include "core/controls/timers.h"
+#include "core/services.h"
 #include "services/answers.h"
 #include "services/identifiers.h"
-#include "services/services.h"
 
 namespace pemma {
 namespace {

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "core/game.h"
-#include "services/services.h"
+#include "core/services.h"
 
 namespace pemma {
 

@@ -7,17 +7,17 @@
 #include "assets/ui/hud.h"
 #include "core/controls/press.h"
 #include "core/controls/timers.h"
+#include "core/services.h"
 #include "core/text.h"
-#include "economy/economy.h"
 #include "flow/sound.h"
 #include "flow/transition.h"
 #include "render/scenery.h"
 #include "services/analytics.h"
 #include "services/leaderboards.h"
 #include "services/links.h"
-#include "services/services.h"
 #include "ui/dialogs/dialogs.h"
 #include "ui/legacy/touch_laptop.h"
+#include "ui/shop/shop.h"
 
 namespace pemma {
 namespace {

@@ -34,7 +34,8 @@ MomStand mom_stand(const Game& game) {
   switch (game.room()) {
     case Room::wardrobe:  // beside the camera
       return game.narrow() ? in_the_corner : MomStand{1760, 1};
-    case Room::shop:  // beside the tabs
+    case Room::shop:     // beside the tabs
+    case Room::bathtub:  // below and beside the shower's button
       return game.narrow() ? in_the_corner : MomStand{1790, 0.85};
     default:
       return {1520, 1};

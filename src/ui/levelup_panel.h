@@ -6,7 +6,7 @@ namespace pemma {
 
 /// What `open_level_up_panel` asks for.
 void show_level_up_panel(Game& game);
-/// What `close_level_up_panel` asks for: starts closing the panel, if it is open.
+/// Starts closing the panel, if it is open.
 void put_away_level_up_panel(Game& game);
 /// Draws the level-up panel, if it is open.
 void sc_draw_levelup_panel(Game& game, Canvas& canvas);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "characters/pemma/drawing.h"
+#include "core/badges.h"
 #include "core/object.h"
 #include "drive/commands.h"
 #include "drive/screen.h"
@@ -15,7 +16,6 @@
 #include "rooms/bathroom/tools/tool.h"
 #include "support/player.h"
 #include "tutorial/narrator.h"
-#include "ui/badges.h"
 #include "ui/hud/button_general.h"
 
 namespace pemma {
@@ -153,6 +153,8 @@ constexpr Cover covers[]{
     {"mom stands over the shop's tabs", Room::shop, always, "o_gui_shop_tab_external", mom},
     {"the HUD hides the shampoo's cap", Room::bathtub, always, "o_bathtub_shampoo", hud, resting_tool},
     {"the HUD hides the sponge", Room::bathtub, always, "o_bathtub_sponge", hud, resting_tool},
+    {"the Skip Tutorial button hides the towel", Room::bathtub, always, "o_bathtub_towel", skip_button, resting_tool},
+    {"mom stands over the shower's button", Room::bathtub, always, "o_gui_bathtub_shower", mom},
 };
 
 // Taps aside, a child who cannot read follows what she sees: along the whole first play, in both layouts, nothing

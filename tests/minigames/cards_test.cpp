@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <map>
 
+#include "minigames/cards/deal.h"
 #include "minigames/cards/tile.h"
 #include "minigames/contestant.h"
 #include "ui/hud/back_button.h"
@@ -34,6 +35,20 @@ TEST(Cards, FindingEveryPairWinsTheTrophyAtAnyFrameRate) {
     EXPECT_EQ(player.saved("scores", "game4"), 100 * pairs);
     EXPECT_EQ(player.play().stars, 4 * pairs);
     EXPECT_EQ(player.late_loads(), 0);
+  }
+}
+
+// Every deal, the staggered six included, lies as a whole on the middle of the board.
+TEST(Cards, EveryDealLiesInTheMiddleOfTheBoard) {
+  for (const DriverOptions& options : {DriverOptions{}, narrow_display}) {
+    Contestant player(Room::cards, "", options);
+    const double middle = player.game().room_size.x / 2;
+    for (int stage = 1; stage <= 11; ++stage) {
+      std::vector<double> xs;
+      for (const o_tile* card : lay_out_cards(player.game(), stage)) xs.push_back(card->pos.x);
+      const auto [left, right] = std::ranges::minmax(xs);
+      EXPECT_NEAR((left + right) / 2, middle, 1e-6) << "stage " << stage;
+    }
   }
 }
 

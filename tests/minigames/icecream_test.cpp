@@ -33,6 +33,31 @@ TEST(Icecream, ServingEveryOrderWinsTheTrophy) {
   }
 }
 
+// The tub to tap next swells with its pulse, and a tap on all that is drawn of it is taken: beside its box at rest, a
+// tap counts at the top of the pulse and not at the bottom.
+TEST(Icecream, TheTubToTapNextTakesATapOnAllOfItsSwelling) {
+  for (const DriverOptions& options : {DriverOptions{}, narrow_display}) {
+    Contestant player(Room::icecream, "", options);
+    player.wait(60);
+    add_next_piece(player);
+    player.wait(60);
+    const IcecreamItem scoop = stand_of(player).next_item().value();
+    for (const auto& tub : player.game().each<o_icecream_gui>()) {
+      if (tub.kind != scoop) continue;
+      const Box rest = player.game().library.hit_box(tub.picture) + tub.pos;
+      const Point beside{rest.left - 0.06 * rest.width(), rest.centre().y};
+      player.until([&] { return tub.tutorial_alpha <= 0.15; }, 60);
+      const std::size_t heard = player.output().size();
+      player.tap(beside);
+      EXPECT_THAT(player.output().substr(heard), testing::Not(testing::HasSubstr("sound")));
+      EXPECT_EQ(stand_of(player).placed(), 1);
+      player.until([&] { return tub.tutorial_alpha >= 0.75; }, 60);
+      player.tap(beside);
+      EXPECT_EQ(stand_of(player).placed(), 2);
+    }
+  }
+}
+
 TEST(Icecream, TheClockAndMistakesCountOnlyFromTheFirstContainer) {
   Contestant player(Room::icecream);
   player.wait(60);

@@ -6,8 +6,10 @@ import { appendFile, mkdtemp, readdir, readFile, rm } from "node:fs/promises";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { after, before, describe, test } from "node:test";
-import { devices, intoTheHouse, launch, openSite, playerPastTheTutorial, putSave, saved, shot, shots, start, state, tap,
-  waitFrames } from "./site.mjs";
+import {
+  allData, data, devices, intoTheHouse, keptData, launch, openSite, playerPastTheTutorial, putSave, saved, shot, shots,
+  start, state, tap, waitFrames,
+} from "./site.mjs";
 
 let site;
 before(async () => { site = await openSite(); });
@@ -47,7 +49,10 @@ for (const device of devices) {
       await page.goto(site.address);
       await page.locator("#loading").waitFor({ state: "visible" });
       const firstPicture = Date.now() - opened;
-      const homeScreen = (await start(page, device, "first")) - opened;
+      await page.waitForFunction(() => window.pemmaReady === true, null, { timeout: 180_000 });
+      const firstTap = Date.now() - opened;
+      const { home, dataAtHome } = await start(page, device, "first");
+      const homeScreen = home - opened;
       // The host sends no headers: the service worker made the page isolated.
       assert.equal(await page.evaluate(() => window.crossOriginIsolated), true);
 
@@ -56,10 +61,16 @@ for (const device of devices) {
       await waitFrames(page, 120);
       await shot(page, device, "house");
       const houseRate = await frameRate(page);
+      // The rest comes while she plays, and the service worker keeps all of it for a visit with no network.
+      const restAfterHouse = await allData(page);
+      const { total, longestWait } = await data(page);
+      assert.equal(await keptData(page), total);
       await appendFile(join(shots, "figures.txt"), `${device.name} ${device.viewport.width}x${device.viewport.height}` +
-        ` at ${device.scale}x: first picture ${firstPicture} ms, home screen ${homeScreen} ms (with the reload that` +
-        ` isolates the page and the first tap), ${homeRate} frames/s at home, ${houseRate} in the house,` +
-        ` peak page memory ${await peakPageMemory()} MiB\n`);
+        ` at ${device.scale}x: first picture ${firstPicture} ms, ready for the first tap ${firstTap} ms,` +
+        ` home screen ${homeScreen} ms (with the reload that` +
+        ` isolates the page and the first tap) with ${dataAtHome.arrived} of ${total} later files there,` +
+        ` the rest ${restAfterHouse} ms after the house came, longest wait for a file ${longestWait} ms,` +
+        ` ${homeRate} frames/s at home, ${houseRate} in the house, peak page memory ${await peakPageMemory()} MiB\n`);
       const kept = await saved(page);
       assert.match(String(kept.coins), /^\d+$/);
       assert.equal(kept.level, "1");
@@ -87,6 +98,9 @@ for (const device of devices) {
       await page3.goto(site.address);
       const back = await resumes(page3, "offline", "2");
       assert.deepEqual([back.coins, back.level], [left.coins, left.level]);
+      // All the data that comes while she plays comes from what the worker kept.
+      await allData(page3);
+      assert.equal((await data(page3)).arrived, total);
       await offline.close();
 
       // Each launch counts itself in the save, which shows that the game read hers and kept it whole.

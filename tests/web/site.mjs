@@ -1,5 +1,6 @@
 // What the site's tests share: the site served as a plain host serves it, Chromium with emulated touch on a tablet
-// and a phone, fingers on the design screen, the game watched by its room and frames, and its save in IndexedDB.
+// and a phone, fingers on the design screen, the game watched by its room, its frames and the data it has had, and
+// its save in IndexedDB.
 import assert from "node:assert/strict";
 import { mkdir, mkdtemp, readFile, rm } from "node:fs/promises";
 import { tmpdir } from "node:os";
@@ -17,7 +18,7 @@ const chromiumArgs = ["--no-sandbox", "--use-gl=angle", "--use-angle=swiftshader
 
 // Points of the design screen that the play taps, as the driver's plays tap them. A 4:3 room's number is its 16:9
 // twin's plus 29.
-export const layouts = {
+const layouts = {
   wide: { width: 1920, rooms: 0, play: [960, 945], story: [1777, 957], house: [516, 640], go: [1140, 789] },
   narrow: { width: 1440, rooms: 29, play: [720, 828], story: [1297, 957], house: [276, 640], go: [900, 789] },
 };
@@ -29,18 +30,21 @@ export const devices = [
   { name: "phone", viewport: { width: 844, height: 390 }, scale: 3, layout: layouts.wide },
 ];
 
-/** Serves the site on a free port of this machine, with no headers but each file's type. */
-export async function openSite() {
-  const server = await serve(site, 0);
+/**
+ * Serves the site on a free port of this machine, with no headers but each file's type; `hold` may keep a file back
+ * until the promise it gives for that file's path settles.
+ */
+export async function openSite(hold) {
+  const server = await serve(site, 0, hold);
   await mkdir(shots, { recursive: true });
   return { address: `http://127.0.0.1:${server.address().port}/`, close: () => server.close() };
 }
 
 /** The site served, and a fresh browser profile, for the tests of one file: ready once its tests run. */
-export function siteAndProfile() {
+export function siteAndProfile(hold) {
   const shared = {};
   before(async () => {
-    shared.site = await openSite();
+    shared.site = await openSite(hold);
     shared.profile = await mkdtemp(join(tmpdir(), "pemma-site-"));
   });
   after(async () => {
@@ -59,6 +63,35 @@ export function launch(profile, device) {
 
 export const state = (page) => page.evaluate(() => window.Module && window.Module._pemma_room
   ? { room: window.Module._pemma_room(), frames: window.Module._pemma_frames() } : { room: -1, frames: 0 });
+
+/** How much of the data that comes while she plays has arrived, and the longest that the game waited for a file. */
+export const data = (page) => page.evaluate(() => ({
+  arrived: window.Module._pemma_data_arrived(),
+  missing: window.Module._pemma_data_missing(),
+  total: window.Module._pemma_data_total(),
+  longestWait: Math.round(window.Module._pemma_data_longest_wait_ms()),
+}));
+
+/** Waits until all the data has arrived; the time it took. */
+export async function allData(page) {
+  const begun = Date.now();
+  for (;;) {
+    const now = await data(page);
+    if (now.total > 0 && now.arrived === now.total) {
+      assert.equal(now.missing, 0, "some files of data could not be had");
+      return Date.now() - begun;
+    }
+    assert.ok(Date.now() < begun + 240_000, `only ${now.arrived} of ${now.total} files of data came`);
+    await page.waitForTimeout(100);
+  }
+}
+
+/** The files of the game's data that the service worker keeps. */
+export const keptData = (page) => page.evaluate(async () => {
+  const names = await caches.keys();
+  const cache = await caches.open(names.find((name) => name.startsWith("pemma-zindle-")));
+  return (await cache.keys()).filter((request) => new URL(request.url).pathname.includes("/data/")).length;
+});
 
 export async function until(page, what, check, seconds = 240) {
   const end = Date.now() + seconds * 1000;
@@ -91,7 +124,10 @@ export async function shot(page, device, step) {
   await page.screenshot({ path: join(shots, `${device.name}-${step}.png`) });
 }
 
-/** The page up to the first tap, which starts the game and its sound, and on to the home screen; the time it came. */
+/**
+ * The page up to the first tap, which starts the game and its sound, and on to the home screen; the time it came, and
+ * how much of the data that comes while she plays had arrived by then.
+ */
 export async function start(page, device, step) {
   await page.waitForFunction(() => window.pemmaReady === true, null, { timeout: 180_000 });
   await shot(page, device, `${step}-tap`);
@@ -100,17 +136,17 @@ export async function start(page, device, step) {
   await page.touchscreen.tap(device.viewport.width / 2, device.viewport.height / 2);
   await untilRoom(page, device, "home");
   const home = Date.now();
+  const dataAtHome = await data(page);
   // The daily gift's panel, which the back key puts away.
   await waitFrames(page, 150);
   await page.keyboard.press("Backspace");
   await waitFrames(page, 60);
   await shot(page, device, `${step}-home`);
-  return home;
+  return { home, dataAtHome };
 }
 
-/** The most memory that any of the browser's page processes has held, in MiB. */
-/** From the home screen through the story and the map into the house, as a player taps her way there. */
-export async function intoTheHouse(page, device, { shots = false } = {}) {
+/** From the home screen through the story to the map, as a player taps her way there. */
+export async function throughTheStory(page, device, { shots = false } = {}) {
   await tap(page, device, device.layout.play);
   await untilRoom(page, device, "story");
   await waitFrames(page, 120);
@@ -122,6 +158,11 @@ export async function intoTheHouse(page, device, { shots = false } = {}) {
     await waitFrames(page, 120);
     return false;
   }, 900);
+}
+
+/** From the home screen through the story and the map into the house. */
+export async function intoTheHouse(page, device, { shots = false } = {}) {
+  await throughTheStory(page, device, { shots });
   if (shots) await shot(page, device, "map");
 
   // The narrator's lines on the map, each heard out and tapped away; then the house and its journey.

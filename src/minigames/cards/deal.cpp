@@ -10,7 +10,7 @@
 namespace pemma {
 namespace {
 
-/// The columns that hold a card, row by row. The last layout serves every later stage too.
+/// The columns of a six-wide grid that hold a card, row by row. The last layout serves every later stage too.
 using Layout = std::array<std::string_view, 4>;
 constexpr std::array<Layout, 10> layouts{{
     {"", "23", "23", ""},
@@ -26,14 +26,17 @@ constexpr std::array<Layout, 10> layouts{{
 }};
 
 constexpr double gap = 32 * factor;
+/// The grid's six columns stand round the middle of the board; a layout's own rows may lie off it (the six cards'
+/// rows are staggered), but every deal as a whole is centred.
+constexpr double middle_column = 2.5;
 
 std::vector<Point> spots_of(const Game& game, const Layout& layout) {
   const Point size = game.library.box(s_cards_tile).size();
-  const Point first = game.at_design(0, 0) + Point{2.6 * size.x, 1.5 * size.y};
+  const Point pitch = size + Point{gap, gap};
+  const Point first{game.room_size.x / 2 - middle_column * pitch.x, 1.5 * size.y};
   std::vector<Point> spots;
   for (std::size_t row = 0; row < layout.size(); ++row)
-    for (const char column : layout[row])
-      spots.push_back(first + Point{(column - '0') * (size.x + gap), static_cast<double>(row) * (size.y + gap)});
+    for (const char column : layout[row]) spots.push_back(first + Point{(column - '0') * pitch.x, row * pitch.y});
   return spots;
 }
 

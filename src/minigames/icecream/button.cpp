@@ -5,6 +5,8 @@
 namespace pemma {
 namespace {
 
+constexpr double swelling = 0.35;  ///< how much the one to tap next grows with its pulse
+
 /// A tub with its lid on, which only fills a gap on the counter.
 class o_icecream_gui_closed : public Object {
  public:
@@ -20,6 +22,8 @@ o_icecream_gui::o_icecream_gui(Game& owner, IcecreamItem item)
 
 void o_icecream_gui::update() {
   if (flash_hold_.due(game)) approach(flash_, 0, 0.1);
+  // The one to tap next swells with its pulse, and its tap area with it: a child taps what she sees.
+  scale = 1 + swelling * tutorial_alpha;
 }
 
 void o_icecream_gui::flash(bool wrong) {
@@ -33,7 +37,8 @@ void o_icecream_gui::flash(bool wrong) {
 void o_icecream_gui::draw_guidance(Canvas& canvas) const {
   constexpr Colour sunshine{255, 214, 64};
   constexpr double widest_ring = 0.6;
-  const Box area = box();
+  const Point half_rest = box().size() / (2 * scale.y);
+  const Box area = Box::around(box().centre(), half_rest.x, half_rest.y);
   const Point reach = area.size() * (0.2 + widest_ring * tutorial_alpha) / 2;
   canvas.fill_ellipse({area.left - reach.x, area.top - reach.y, area.right + reach.x, area.bottom + reach.y},
                       {sunshine, 0.6 * tutorial_alpha});
@@ -41,12 +46,8 @@ void o_icecream_gui::draw_guidance(Canvas& canvas) const {
 }
 
 void o_icecream_gui::draw(Canvas& canvas) {
-  constexpr double swelling = 0.35;
-  Look own = look();
-  if (tutorial_alpha > 0) {
-    draw_guidance(canvas);
-    own.scale = own.scale * (1 + swelling * tutorial_alpha);
-  }
+  const Look own = look();
+  if (tutorial_alpha > 0) draw_guidance(canvas);
   canvas.draw(picture, pos, own);
   if (flash_ > 0 && wrong_) canvas.draw(picture, pos, {.scale = own.scale, .tint = colour::red, .alpha = flash_});
   const auto brighten = [&](double strength) {

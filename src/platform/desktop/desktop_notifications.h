@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/services.h"
 #include "engine/storage/storage.h"
 #include "platform/desktop/programs.h"
-#include "services/services.h"
 
 namespace platform {
 

@@ -2,8 +2,8 @@
 
 #include <span>
 
+#include "core/services.h"
 #include "platform/desktop/programs.h"
-#include "services/services.h"
 
 /// The reminders that the system itself shows while the game is closed.
 namespace platform::reminders {

@@ -3,8 +3,8 @@
 #include <functional>
 #include <utility>
 
+#include "core/services.h"
 #include "platform/pending_notifications.h"
-#include "services/services.h"
 
 namespace pemma {
 

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "services/services.h"
+#include "core/services.h"
 
 namespace platform {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/object.h"
-#include "services/services.h"
+#include "core/services.h"
 
 namespace pemma {
 

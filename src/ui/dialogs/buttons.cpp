@@ -2,10 +2,10 @@
 
 #include "assets/fonts.h"
 #include "assets/ui/dialogs.h"
+#include "core/services.h"
 #include "core/text.h"
 #include "flow/sound.h"
 #include "services/ads.h"
-#include "services/services.h"
 #include "ui/dialogs/button_kinds.h"
 #include "ui/dialogs/kinds.h"
 #include "ui/dialogs/painter.h"

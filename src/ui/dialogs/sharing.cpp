@@ -3,10 +3,10 @@
 #include <fmt/format.h>
 
 #include "assets/services.h"
-#include "core/panels.h"
 #include "engine/storage/storage.h"
 #include "services/analytics.h"
 #include "ui/dialogs/panel.h"
+#include "ui/levelup_panel.h"
 
 namespace pemma {
 namespace {
@@ -63,7 +63,7 @@ void sc_social_share_score(o_gui_panel_external& dialog, ShareTarget target) {
   const bool sent = send(game, capture_screen(game), target);
   dialog.destroy();
   if (sent) return;
-  close_level_up_panel(game);
+  put_away_level_up_panel(game);
   if (auto* results = game.first<SharedResults>()) results->share_failed();
   explain_failure(game, target);
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/basics.h"
-#include "services/services.h"
+#include "core/services.h"
 
 namespace engine {
 class Surface;

@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "core/pause.h"
-#include "services/services.h"
+#include "core/services.h"
 #include "ui/dialogs/dialogs.h"
 
 namespace pemma {

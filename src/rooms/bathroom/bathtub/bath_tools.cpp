@@ -230,7 +230,7 @@ void create_bath_tools(o_bathtub_pemma& child) {
   game.create<o_gui_bathtub_shower>(game.at_factor(game.narrow() ? 2235 : 2265, 897), child);
   game.create<o_bathtub_sponge>(game.at_factor(1886, 447), child);
   game.create<o_bathtub_shampoo>(game.at_factor(2095, 255), child);
-  game.create<o_bathtub_towel>(game.at_factor(1372, 419), child);
+  game.create<o_bathtub_towel>(game.at_factor(1543, 504), child);
 }
 
 }  // namespace pemma

@@ -142,7 +142,7 @@ void o_bathtub_pemma::finish_step() {
       point_at_shower(game);
       break;
     case bath_step_shower:
-      point_at_tool(game, {1020, 330}, 0.95, pointing_left);
+      point_at_tool(game, {1140, 390}, 0.95, pointing_left);
       break;
     case bath_step_towel:
       old_hair_alpha_ = 1;

@@ -1,15 +1,15 @@
-#include "economy/shop/entry.h"
+#include "ui/shop/entry.h"
 
 #include "assets/economy/shop.h"
 #include "characters/hands.h"
 #include "core/save.h"
+#include "core/services.h"
 #include "core/tutorials.h"
 #include "economy/buying.h"
 #include "economy/stock.h"
 #include "flow/sound.h"
 #include "services/ads.h"
 #include "services/analytics.h"
-#include "services/services.h"
 
 namespace pemma {
 
