@@ -11,8 +11,10 @@ namespace platform {
 ArrivingData::ArrivingData(std::string data_folder, Fetch fetch)
     : folder_(std::move(data_folder)), fetch_(std::move(fetch)) {
   std::istringstream list(engine::file_bytes(folder_ + "/" + std::string(list_file)).value_or(""));
-  for (std::string file; std::getline(list, file);)
+  for (std::string file; std::getline(list, file);) {
+    if (file.ends_with('\r')) file.pop_back();  // a list written on Windows ends its lines so
     if (!file.empty() && files_.try_emplace(file).second) order_.push_back(file);
+  }
   bringing_ = std::thread([this] { bring_all(); });
 }
 

@@ -136,6 +136,7 @@ TEST(CatThings, OfferThemselvesOrWaitForTheTutorialsEnd) {
       Game& game = player.game();
       player.until([&] { return game.first<o_cat_ball>()->alpha == 1; });
       game.record._tutorial_gave_energy = !in_tutorial;
+      game.record.stock(item) = {};  // as a new player has it, also on a touch laptop, which starts with the cat
       player.tap(spot(game, item));
       const auto* panel = game.first<o_gui_panel_external>();
       ASSERT_NE(panel, nullptr);

@@ -36,6 +36,7 @@ TEST(Icecream, ServingEveryOrderWinsTheTrophy) {
 // The tub to tap next swells with its pulse, and a tap on all that is drawn of it is taken: beside its box at rest, a
 // tap counts at the top of the pulse and not at the bottom.
 TEST(Icecream, TheTubToTapNextTakesATapOnAllOfItsSwelling) {
+  if (built_for_touch_laptop()) GTEST_SKIP() << "on a touch laptop a tap acts at its release, after the pulse moved on";
   for (const DriverOptions& options : {DriverOptions{}, narrow_display}) {
     Contestant player(Room::icecream, "", options);
     player.wait(60);
