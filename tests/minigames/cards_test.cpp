@@ -46,8 +46,8 @@ TEST(Cards, EveryDealLiesInTheMiddleOfTheBoard) {
     for (int stage = 1; stage <= 11; ++stage) {
       std::vector<double> xs;
       for (const o_tile* card : lay_out_cards(player.game(), stage)) xs.push_back(card->pos.x);
-      const auto [left, right] = std::ranges::minmax(xs);
-      EXPECT_NEAR((left + right) / 2, middle, 1e-6) << "stage " << stage;
+      const auto [left, right] = std::minmax_element(xs.begin(), xs.end());
+      EXPECT_NEAR((*left + *right) / 2, middle, 1e-6) << "stage " << stage;
     }
   }
 }

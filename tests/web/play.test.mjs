@@ -2,28 +2,18 @@
 // fresh profile through the home screen, the story and the map into the house; then a reload, and a second visit
 // with the network off, come back to the same coins and level. Screenshots of each step go to SHOTS.
 import assert from "node:assert/strict";
-import { appendFile, mkdir, mkdtemp, readdir, readFile, rm } from "node:fs/promises";
+import { appendFile, mkdtemp, readdir, readFile, rm } from "node:fs/promises";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { after, before, describe, test } from "node:test";
-import { serve } from "../../tools/serve-site.mjs";
 import {
-  allData, data, devices, keptData, launch, room, shot, shots, site, start, state, tap, throughTheStory, until,
-  waitFrames,
+  allData, data, devices, intoTheHouse, keptData, launch, openSite, playerPastTheTutorial, putSave, saved, shot, shots,
+  start, state, tap, waitFrames,
 } from "./site.mjs";
 
-const narrator = [20, 600];
-
-let server;
-let address;
-
-before(async () => {
-  server = await serve(site, 0);
-  address = `http://127.0.0.1:${server.address().port}/`;
-  await mkdir(shots, { recursive: true });
-});
-
-after(() => server.close());
+let site;
+before(async () => { site = await openSite(); });
+after(() => site.close());
 
 /** The most memory that any of the browser's page processes has held, in MiB. */
 async function peakPageMemory() {
@@ -45,50 +35,6 @@ async function frameRate(page, seconds = 5) {
   return ((await state(page)).frames - before.frames) / seconds;
 }
 
-/** The save of a player past the tutorial, as the driver's plays start from, with these coins and level. */
-async function playerPastTheTutorial(coins, level) {
-  const sections = new Map([["currency", [`stars=${coins}`]], ["stats_pemma", [`level=${level}`]]]);
-  const seed = await readFile(new URL("../plays/start.inc", import.meta.url), "utf8");
-  for (const [, section, key, value] of seed.matchAll(/^set (\S+) (\S+) (\S+)$/gm))
-    sections.set(section, [...(sections.get(section) || []), `${key}=${value}`]);
-  return [...sections].map(([section, lines]) => `[${section}]\n${lines.join("\n")}\n`).join("");
-}
-
-/** Puts a save into IndexedDB while no game runs in the page, as the game itself keeps it. */
-const putSave = (page, text) => page.evaluate((ini) => new Promise((done, failed) => {
-  const opening = indexedDB.open("pemma-zindle", 1);
-  opening.onsuccess = () => {
-    const writing = opening.result.transaction("files", "readwrite");
-    writing.objectStore("files").put(new TextEncoder().encode(ini), "pmzl.ini");
-    writing.oncomplete = () => done();
-    writing.onabort = () => failed(writing.error);
-  };
-  opening.onerror = () => failed(opening.error);
-}), text);
-
-/** The coins, the level and the count of launches in the save that IndexedDB holds. */
-const saved = (page) => page.evaluate(() => new Promise((done, failed) => {
-  const opening = indexedDB.open("pemma-zindle", 1);
-  opening.onerror = () => failed(opening.error);
-  opening.onsuccess = () => {
-    const reading = opening.result.transaction("files").objectStore("files").get("pmzl.ini");
-    reading.onsuccess = () => {
-      const text = reading.result ? new TextDecoder().decode(reading.result) : "";
-      const value = (section, key) => {
-        const part = text.split(/^\[/m).find((block) => block.startsWith(`${section}]`)) || "";
-        const line = part.split("\n").find((row) => row.startsWith(`${key}=`));
-        return line ? line.slice(key.length + 1).trim() : null;
-      };
-      done({
-        coins: value("currency", "stars"),
-        level: value("stats_pemma", "level"),
-        launches: value("stats", "times_played"),
-      });
-    };
-    reading.onerror = () => failed(reading.error);
-  };
-}));
-
 for (const device of devices) {
   describe(`on a ${device.name}`, () => {
     let profile;
@@ -100,7 +46,7 @@ for (const device of devices) {
       const context = await launch(profile, device);
       const page = context.pages()[0] || await context.newPage();
       const opened = Date.now();
-      await page.goto(address);
+      await page.goto(site.address);
       await page.locator("#loading").waitFor({ state: "visible" });
       const firstPicture = Date.now() - opened;
       await page.waitForFunction(() => window.pemmaReady === true, null, { timeout: 180_000 });
@@ -111,21 +57,7 @@ for (const device of devices) {
       assert.equal(await page.evaluate(() => window.crossOriginIsolated), true);
 
       const homeRate = await frameRate(page);
-      await throughTheStory(page, device);
-      await shot(page, device, "map");
-
-      // The narrator's lines on the map, each heard out and tapped away; then the house and its journey.
-      await until(page, "the house", async (now) => {
-        if (now.room === room.house + device.layout.rooms) return true;
-        if (now.room !== room.map + device.layout.rooms) return false;
-        await tap(page, device, narrator);
-        await waitFrames(page, 60);
-        await tap(page, device, device.layout.house);
-        await waitFrames(page, 60);
-        await tap(page, device, device.layout.go);
-        await waitFrames(page, 30);
-        return false;
-      }, 900);
+      await intoTheHouse(page, device, { shots: true });
       await waitFrames(page, 120);
       await shot(page, device, "house");
       const houseRate = await frameRate(page);
@@ -150,7 +82,7 @@ for (const device of devices) {
       const progress = { coins: "777", level: "4" };
       const online = await launch(profile, device);
       const page2 = online.pages()[0] || await online.newPage();
-      await page2.goto(address);
+      await page2.goto(site.address);
       await page2.waitForFunction(() => window.pemmaReady === true, null, { timeout: 180_000 });
       await putSave(page2, await playerPastTheTutorial(progress.coins, progress.level));
       await page2.reload();
@@ -163,7 +95,7 @@ for (const device of devices) {
       const offline = await launch(profile, device);
       await offline.setOffline(true);
       const page3 = offline.pages()[0] || await offline.newPage();
-      await page3.goto(address);
+      await page3.goto(site.address);
       const back = await resumes(page3, "offline", "2");
       assert.deepEqual([back.coins, back.level], [left.coins, left.level]);
       // All the data that comes while she plays comes from what the worker kept.
@@ -192,7 +124,7 @@ describe("where the browser cannot run or keep the game", () => {
     const context = await launch(profile, device);
     const page = context.pages()[0] || await context.newPage();
     await page.addInitScript(prepare);
-    await page.goto(address);
+    await page.goto(site.address);
     return { context, page };
   }
 

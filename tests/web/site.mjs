@@ -1,8 +1,13 @@
-// What the site's tests share: the devices they play on, the browser, and the steps of a play, watched through what
-// the game tells the page.
+// What the site's tests share: the site served as a plain host serves it, Chromium with emulated touch on a tablet
+// and a phone, fingers on the design screen, the game watched by its room, its frames and the data it has had, and
+// its save in IndexedDB.
 import assert from "node:assert/strict";
+import { mkdir, mkdtemp, readFile, rm } from "node:fs/promises";
+import { tmpdir } from "node:os";
 import { join, resolve } from "node:path";
+import { after, before } from "node:test";
 import { chromium } from "playwright-core";
+import { serve } from "../../tools/serve-site.mjs";
 
 export const site = resolve(process.env.SITE || "build/web/site");
 export const shots = resolve(process.env.SHOTS || "build/web/shots");
@@ -17,12 +22,37 @@ const layouts = {
   wide: { width: 1920, rooms: 0, play: [960, 945], story: [1777, 957], house: [516, 640], go: [1140, 789] },
   narrow: { width: 1440, rooms: 29, play: [720, 828], story: [1297, 957], house: [276, 640], go: [900, 789] },
 };
-export const room = { home: 3, story: 6, map: 7, house: 10 };
+export const room = { home: 3, story: 6, map: 7, house: 10, bedroom: 17, wardrobe: 18 };
+export const narrator = [20, 600];
 
 export const devices = [
   { name: "tablet", viewport: { width: 1024, height: 768 }, scale: 2, layout: layouts.narrow },
   { name: "phone", viewport: { width: 844, height: 390 }, scale: 3, layout: layouts.wide },
 ];
+
+/**
+ * Serves the site on a free port of this machine, with no headers but each file's type; `hold` may keep a file back
+ * until the promise it gives for that file's path settles.
+ */
+export async function openSite(hold) {
+  const server = await serve(site, 0, hold);
+  await mkdir(shots, { recursive: true });
+  return { address: `http://127.0.0.1:${server.address().port}/`, close: () => server.close() };
+}
+
+/** The site served, and a fresh browser profile, for the tests of one file: ready once its tests run. */
+export function siteAndProfile(hold) {
+  const shared = {};
+  before(async () => {
+    shared.site = await openSite(hold);
+    shared.profile = await mkdtemp(join(tmpdir(), "pemma-site-"));
+  });
+  after(async () => {
+    shared.site.close();
+    await rm(shared.profile, { recursive: true, force: true, maxRetries: 5 });
+  });
+  return shared;
+}
 
 export function launch(profile, device) {
   return chromium.launchPersistentContext(profile, {
@@ -115,12 +145,12 @@ export async function start(page, device, step) {
   return { home, dataAtHome };
 }
 
-/** From the home screen through the story, with a shot of it, to the map. */
-export async function throughTheStory(page, device) {
+/** From the home screen through the story to the map, as a player taps her way there. */
+export async function throughTheStory(page, device, { shots = false } = {}) {
   await tap(page, device, device.layout.play);
   await untilRoom(page, device, "story");
   await waitFrames(page, 120);
-  await shot(page, device, "story");
+  if (shots) await shot(page, device, "story");
   // The story turns its own pages but the last, whose button leads to the map.
   await until(page, "the map", async (now) => {
     if (now.room === room.map + device.layout.rooms) return true;
@@ -129,3 +159,66 @@ export async function throughTheStory(page, device) {
     return false;
   }, 900);
 }
+
+/** From the home screen through the story and the map into the house. */
+export async function intoTheHouse(page, device, { shots = false } = {}) {
+  await throughTheStory(page, device, { shots });
+  if (shots) await shot(page, device, "map");
+
+  // The narrator's lines on the map, each heard out and tapped away; then the house and its journey.
+  await until(page, "the house", async (now) => {
+    if (now.room === room.house + device.layout.rooms) return true;
+    if (now.room !== room.map + device.layout.rooms) return false;
+    await tap(page, device, narrator);
+    await waitFrames(page, 60);
+    await tap(page, device, device.layout.house);
+    await waitFrames(page, 60);
+    await tap(page, device, device.layout.go);
+    await waitFrames(page, 30);
+    return false;
+  }, 900);
+}
+
+/** The save of a player past the tutorial, as the driver's plays start from, with these coins and level. */
+export async function playerPastTheTutorial(coins, level) {
+  const sections = new Map([["currency", [`stars=${coins}`]], ["stats_pemma", [`level=${level}`]]]);
+  const seed = await readFile(new URL("../plays/start.inc", import.meta.url), "utf8");
+  for (const [, section, key, value] of seed.matchAll(/^set (\S+) (\S+) (\S+)$/gm))
+    sections.set(section, [...(sections.get(section) || []), `${key}=${value}`]);
+  return [...sections].map(([section, lines]) => `[${section}]\n${lines.join("\n")}\n`).join("");
+}
+
+/** Puts a save into IndexedDB while no game runs in the page, as the game itself keeps it. */
+export const putSave = (page, text) => page.evaluate((ini) => new Promise((done, failed) => {
+  const opening = indexedDB.open("pemma-zindle", 1);
+  opening.onsuccess = () => {
+    const writing = opening.result.transaction("files", "readwrite");
+    writing.objectStore("files").put(new TextEncoder().encode(ini), "pmzl.ini");
+    writing.oncomplete = () => done();
+    writing.onabort = () => failed(writing.error);
+  };
+  opening.onerror = () => failed(opening.error);
+}), text);
+
+/** The coins, the level and the count of launches in the save that IndexedDB holds. */
+export const saved = (page) => page.evaluate(() => new Promise((done, failed) => {
+  const opening = indexedDB.open("pemma-zindle", 1);
+  opening.onerror = () => failed(opening.error);
+  opening.onsuccess = () => {
+    const reading = opening.result.transaction("files").objectStore("files").get("pmzl.ini");
+    reading.onsuccess = () => {
+      const text = reading.result ? new TextDecoder().decode(reading.result) : "";
+      const value = (section, key) => {
+        const part = text.split(/^\[/m).find((block) => block.startsWith(`${section}]`)) || "";
+        const line = part.split("\n").find((row) => row.startsWith(`${key}=`));
+        return line ? line.slice(key.length + 1).trim() : null;
+      };
+      done({
+        coins: value("currency", "stars"),
+        level: value("stats_pemma", "level"),
+        launches: value("stats", "times_played"),
+      });
+    };
+    reading.onerror = () => failed(reading.error);
+  };
+}));

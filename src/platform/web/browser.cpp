@@ -9,11 +9,16 @@ namespace {
 EM_JS(int, window_width, (), { return Math.round(window.innerWidth * (window.devicePixelRatio || 1)); });
 EM_JS(int, window_height, (), { return Math.round(window.innerHeight * (window.devicePixelRatio || 1)); });
 EM_JS(int, is_online, (), { return navigator.onLine ? 1 : 0; });
+// A tab opened with "noopener" is always answered with null, blocked or not: the opener is cut by hand instead.
 EM_JS(int, open_in_tab, (const char* address), {
-  return window.open(UTF8ToString(address), "_blank", "noopener") !== null || 1;
+  const tab = window.open(UTF8ToString(address), "_blank");
+  if (!tab) return 0;
+  tab.opener = null;
+  return 1;
 });
 EM_JS(int, offer_file, (const char* path, const char* text), {
-  return Module.pemmaPage.offerPicture(FS.readFile(UTF8ToString(path)), UTF8ToString(text)) ? 1 : 0;
+  const file = UTF8ToString(path);
+  return Module.pemmaPage.offerPicture(FS.readFile(file), file.split("/").pop(), UTF8ToString(text)) ? 1 : 0;
 });
 EM_JS(void, begin_batch, (), { Module.pemmaPage.batch = { written: [], removed: [] }; });
 EM_JS(void, add_written, (const char* name, const char* bytes, int size), {

@@ -144,17 +144,25 @@
     };
   }
 
-  function offerPicture(bytes, text) {
-    const file = new File([bytes], "pemma-zindle.png", { type: "image/png" });
-    if (navigator.canShare && navigator.canShare({ files: [file] })) {
-      navigator.share({ files: [file], text }).catch(() => {});
-      return true;
-    }
+  function download(file) {
     const link = document.createElement("a");
     link.href = URL.createObjectURL(file);
     link.download = file.name;
     link.click();
     setTimeout(() => URL.revokeObjectURL(link.href), 10000);
+  }
+
+  // The share sheet where the browser has one. The player may close it; a browser that will not open it (as when
+  // the tap that asked was too long ago) saves the picture instead, so the share is never lost unseen.
+  function offerPicture(bytes, name, text) {
+    const file = new File([bytes], name, { type: "image/png" });
+    if (navigator.canShare && navigator.canShare({ files: [file] })) {
+      navigator.share({ files: [file], text }).catch((error) => {
+        if (error.name !== "AbortError") download(file);
+      });
+    } else {
+      download(file);
+    }
     return true;
   }
 
