@@ -105,7 +105,7 @@ for (const device of devices) {
 
       // Each launch counts itself in the save, which shows that the game read hers and kept it whole.
       async function resumes(resumed, step, launches) {
-        await start(resumed, device, step);
+        await start(resumed, device, step, { gift: launches === "1" });
         const found = await saved(resumed);
         assert.deepEqual({ level: found.level, launches: found.launches }, { level: progress.level, launches });
         return found;

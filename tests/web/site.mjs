@@ -125,10 +125,10 @@ export async function shot(page, device, step) {
 }
 
 /**
- * The page up to the first tap, which starts the game and its sound, and on to the home screen; the time it came, and
- * how much of the data that comes while she plays had arrived by then.
+ * The page up to the first tap, which starts the game and its sound, and on to the home screen past the day's gift; the
+ * time it came, and how much of the data that comes while she plays had arrived by then.
  */
-export async function start(page, device, step) {
+export async function start(page, device, step, { gift = true } = {}) {
   await page.waitForFunction(() => window.pemmaReady === true, null, { timeout: 180_000 });
   await shot(page, device, `${step}-tap`);
   const failure = await page.locator("#failure").isVisible();
@@ -137,10 +137,13 @@ export async function start(page, device, step) {
   await untilRoom(page, device, "home");
   const home = Date.now();
   const dataAtHome = await data(page);
-  // The daily gift's panel, which the back key puts away.
+  // The first launch of the day shows the daily gift's panel, which the back key puts away; on a later one the key
+  // would ask whether to leave the game.
   await waitFrames(page, 150);
-  await page.keyboard.press("Backspace");
-  await waitFrames(page, 60);
+  if (gift) {
+    await page.keyboard.press("Backspace");
+    await waitFrames(page, 60);
+  }
   await shot(page, device, `${step}-home`);
   return { home, dataAtHome };
 }
