@@ -1,12 +1,12 @@
 #include "app/places.h"
 
-#include "app/gui_general.h"
 #include "app/mixing.h"
 #include "app/room_init.h"
 #include "app/settlement.h"
 #include "app/shared_folders.h"
 #include "characters/characters.h"
 #include "core/game.h"
+#include "economy/economy.h"
 #include "minigames/places.h"
 #include "outdoors/places.h"
 #include "progression/rewards.h"
@@ -16,6 +16,7 @@
 #include "rooms/kitchen/places.h"
 #include "rooms/shop/places.h"
 #include "services/answers.h"
+#include "services/notifications.h"
 #include "tutorial/narrator.h"
 #include "tutorial/places.h"
 #include "ui/hud/cauldron.h"
@@ -27,8 +28,7 @@ namespace pemma {
 const Places& all_places() {
   static const Places all = [] {
     Places places;
-    places.create_main_loop = [](Game& game) { game.create<o_gui_general>(); };
-    places.enter_room = [](Game& game) { game.create<o_room_init>(); };
+    places.enter_room = enter_room;
     places.settle_room = settle_room;
     places.deliver_answers = deliver_service_answers;
     places.shared_folders = shared_folders;
@@ -45,6 +45,9 @@ const Places& all_places() {
                          {TapGate::edge_buttons, sc_is_touching_welcome_pack},
                          {TapGate::child, sc_is_touching_pemma},
                          {TapGate::reward_prop, sc_is_touching_prop}};
+    places.energy = {.show_potion_shortcut = show_energy_potion_shortcut,
+                     .remove_potion_shortcut = remove_energy_potion_shortcut,
+                     .schedule_wake_up = schedule_wake_up};
     add_logo_places(places);
     add_front_end_places(places);
     add_shop_places(places);

@@ -1,5 +1,6 @@
 #include "app/room_init.h"
 
+#include "app/start_up.h"
 #include "characters/characters.h"
 #include "core/place.h"
 #include "progression/rewards.h"
@@ -18,6 +19,16 @@ o_room_init::o_room_init(Game& owner) : Object(owner) {
   game.place().set_up(game);
   if (is_house(room)) sc_check_cat_found(game);
   if (is_house(room) || room == Room::park || room == Room::worldmap) sc_check_pemma_found(game);
+}
+
+void enter_room(Game& game) {
+  if (game.room() == Room::boot) {
+    game.create<o_preload>();
+  } else if (game.room() == Room::init) {
+    game.create<o_init>();
+  } else {
+    game.create<o_room_init>();
+  }
 }
 
 }  // namespace pemma

@@ -10,4 +10,7 @@ class o_room_init : public Object {
   explicit o_room_init(Game& owner);
 };
 
+/// Brings the game up in the two rooms that start it, and prepares any other.
+void enter_room(Game& game);
+
 }  // namespace pemma

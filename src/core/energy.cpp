@@ -7,45 +7,18 @@
 #include "assets/sounds.h"
 #include "core/child.h"
 #include "core/controls/timers.h"
+#include "core/place.h"
 #include "core/save.h"
 #include "core/sound.h"
-#include "economy/economy.h"
-#include "economy/stock.h"
-#include "services/notifications.h"
 
 namespace pemma {
 namespace {
 
-constexpr double seconds_to_refill = Record::_energy_timer * seconds_per_minute;
 constexpr double refill_per_second = Record::_max_energy / seconds_to_refill;
-
-// The last one is only for a child who has the cat.
-constexpr std::array wake_up_messages{
-    "Hey, come back and let's play together!",
-    "I am hungry, can you feed me some delicious food?",
-    "Let's play some basketball together!",
-    "It is really hot here, I would love some ice cream!",
-    "Hey, let's do some math together!",
-    "Wow, that dress in the wardrobe looks amazing!",
-    "It is the perfect day to go for shopping!",
-    "Hey, want to come to the Park with me?",
-    "Let's pop some balloons together!",
-    "I want this toy from the Toy Crane, can you help me?",
-    "The Cat needs to eat, can you take care of her?",
-};
 
 constexpr bool costs_energy(Room room) {
   using enum Room;
   return is_one_of(room, {tv, book, oven, juice, bathtub, mirror, basketball, icecream, swing});
-}
-
-void schedule_wake_up(Game& game) {
-  const int last_message = static_cast<int>(wake_up_messages.size()) - (owns(game, Item::cat) ? 1 : 2);
-  sc_cancel_notification(game, "woke_up");
-  sc_create_notification(game, {.time = game.clock.now() + seconds_to_refill,
-                                .title = "Pemma just woke up!",
-                                .message = wake_up_messages.at(game.random.whole(0, last_message)),
-                                .tag = "woke_up"});
 }
 
 void fall_asleep(Game& game) {
@@ -55,7 +28,7 @@ void fall_asleep(Game& game) {
   if (game.tutorial_finished()) record._next_room = Room::bedroom;
   record._pemma_room = game.number_of(game.tutorial_finished() ? Room::bedroom : game.room());
   sc_force_save(game);
-  schedule_wake_up(game);
+  game.places.energy.schedule_wake_up(game);
 }
 
 /// By the time of day alone; seconds count only within the same minute.
@@ -89,7 +62,7 @@ double seconds_asleep(const Game& game) {
 }
 
 void sleep(Game& game) {
-  show_energy_potion_shortcut(game);
+  game.places.energy.show_potion_shortcut(game);
   if (!game.approach(game.record._energy_refresh, Record::_max_energy, refill_per_second / Global::fs)) return;
   wake_up_rested(game);
   keep_playing(game, sd_clock);
@@ -119,7 +92,7 @@ void fill_energy(Game& game) {
 void wake_up_rested(Game& game) {
   fill_energy(game);
   game.record._pemma_room = game.number_of(Room::bedroom);
-  remove_energy_potion_shortcut(game);
+  game.places.energy.remove_potion_shortcut(game);
 }
 
 void update_energy(Game& game) {

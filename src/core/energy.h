@@ -1,8 +1,12 @@
 #pragma once
 
-#include "core/basics.h"
+#include "core/record/record.h"
+#include "engine/clock.h"
 
 namespace pemma {
+
+/// How long she sleeps to refill all her energy.
+inline constexpr double seconds_to_refill = Record::_energy_timer * seconds_per_minute;
 
 /// An activity has really started: the next costing room that is left takes one energy.
 void sc_enable_energy_drain(Game& game);

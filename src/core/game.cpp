@@ -3,7 +3,6 @@
 #include "assets/effects.h"
 #include "core/place.h"
 #include "core/save.h"
-#include "core/start_up.h"
 #include "engine/storage/files.h"
 
 namespace pemma {
@@ -31,15 +30,7 @@ Game::~Game() { clear_all(); }
 
 const Place& Game::place() const { return places[room()]; }
 
-void Game::start_room(int /*number*/) {
-  if (room() == Room::boot) {
-    create<o_preload>();
-  } else if (room() == Room::init) {
-    create<o_init>();
-  } else {
-    places.enter_room(*this);
-  }
-}
+void Game::start_room(int /*number*/) { places.enter_room(*this); }
 
 void Game::between_frames() {
   global.dt = raw_step();

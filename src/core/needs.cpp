@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "core/catalog.h"
 #include "core/child.h"
 #include "core/game.h"
-#include "economy/stock.h"
 
 namespace pemma {
 namespace {
@@ -25,7 +25,7 @@ constexpr std::array<NeedRule, 5> need_rules{{
 }};
 
 bool falls(const Game& game, Need need) {
-  if (need == need_fun) return owns(game, Item::swimming_pool);
+  if (need == need_fun) return game.record.stock(Item::swimming_pool).owned > 0;
   if (need == need_tiredness) return !child_is_asleep(game);
   return true;
 }

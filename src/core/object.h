@@ -23,6 +23,8 @@ class Object : public Instance {
 
   /// Runs at the moment the game is paused.
   virtual void game_paused() {}
+  /// Runs at the moment the game resumes, unless the object is put aside (deactivated) then.
+  virtual void game_resumed() {}
 
   void freeze();
   void thaw();

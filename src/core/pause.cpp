@@ -3,8 +3,6 @@
 #include "core/controls/tap_gate.h"
 #include "core/object.h"
 #include "core/sound.h"
-#include "ui/dialogs/dialogs.h"
-#include "ui/legacy/pause_menu.h"
 
 namespace pemma {
 
@@ -23,19 +21,12 @@ void sc_pause_game(Game& game) {
   game.record.paused = true;
 }
 
-// The older pause menu and its trophies go with the pause.
 void sc_unpause(Game& game) {
   game.record.paused = false;
-  game.destroy_all<o_gui_pause_button>();
-  game.destroy_all<o_gui_pause_trophy>();
+  for (Object& object : game.each<Object>()) object.game_resumed();
   game.activate_all();
   for (Object& object : game.each<Object>()) object.thaw();
   game.effects.clear();
-}
-
-void sc_create_pause_panel(Game& game) {
-  sc_pause_game(game);
-  sc_create_gui_dialog_external(game, dlg_pause);
 }
 
 }  // namespace pemma

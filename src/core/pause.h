@@ -10,7 +10,5 @@ namespace pemma {
 bool sc_is_paused(const Game& game);
 void sc_pause_game(Game& game);
 void sc_unpause(Game& game);
-/// Pauses the game and opens the pause dialog.
-void sc_create_pause_panel(Game& game);
 
 }  // namespace pemma

@@ -7,6 +7,7 @@
 #include "core/basics.h"
 #include "core/child.h"
 #include "core/controls/tap_gate.h"
+#include "core/energy_hooks.h"
 #include "core/rooms.h"
 #include "core/tutorials.h"
 #include "engine/assets/handles.h"
@@ -58,9 +59,7 @@ struct Place {
 
 class Places {
  public:
-  /// Creates the main loop once the start-up has chosen the layout.
-  void (*create_main_loop)(Game& game) = nullptr;
-  /// Sets up any room but the two that start the game.
+  /// Brings the game up in the two rooms that start it, and sets up any other.
   void (*enter_room)(Game& game) = nullptr;
   /// Behind the closed curtain, settles the room being left and saves.
   void (*settle_room)(Game& game) = nullptr;
@@ -85,6 +84,8 @@ class Places {
   ChildHooks child;
   /// What the tap gate asks whether the pointer is over it.
   std::vector<TapTaker> tap_takers;
+  /// What the energy asks as she falls asleep and wakes.
+  EnergyHooks energy;
 
   Place& operator[](Room room) { return places_.at(static_cast<std::size_t>(room)); }
   const Place& operator[](Room room) const { return places_.at(static_cast<std::size_t>(room)); }

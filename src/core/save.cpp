@@ -4,11 +4,10 @@
 #include <functional>
 #include <type_traits>
 
+#include "core/catalog.h"
 #include "core/child.h"
 #include "core/game.h"
 #include "core/record/save_keys.h"
-#include "services/notifications.h"
-#include "ui/legacy/touch_laptop.h"
 
 namespace pemma {
 namespace {
@@ -55,6 +54,24 @@ void note_time_played(Record& record, const Clock& clock) {
   record._last_second_played = now.second;
   record._last_log_time = clock.local_days();
   record._last_played_utc = clock.now() / seconds_per_day;
+}
+
+/// What the touch-laptop mode shows, which it starts with unlocked.
+bool is_on_show(Item item) {
+  if (tab_of(item) == Tab::pet) return is_one_of(item, {Item::cat, Item::cat_food, Item::singing_bird});
+  return tab_of(item) != Tab::happiness && !is_one_of(item, {Item::formal_dress, Item::math_mini_game});
+}
+
+/// The touch-laptop mode starts with a fuller larder.
+void stock_for_touch_laptop(Record& record) {
+  for (const Item item : all_items())
+    if (is_on_show(item) && is_one_of(tab_of(item), {Tab::food, Tab::refreshments, Tab::pet, Tab::home}))
+      record.stock(item).owned = 1;
+}
+
+void unlock_for_touch_laptop(Record& record) {
+  for (const Item item : all_items())
+    if (is_on_show(item)) record.stock(item).unlocked = true;
 }
 
 /// The defaults that are not the same for every new player.
@@ -132,16 +149,6 @@ void mark_done(Game& game, bool& flag) {
 
 void sc_save_variable_ini(Game& game, std::string_view section, std::string_view key, double value) {
   game.save.write(section, key, value);
-}
-
-void sc_delete_save_files(Game& game) {
-  for (const auto* section : {"stats", "scores", "achievement", "inventory", "currency", "stats_pemma", "tutorial",
-                              "stats_cat", "cat", "pemma", "lock_status", "time"})
-    game.save.erase_section(section);
-  for (int row = 0; row < 9; ++row) game.save.erase_section(SaveName("prop", row).text());
-  for (int tab = 0; tab < catalog_tab_count; ++tab)
-    game.save.erase_section(SaveName("shop_", sc_get_key_string(Tab{tab})).text());
-  for (const auto* tag : {"daily_utc", "daily_reminder", "woke_up"}) sc_cancel_notification(game, tag);
 }
 
 }  // namespace pemma

@@ -28,7 +28,4 @@ void mark_done(Game& game, bool& flag);
 /// Saves a key that has no field in the record.
 void sc_save_variable_ini(Game& game, std::string_view section, std::string_view key, double value);
 
-/// Forgets all progress, and the notifications that belong to it.
-void sc_delete_save_files(Game& game);
-
 }  // namespace pemma

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "economy/catalog.h"
+#include "core/catalog.h"
 
 // Paying with coins. A purchase is stored whole, and never takes more coins than there are.
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "economy/catalog.h"
+#include "core/catalog.h"
 
 namespace pemma {
 

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "economy/catalog.h"
+#include "core/catalog.h"
 
 // The puff of smoke that swallows a padlock. It never draws itself: its owner draws it.
 

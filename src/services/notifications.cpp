@@ -9,6 +9,21 @@
 namespace pemma {
 namespace {
 
+// The last one is only for a child who has the cat.
+constexpr std::array wake_up_messages{
+    "Hey, come back and let's play together!",
+    "I am hungry, can you feed me some delicious food?",
+    "Let's play some basketball together!",
+    "It is really hot here, I would love some ice cream!",
+    "Hey, let's do some math together!",
+    "Wow, that dress in the wardrobe looks amazing!",
+    "It is the perfect day to go for shopping!",
+    "Hey, want to come to the Park with me?",
+    "Let's pop some balloons together!",
+    "I want this toy from the Toy Crane, can you help me?",
+    "The Cat needs to eat, can you take care of her?",
+};
+
 constexpr std::array<std::string_view, 5> reminder_texts{
     "Hey, let's play together!",     "Can you take me to the park?",         "This ice cream looks really nice!",
     "Let's watch some TV together!", "The weather is perfect for swimming!",
@@ -32,6 +47,16 @@ void sc_create_notification(Game& game, const Notification& notification) {
 }
 
 void sc_cancel_notification(Game& game, std::string_view tag) { game.services.notifications().cancel(tag); }
+
+void schedule_wake_up(Game& game) {
+  const bool has_cat = game.record.stock(Item::cat).owned > 0;
+  const int last_message = static_cast<int>(wake_up_messages.size()) - (has_cat ? 1 : 2);
+  sc_cancel_notification(game, "woke_up");
+  sc_create_notification(game, {.time = game.clock.now() + seconds_to_refill,
+                                .title = "Pemma just woke up!",
+                                .message = wake_up_messages.at(game.random.whole(0, last_message)),
+                                .tag = "woke_up"});
+}
 
 void replace_daily_reminders(Game& game) {
   const std::string_view first = game.random.pick(reminder_texts);

@@ -58,13 +58,19 @@ TEST(Cards, AWrongPairHoldsTheTableUntilItHasTurnedBack) {
   EXPECT_EQ(player.play().game_score, 0);
 }
 
-TEST(Cards, TheTutorialsGameIsNotedAndCannotBeGivenUp) {
+TEST(Cards, TheTutorialsGameIsNotedAndLeftByTheFingerOnItsPanel) {
   Contestant player;
+  player.record()._tutorial_gave_energy = false;
   player.record()._tutorial_request_bedroom2 = player.record()._tutorial_played_balloon = false;
   player.go_to(Room::cards);
   EXPECT_FALSE(player.game().exists<o_gui_exit>());
   player.run("wait 30\ntap o_tile");
   EXPECT_TRUE(player.record()._tutorial_played_balloon);
+
+  player.play().timer.empty();
+  player.until_over();
+  player.run("wait 45\ntap hand");
+  player.until([&] { return player.game().room() == Room::park; });
 }
 
 }  // namespace

@@ -132,6 +132,18 @@ TEST(MiniGameFrame, TheTutorialPointsAtTheExitAndHidesTheOtherButtons) {
   EXPECT_FALSE(player.game().exists<o_gui_panel_external>());
 }
 
+// Only a game without a back button is left through its panel's close button, and after the tutorial every game
+// has one.
+TEST(MiniGameFrame, AfterTheTutorialThePanelPointsAtNothing) {
+  for (const Room room :
+       {Room::book, Room::cards, Room::balloons, Room::crane, Room::icecream, Room::swing, Room::basketball}) {
+    Contestant player(room);
+    finish(player, 1, 0, 0);
+    player.wait(45);
+    EXPECT_FALSE(player.record().show_gui_hand) << static_cast<int>(room);
+  }
+}
+
 TEST(MiniGameFrame, PraisesAStreakThatIsLongAndOldEnough) {
   Contestant player(Room::cards);
   o_games_init& play = player.play();

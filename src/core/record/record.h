@@ -3,9 +3,9 @@
 #include <array>
 #include <optional>
 
+#include "core/catalog.h"
 #include "core/record/tutorial_flags.h"
 #include "core/rooms.h"
-#include "economy/catalog.h"
 
 // The state of the whole game, as plain structs, one per concern. A field's initial value is a new player's.
 // Which fields are saved, and under which keys, is declared in save_keys.h. Whole numbers use -1 for "none".

@@ -18,6 +18,7 @@
 #include "services/analytics.h"
 #include "services/leaderboards.h"
 #include "ui/dialogs/dialogs.h"
+#include "ui/hud/back_button.h"
 
 namespace pemma {
 namespace {
@@ -59,13 +60,18 @@ void o_gameover::flash_buttons() {
 void o_gameover::grow() {
   if (!motion_.reached_max_scale() && blocked(game, TapGate::dialog)) return;
   if (!motion_.open(game)) return;
-  if (!record._tutorial_part2_park) {
+  if (points_at_the_way_out()) {
     // The finger comes down onto the panel's close button.
     sc_set_gui_hand(game, at_design(1491, 290), 0.9, pointing_down);
   } else if (achieved_) {
     achieved_ = false;
     sc_play_sound(game, sd_games_cheer);
   }
+}
+
+bool o_gameover::points_at_the_way_out() const {
+  // The tutorial's first games have no back button, so a child who cannot read the panel is shown its only way on.
+  return !record._tutorial_part2_park || !game.exists<o_gui_exit>();
 }
 
 void o_gameover::post_results() {

@@ -28,6 +28,7 @@ class o_gameover : public Object, public Blocker, public SharedResults {
  private:
   void flash_buttons();
   void grow();
+  bool points_at_the_way_out() const;
   void post_results();
   void count_coins();
   void draw_figures(Canvas& canvas) const;

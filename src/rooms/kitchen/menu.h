@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "economy/catalog.h"
+#include "core/catalog.h"
 #include "engine/geometry.h"
 
 // How each food and drink looks on the table, and how the child takes it.

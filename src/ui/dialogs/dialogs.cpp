@@ -18,6 +18,11 @@ void sc_create_gui_dialog_external(Game& game, DialogType type, const DialogCont
   }
 }
 
+void sc_create_pause_panel(Game& game) {
+  sc_pause_game(game);
+  sc_create_gui_dialog_external(game, dlg_pause);
+}
+
 void tell_player(Game& game, std::string text) {
   sc_create_gui_dialog_external(game, dlg_attention, {.text = std::move(text)});
 }

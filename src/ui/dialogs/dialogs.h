@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "economy/catalog.h"
+#include "core/catalog.h"
 
 namespace pemma {
 
@@ -51,6 +51,9 @@ struct DialogContent {
 
 /// Opens a dialog, and pauses the game unless the shop or a result panel holds it already.
 void sc_create_gui_dialog_external(Game& game, DialogType type, const DialogContent& content = {});
+
+/// Pauses the game and opens the pause dialog.
+void sc_create_pause_panel(Game& game);
 
 /// Opens the attention dialog.
 void tell_player(Game& game, std::string text);

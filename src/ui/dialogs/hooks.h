@@ -1,6 +1,6 @@
 #pragma once
 
-#include "economy/catalog.h"
+#include "core/catalog.h"
 
 // What the dialogs ask of props that belong to a place. Each is a second base of the prop.
 

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "economy/catalog.h"
+#include "core/catalog.h"
 #include "ui/hud/controls.h"
 #include "ui/legacy/older_button.h"
 

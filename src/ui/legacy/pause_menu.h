@@ -16,6 +16,8 @@ class o_gui_pause_button : public OlderButton, public Blocker {
 
   void update() override;
   void draw_gui(Canvas& canvas) override;
+  /// The menu goes with the pause.
+  void game_resumed() override { destroy(); }
 
  private:
   void tapped() override;
@@ -33,6 +35,7 @@ class o_gui_pause_trophy : public OlderButton {
  public:
   o_gui_pause_trophy(Game& owner, Point at, Trophy trophy);
   void draw_gui(Canvas& canvas) override;
+  void game_resumed() override { destroy(); }
 
  private:
   void tapped() override;

@@ -6,11 +6,6 @@
 namespace pemma {
 namespace {
 
-bool is_on_show(Item item) {
-  if (tab_of(item) == Tab::pet) return is_one_of(item, {Item::cat, Item::cat_food, Item::singing_bird});
-  return tab_of(item) != Tab::happiness && !is_one_of(item, {Item::formal_dress, Item::math_mini_game});
-}
-
 /// Spreads the window over the display, a moment after the mode has begun.
 class o_fullscreen : public Object {
  public:
@@ -43,17 +38,6 @@ class o_touch_laptop_start : public Object {
 };
 
 }  // namespace
-
-void stock_for_touch_laptop(Record& record) {
-  for (const Item item : all_items())
-    if (is_on_show(item) && is_one_of(tab_of(item), {Tab::food, Tab::refreshments, Tab::pet, Tab::home}))
-      record.stock(item).owned = 1;
-}
-
-void unlock_for_touch_laptop(Record& record) {
-  for (const Item item : all_items())
-    if (is_on_show(item)) record.stock(item).unlocked = true;
-}
 
 void set_up_touch_laptop(Game& game) {
   if (game.record._demo2in1 && !game.exists<o_ultrabook>()) game.create<o_touch_laptop_start>();

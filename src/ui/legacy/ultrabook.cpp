@@ -6,6 +6,7 @@
 
 #include "core/pause.h"
 #include "services/services.h"
+#include "ui/dialogs/dialogs.h"
 
 namespace pemma {
 

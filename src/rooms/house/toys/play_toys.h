@@ -1,6 +1,6 @@
 #pragma once
 
-#include "economy/catalog.h"
+#include "core/catalog.h"
 
 namespace pemma {
 

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "characters/requests.h"
+#include "core/catalog.h"
 #include "core/controls/press.h"
 #include "core/controls/timers.h"
 #include "core/object.h"
-#include "economy/catalog.h"
 
 namespace pemma {
 

@@ -2,10 +2,10 @@
 
 #include <string_view>
 
+#include "core/catalog.h"
 #include "core/controls/press.h"
 #include "core/controls/scroll_handle.h"
 #include "core/object.h"
-#include "economy/catalog.h"
 
 // The scrolling list from which the oven and the blender are filled.
 

@@ -1,10 +1,12 @@
-#include "core/start_up.h"
+#include "app/start_up.h"
 
 #include <algorithm>
 
-#include "core/place.h"
+#include "app/gui_general.h"
+#include "core/record/save_keys.h"
 #include "core/save.h"
 #include "services/analytics.h"
+#include "services/notifications.h"
 
 namespace pemma {
 namespace {
@@ -19,6 +21,17 @@ bool is_four_by_three(PixelSize display) {
 /// Two tablets that are not quite 4:3 once their system bars are taken off.
 bool is_nearly_square_tablet(PixelSize display) {
   return display == PixelSize{2048, 1374} || display == PixelSize{1536, 1886};
+}
+
+/// Forgets all progress, and the notifications that belong to it.
+void sc_delete_save_files(Game& game) {
+  for (const auto* section : {"stats", "scores", "achievement", "inventory", "currency", "stats_pemma", "tutorial",
+                              "stats_cat", "cat", "pemma", "lock_status", "time"})
+    game.save.erase_section(section);
+  for (int row = 0; row < 9; ++row) game.save.erase_section(SaveName("prop", row).text());
+  for (int tab = 0; tab < catalog_tab_count; ++tab)
+    game.save.erase_section(SaveName("shop_", sc_get_key_string(Tab{tab})).text());
+  for (const auto* tag : {"daily_utc", "daily_reminder", "woke_up"}) sc_cancel_notification(game, tag);
 }
 
 void count_launch(Game& game) {
@@ -41,7 +54,7 @@ o_init::o_init(Game& owner) : Object(owner) {
   game.room_size = {1920 * sf - 2 * game.global.f_x, 1080 * sf};
 
   count_launch(game);
-  game.places.create_main_loop(game);
+  game.create<o_gui_general>();
   sc_flurry(game, "f_x: " + number_text(game.global.f_x));
   sc_flurry(game, "fs: " + number_text(Global::fs));
   game.change_room(static_cast<int>(Room::info) + (is_four_by_three(display) ? room_43m_offset : 0));

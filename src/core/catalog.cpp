@@ -1,4 +1,4 @@
-#include "economy/catalog.h"
+#include "core/catalog.h"
 
 #include <array>
 #include <stdexcept>
