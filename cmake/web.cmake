@@ -7,15 +7,31 @@ set(CMAKE_CXX_LINKER_LAUNCHER env NODE_PATH=/usr/share/nodejs)
 set(PEMMA_SITE ${CMAKE_BINARY_DIR}/site)
 set(site_sources ${PROJECT_SOURCE_DIR}/src/platform/web/site)
 
+set(first_data ${CMAKE_BINARY_DIR}/first-data)
+
 function(add_web_site target)
-  # The memory is shared with the threads and set once: growing shared memory slows all the page's own scripts.
+  # What the first screens need goes into the package that the page loads before the first tap; the rest into the
+  # site's data/ folder, from which the game fetches it while she plays.
+  add_custom_command(
+    OUTPUT ${CMAKE_BINARY_DIR}/web-data.stamp
+    COMMAND ${CMAKE_COMMAND} -DDATA=${PEMMA_DATA} -DHEADERS=${PEMMA_GENERATED}/assets -DFIRST=${first_data}
+            -DLATER=${PEMMA_SITE}/data -P ${PROJECT_SOURCE_DIR}/cmake/web_data.cmake
+    COMMAND ${CMAKE_COMMAND} -E touch ${CMAKE_BINARY_DIR}/web-data.stamp
+    DEPENDS ${CMAKE_BINARY_DIR}/assets.stamp ${PROJECT_SOURCE_DIR}/cmake/web_data.cmake
+    COMMENT "Splitting the data into what comes first and what comes while she plays"
+    VERBATIM)
+  add_custom_target(web-data DEPENDS ${CMAKE_BINARY_DIR}/web-data.stamp)
+  add_dependencies(${target} web-data)
+
+  # The memory is shared with the threads and set once: growing shared memory slows all the page's own scripts. The
+  # pool has a thread for the data that comes while she plays, beside those that decode pictures.
   target_link_options(${target} PRIVATE
-    -sPTHREAD_POOL_SIZE=8 -sINITIAL_MEMORY=512MB
+    -sPTHREAD_POOL_SIZE=9 -sINITIAL_MEMORY=512MB
     -sMAX_WEBGL_VERSION=2 -sFORCE_FILESYSTEM=1 -sEXPORTED_RUNTIME_METHODS=callMain,FS -sENVIRONMENT=web,worker
     --js-library ${PROJECT_SOURCE_DIR}/src/platform/web/sound_needs.js -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=pemma_sound_needs
-    --preload-file ${PEMMA_DATA}@/data)
+    --preload-file ${first_data}@/data)
   set_target_properties(${target} PROPERTIES SUFFIX .js RUNTIME_OUTPUT_DIRECTORY ${PEMMA_SITE}
-                                             LINK_DEPENDS "${CMAKE_BINARY_DIR}/assets.stamp;${PROJECT_SOURCE_DIR}/src/platform/web/sound_needs.js")
+                                             LINK_DEPENDS "${CMAKE_BINARY_DIR}/web-data.stamp;${PROJECT_SOURCE_DIR}/src/platform/web/sound_needs.js")
 
   # The icon in the sizes that browsers ask of an installable game.
   set(icons)

@@ -18,11 +18,15 @@ const types = {
   ".svg": "image/svg+xml",
 };
 
-/** Starts serving; resolves to the server once it listens on 127.0.0.1 at this port (0: any free one). */
-export function serve(folder, port = 8000) {
+/**
+ * Starts serving; resolves to the server once it listens on 127.0.0.1 at this port (0: any free one). `before`, given
+ * a file's path, may answer with a promise that holds its answer back, as a slow network does.
+ */
+export function serve(folder, port = 8000, before = () => undefined) {
   const root = resolve(folder);
   const server = createServer(async (request, response) => {
     const path = decodeURIComponent(new URL(request.url, "http://localhost").pathname);
+    await before(path);
     const file = resolve(join(root, path.endsWith("/") ? `${path}index.html` : path));
     const inside = file === root || file.startsWith(root + sep);
     const found = inside && (await stat(file).catch(() => null));

@@ -12,7 +12,6 @@
 #include "core/place.h"
 #include "core/quality.h"
 #include "core/save.h"
-#include "economy/economy.h"
 #include "economy/stock.h"
 #include "flow/prefetch.h"
 #include "flow/sound.h"
@@ -25,9 +24,11 @@
 #include "services/analytics.h"
 #include "services/notifications.h"
 #include "tutorial/narrator.h"
+#include "ui/dialogs/daily_gift.h"
 #include "ui/dialogs/dialogs.h"
 #include "ui/hud/hud.h"
 #include "ui/levelup_panel.h"
+#include "ui/shop/shop.h"
 
 namespace pemma {
 namespace {
@@ -101,7 +102,10 @@ void o_gui_general::update() {
     global_save_timer_.start(frames_between_saves);
     sc_force_save(game);
   }
-  if (function_steps_.ran_out(game)) start_analytics_and_notifications(game);
+  if (function_steps_.ran_out(game)) {
+    start_analytics_and_notifications(game);
+    start_daily_gift(game);
+  }
   if (record.paused || game.room() == Room::loading) return;
 
   update_energy(game);

@@ -6,7 +6,6 @@
 #include "app/shared_folders.h"
 #include "characters/characters.h"
 #include "core/game.h"
-#include "economy/economy.h"
 #include "minigames/places.h"
 #include "outdoors/places.h"
 #include "progression/rewards.h"
@@ -19,6 +18,8 @@
 #include "services/notifications.h"
 #include "tutorial/narrator.h"
 #include "tutorial/places.h"
+#include "ui/bag/energy_potion.h"
+#include "ui/dialogs/dialogs.h"
 #include "ui/hud/cauldron.h"
 #include "ui/hud/hud.h"
 #include "ui/levelup_panel.h"
@@ -48,6 +49,8 @@ const Places& all_places() {
     places.energy = {.show_potion_shortcut = show_energy_potion_shortcut,
                      .remove_potion_shortcut = remove_energy_potion_shortcut,
                      .schedule_wake_up = schedule_wake_up};
+    places.top_bar = {.puff_padlock = puff_hud_padlock, .cheer_level_heart = cheer_level_heart};
+    places.offers = {.ask_to_finish_tutorial = refuse_during_tutorial, .offer_to_own = offer_unless_owned};
     add_logo_places(places);
     add_front_end_places(places);
     add_shop_places(places);

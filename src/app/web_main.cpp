@@ -7,6 +7,7 @@
 
 #include "app/places.h"
 #include "core/game.h"
+#include "platform/arriving_data.h"
 #include "platform/file_storage.h"
 #include "platform/frame_gate.h"
 #include "platform/sdl/sdl_mixer.h"
@@ -20,13 +21,14 @@
 namespace {
 
 constexpr const char* title = "Pemma Zindle";
-// Where the page puts the game's data, and the files that it brought back from IndexedDB.
+// Where the page puts the game's data that the first screens need, and the files that it brought back from IndexedDB.
 constexpr const char* data_folder = "/data";
 constexpr const char* home_folder = "/home/pemma";
 
 /// The game in a page. It lives as long as the page does: the browser calls it for each of the display's frames.
 struct WebGame {
-  const engine::Library library{data_folder};
+  const platform::ArrivingData data{data_folder, platform::browser::fetch_data};
+  const engine::Library library{data_folder, &data};
   platform::SdlWindow window{title, "", false};  // the page shows the icon
   platform::WebDisplay display{window};
   platform::FileStorage files{home_folder};
@@ -99,9 +101,16 @@ const char* leaving(int /*type*/, const void* /*reserved*/, void* /*user*/) {
 
 }  // namespace
 
-// What the site's tests watch the game by: the room shown and how many frames it has run.
+// What the site's tests watch the game by: the room shown, how many frames it has run, and how much of the data that
+// comes while she plays has arrived (or could not be had), and the longest that a read waited for its file.
 extern "C" EMSCRIPTEN_KEEPALIVE int pemma_room() { return web ? web->game.room_number() : -1; }
 extern "C" EMSCRIPTEN_KEEPALIVE int pemma_frames() { return web ? web->frames : 0; }
+extern "C" EMSCRIPTEN_KEEPALIVE int pemma_data_arrived() { return web ? web->data.progress().arrived : 0; }
+extern "C" EMSCRIPTEN_KEEPALIVE int pemma_data_missing() { return web ? web->data.progress().missing : 0; }
+extern "C" EMSCRIPTEN_KEEPALIVE int pemma_data_total() { return web ? web->data.progress().total : 0; }
+extern "C" EMSCRIPTEN_KEEPALIVE double pemma_data_longest_wait_ms() {
+  return web ? web->data.progress().longest_wait_ms : 0;
+}
 
 int main() {
   try {

@@ -55,6 +55,11 @@ void save_child_and_cat(Game& game) {
   }
 }
 
+std::optional<double> depth_of_cat(const Game& game) {
+  if (const auto* cat = game.first<o_cat>()) return cat->depth;
+  return std::nullopt;
+}
+
 }  // namespace
 
 ChildHooks child_hooks() {
@@ -64,7 +69,8 @@ ChildHooks child_hooks() {
           .cheer = cheer_child,
           .delight = delight,
           .refill = refill,
-          .save = save_child_and_cat};
+          .save = save_child_and_cat,
+          .cat_depth = depth_of_cat};
 }
 
 bool sc_is_touching_pemma(const Game& game) {

@@ -19,4 +19,6 @@ void refill_child(Game& game) { game.places.child.refill(game); }
 
 void save_characters(Game& game) { game.places.child.save(game); }
 
+std::optional<double> cat_depth(const Game& game) { return game.places.child.cat_depth(game); }
+
 }  // namespace pemma

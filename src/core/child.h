@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "core/basics.h"
 
 namespace pemma {
@@ -14,6 +16,7 @@ struct ChildHooks {
   void (*delight)(Game& game) = nullptr;
   void (*refill)(Game& game) = nullptr;
   void (*save)(Game& game) = nullptr;
+  std::optional<double> (*cat_depth)(const Game& game) = nullptr;
 };
 
 bool child_exists(const Game& game);
@@ -28,5 +31,10 @@ void delight_child(Game& game);
 void refill_child(Game& game);
 /// The full save's keys that come from the child and the cat themselves, while they exist.
 void save_characters(Game& game);
+/// The cat's depth, while she is in the room.
+std::optional<double> cat_depth(const Game& game);
+
+/// The size of the cat, and of what she leaves behind, at a height in the room.
+constexpr double cat_scale_at(double y) { return y / (1445 * factor) + 0.35 * factor; }
 
 }  // namespace pemma

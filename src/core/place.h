@@ -8,7 +8,9 @@
 #include "core/child.h"
 #include "core/controls/tap_gate.h"
 #include "core/energy_hooks.h"
+#include "core/offers.h"
 #include "core/rooms.h"
+#include "core/top_bar.h"
 #include "core/tutorials.h"
 #include "engine/assets/handles.h"
 
@@ -86,6 +88,10 @@ class Places {
   std::vector<TapTaker> tap_takers;
   /// What the energy asks as she falls asleep and wakes.
   EnergyHooks energy;
+  /// What the top bar answers.
+  TopBarHooks top_bar;
+  /// What the dialogs answer.
+  OfferHooks offers;
 
   Place& operator[](Room room) { return places_.at(static_cast<std::size_t>(room)); }
   const Place& operator[](Room room) const { return places_.at(static_cast<std::size_t>(room)); }

@@ -1,7 +1,7 @@
 #include "outdoors/booth.h"
 
 #include "characters/pemma/pemma.h"
-#include "ui/badges.h"
+#include "core/badges.h"
 #include "ui/dialogs/dialogs.h"
 
 namespace pemma {

@@ -175,6 +175,11 @@ void sc_challenge_set_new(Game& game) {
   save_now(game, table);
 }
 
+void draw_first_challenges(Game& game) {
+  sc_reset_challenges(game);
+  sc_challenge_set_new(game);
+}
+
 void sc_gui_challenge_done(Game& game, ChallengeKind kind) {
   Record& record = game.record;
   const Record::Challenge& challenge = record._challenge[kind];

@@ -28,5 +28,8 @@ int open_challenge_count(const Game& game);
 void sc_gui_challenge_done(Game& game, ChallengeKind kind);
 /// Counts a food or a drink that the child has taken, and tests the room's challenges.
 void count_food_eaten(Game& game);
+/// Drawn as the tutorial is finished or skipped, and stored with its last flag: the potion finishes it before the
+/// narrator's last words, and a player may be gone by then.
+void draw_first_challenges(Game& game);
 
 }  // namespace pemma

@@ -2,10 +2,13 @@
 
 #include <algorithm>
 
+#include "assets/sounds.h"
 #include "core/game.h"
 #include "core/save.h"
+#include "economy/buying.h"
 #include "economy/stock.h"
 #include "progression/progression.h"
+#include "services/analytics.h"
 
 namespace pemma {
 namespace {
@@ -33,6 +36,14 @@ LevelRewards grant_level_rewards(Game& game) {
   if (rewards.got_potion) give_item(game, Item::happiness_potion);
   sc_force_save(game);
   return rewards;
+}
+
+bool unlock_early(Game& game, Item item, std::optional<int> price) {
+  if (!pay_for(game, item, price.value_or(info(item).unlock_price), sd_unlock)) return false;
+  unlock_item(game, item);
+  sc_flurry(game, "Unlocked " + std::string(info(item).name));
+  sc_check_all_unlocked(game);
+  return true;
 }
 
 void sc_check_all_unlocked(Game& game) {

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/badges.h"
 #include "economy/stock.h"
 #include "progression/unlock_effect.h"
-#include "ui/badges.h"
 
 namespace pemma {
 

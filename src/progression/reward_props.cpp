@@ -6,13 +6,13 @@
 #include "assets/fonts.h"
 #include "assets/progression.h"
 #include "assets/sounds.h"
-#include "characters/cat/cat.h"
+#include "core/child.h"
 #include "core/controls/tap_gate.h"
 #include "core/save.h"
+#include "core/top_bar.h"
 #include "flow/sound.h"
 #include "progression/rewards.h"
 #include "services/analytics.h"
-#include "ui/hud/hud.h"
 
 namespace pemma {
 namespace {
@@ -158,7 +158,7 @@ o_star_reward::o_star_reward(Game& owner, Point at) : RewardProp(owner, at, at.y
 }
 
 void o_star_reward::update() {
-  if (const auto* cat = game.first<o_cat>()) depth = cat->depth + 1;
+  if (const auto cat = cat_depth(game)) depth = *cat + 1;
   if (acquired()) spin();
   RewardProp::update();
 }
@@ -226,7 +226,7 @@ void o_level_heart::collected() { game.create<o_exp_text>(*this); }
 
 void o_level_heart::pay() {
   record._experience += exp_value;
-  cheer_level_heart(game);
+  cheer_top_bar_heart(game);
 }
 
 }  // namespace pemma

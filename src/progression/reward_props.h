@@ -2,8 +2,8 @@
 
 #include <string_view>
 
-#include "characters/prop.h"
 #include "core/controls/timers.h"
+#include "core/prop.h"
 
 namespace pemma {
 

@@ -1,11 +1,11 @@
 #include "props/cat_bowl.h"
 
 #include "characters/cat/cat.h"
+#include "core/badges.h"
 #include "economy/stock.h"
 #include "flow/sound.h"
 #include "progression/padlock.h"
 #include "services/analytics.h"
-#include "ui/badges.h"
 #include "ui/dialogs/dialogs.h"
 #include "ui/hud/activity_bar.h"
 

@@ -5,14 +5,10 @@
 #include <array>
 #include <utility>
 
-#include "core/controls/tap_gate.h"
 #include "core/controls/timers.h"
-#include "core/pause.h"
-#include "progression/daily_gift.h"
 #include "services/answers.h"
 #include "services/identifiers.h"
 #include "services/notifications.h"
-#include "ui/dialogs/dialogs.h"
 
 namespace pemma {
 namespace {
@@ -40,7 +36,7 @@ void send_held_events(Game& game) {
   }
 }
 
-/// Holds the analytics and the notifications, and brings the daily gift once a launch.
+/// Holds the analytics and the notifications.
 class o_flurry : public ServiceController {
  public:
   explicit o_flurry(Game& owner) : ServiceController(owner) {
@@ -54,28 +50,10 @@ class o_flurry : public ServiceController {
 
   void update() override {
     if (start_up_report_.ran_out(game)) sc_flurry_alarm0(game);
-    if (daily_gift_check_.ran_out(game)) {
-      gift_due_ = sc_spawn_daily_reward(game, game.clock.local().weekday);
-      sc_cancel_notification(game, "daily_utc");
-    }
-  }
-
-  void late_update() override {
-    if (!gift_due_ || record._demo2in1 || !screen_is_free()) return;
-    gift_due_ = false;
-    sc_pause_game(game);
-    sc_create_daily_reward_dialog(game);
   }
 
  private:
-  bool screen_is_free() const {
-    constexpr TapGate panels = TapGate::any_dialog | TapGate::level_up | TapGate::result_panel | TapGate::shop;
-    return game.room() > Room::info && game.room() != Room::intro && !blocked(game, panels) && !sc_is_paused(game);
-  }
-
   Countdown start_up_report_{300};
-  Countdown daily_gift_check_{6};
-  bool gift_due_ = false;
 };
 
 }  // namespace

@@ -6,7 +6,7 @@
 #include "core/save.h"
 #include "flow/sound.h"
 #include "flow/transition.h"
-#include "progression/progression.h"
+#include "progression/challenges.h"
 #include "services/analytics.h"
 #include "tutorial/narrator.h"
 #include "ui/hud/controls.h"
@@ -70,11 +70,6 @@ void begin_free_play(Game& game) {
 
 void create_skip_button(Game& game) {
   if (!game.tutorial_finished() && !game.exists<o_skip_tutorial>()) game.create<o_skip_tutorial>();
-}
-
-void draw_first_challenges(Game& game) {
-  sc_reset_challenges(game);
-  sc_challenge_set_new(game);
 }
 
 void sc_skip_tutorial(Game& game) {

@@ -8,7 +8,6 @@
 #include "core/controls/press.h"
 #include "core/controls/timers.h"
 #include "core/text.h"
-#include "economy/economy.h"
 #include "flow/sound.h"
 #include "flow/transition.h"
 #include "render/scenery.h"
@@ -18,6 +17,7 @@
 #include "services/services.h"
 #include "ui/dialogs/dialogs.h"
 #include "ui/legacy/touch_laptop.h"
+#include "ui/shop/shop.h"
 
 namespace pemma {
 namespace {

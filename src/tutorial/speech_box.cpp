@@ -9,14 +9,9 @@
 namespace pemma {
 namespace {
 
-enum Tile { top_edge, bottom_edge, bottom_corner, top_corner, side_edge = 5 };
-
-constexpr Colour paper{255, 244, 220};
 constexpr Colour orange{255, 145, 3};
 constexpr double text_width = 800 * sf;
 constexpr double row_distance = 72;
-
-Point tile_size(const Game& game) { return game.library.box(s_gui_bubble_parts).size(); }
 
 bool ends_a_phrase(char letter) { return letter == '.' || letter == ',' || letter == '!'; }
 
@@ -34,28 +29,7 @@ void sc_highlight_word(const Game& game, Canvas& canvas, std::string_view word, 
 Box speech_box_area(const Game& game, BoxAt where) {
   // Up there it stays below the "Skip Tutorial" button.
   const Point top_left = game.at_design(487, where == BoxAt::top ? 262 : 810);
-  return Box::between(top_left, top_left + Point{text_width + 5 * tile_size(game).x, 250 * sf});
-}
-
-void draw_speech_bubble(const Game& game, Canvas& canvas, const Box& area, double alpha, double corner_scale) {
-  const Point tile = tile_size(game);
-  const Box inside = Box::between(area.top_left() + tile, Point{area.right, area.bottom} - tile);
-  const double across = inside.width() / tile.x;
-  const double down = inside.height() / tile.y;
-  const auto piece = [&](Tile which, Point at, Scale scale) {
-    canvas.draw(s_gui_bubble_parts, at, {.frame = which, .scale = scale, .alpha = alpha});
-  };
-
-  // The paper reaches under the frame, so that no seam shows at any render size.
-  canvas.fill(Box::around(inside.centre(), inside.width() / 2 + 4, inside.height() / 2 + 4), {paper, alpha});
-  piece(top_edge, {inside.left, area.top}, {across, 1});
-  piece(bottom_edge, {inside.left, inside.bottom}, {across, 1});
-  piece(side_edge, {area.left, inside.top}, {1, down});
-  piece(side_edge, {area.right, inside.top}, {-1, down});
-  piece(bottom_corner, {area.left, inside.bottom}, 1);
-  piece(bottom_corner, {area.right, inside.bottom}, {-1, 1});
-  piece(top_corner, {area.right, area.top}, {-1, 1});
-  piece(top_corner, area.top_left(), corner_scale);
+  return Box::between(top_left, top_left + Point{text_width + 5 * bubble_tile_size(game).x, 250 * sf});
 }
 
 SpeechBox::SpeechBox(std::string_view caption, BoxAt where) : where_(where) {
@@ -109,7 +83,7 @@ void SpeechBox::sc_draw_highlighted_words(const Game& game, Canvas& canvas, Poin
 
 void SpeechBox::draw_go_on_hand(const Game& game, Canvas& canvas) const {
   // It points at mom, who speaks, from beside her wherever the box stands.
-  const double across = text_width + tile_size(game).x + game.library.width(s_gui_hand) / 2 - 46 * sf;
+  const double across = text_width + bubble_tile_size(game).x + game.library.width(s_gui_hand) / 2 - 46 * sf;
   canvas.draw(s_gui_hand, speech_box_area(game, BoxAt::bottom).top_left() + Point{across, 14 * sf},
               {.scale = hand_scale_.value, .angle = -81});
 }

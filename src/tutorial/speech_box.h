@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "characters/bubble.h"
 #include "core/controls/timers.h"
 
 namespace pemma {
@@ -16,9 +17,6 @@ enum class BoxAt { bottom, top };
 
 /// The room the narrator's box takes up.
 Box speech_box_area(const Game& game, BoxAt where);
-
-/// Draws the paper and the frame of a speech bubble of any size. Its top left corner can pop out.
-void draw_speech_bubble(const Game& game, Canvas& canvas, const Box& area, double alpha = 1, double corner_scale = 1);
 
 /// One caption of the narrator's, typed letter by letter with its key words in orange.
 class SpeechBox {

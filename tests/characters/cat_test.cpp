@@ -3,6 +3,7 @@
 #include "characters/pemma/pemma.h"
 #include "progression/rewards.h"
 #include "support/player.h"
+#include "ui/dialogs/panel.h"
 
 namespace pemma {
 namespace {
@@ -118,6 +119,30 @@ TEST_P(Cat, ACoinThatLiesOnHerTakesTheTap) {
   player.wait(60 / GetParam());
   player.tap(cat().pos);
   EXPECT_EQ(cat().state, cat_state_idle);
+}
+
+/// Tapped before the player owns them, the cat, her bed and her ball offer themselves; during the tutorial each
+/// says instead that it must be finished first.
+TEST(CatThings, OfferThemselvesOrWaitForTheTutorialsEnd) {
+  const auto spot = [](Game& game, Item item) {
+    if (item == Item::cat_bed) return game.first<o_cat_bed>()->box().centre();
+    if (item == Item::cat_ball) return game.first<o_cat_ball>()->pos;
+    return game.first<o_cat>()->touch_box(1).centre();
+  };
+  for (const bool in_tutorial : {false, true}) {
+    for (const Item item : {Item::cat, Item::cat_bed, Item::cat_ball}) {
+      SCOPED_TRACE(testing::Message() << "item " << static_cast<int>(item) << (in_tutorial ? ", in the tutorial" : ""));
+      Player player{Room::living};
+      Game& game = player.game();
+      player.until([&] { return game.first<o_cat_ball>()->alpha == 1; });
+      game.record._tutorial_gave_energy = !in_tutorial;
+      player.tap(spot(game, item));
+      const auto* panel = game.first<o_gui_panel_external>();
+      ASSERT_NE(panel, nullptr);
+      EXPECT_EQ(panel->dialog_type, in_tutorial ? dlg_attention : dlg_locked_item);
+      EXPECT_EQ(panel->content.item, in_tutorial ? std::nullopt : std::optional{item});
+    }
+  }
 }
 
 }  // namespace

@@ -1,10 +1,12 @@
 #include "economy/buying.h"
 
 #include "characters/pemma/pemma.h"
-#include "economy/inventory/balloons.h"
-#include "economy/inventory/quick_use.h"
 #include "economy/stock.h"
+#include "progression/level_rewards.h"
 #include "support/player.h"
+#include "ui/bag/balloons.h"
+#include "ui/bag/quick_use.h"
+#include "ui/dialogs/button_kinds.h"
 #include "ui/dialogs/panel.h"
 #include "ui/hud/inventory.h"
 

@@ -1,8 +1,8 @@
-#include "economy/economy.h"
-#include "economy/shop/entry.h"
+#include "ui/shop/shop.h"
 #include "economy/stock.h"
 #include "support/player.h"
 #include "ui/dialogs/panel.h"
+#include "ui/shop/entry.h"
 
 namespace pemma {
 namespace {

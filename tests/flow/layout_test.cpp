@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "characters/pemma/drawing.h"
+#include "core/badges.h"
 #include "core/object.h"
 #include "drive/commands.h"
 #include "drive/screen.h"
@@ -15,7 +16,6 @@
 #include "rooms/bathroom/tools/tool.h"
 #include "support/player.h"
 #include "tutorial/narrator.h"
-#include "ui/badges.h"
 #include "ui/hud/button_general.h"
 
 namespace pemma {

@@ -5,8 +5,8 @@
 
 #include "characters/hands.h"
 #include "drive/screen.h"
-#include "economy/inventory/quick_use.h"
 #include "support/player.h"
+#include "ui/bag/quick_use.h"
 #include "ui/hud/activity_bar.h"
 #include "ui/hud/back_button.h"
 #include "ui/hud/button_general.h"

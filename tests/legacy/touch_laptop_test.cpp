@@ -1,6 +1,5 @@
 #include "core/controls/taps.h"
 #include "core/pause.h"
-#include "economy/shop/controls.h"
 #include "economy/stock.h"
 #include "minigames/contestant.h"
 #include "minigames/crane/buttons.h"
@@ -9,6 +8,7 @@
 #include "progression/progression.h"
 #include "support/player.h"
 #include "ui/dialogs/dialogs.h"
+#include "ui/shop/controls.h"
 
 namespace pemma {
 namespace {

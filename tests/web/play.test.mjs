@@ -4,31 +4,15 @@
 import assert from "node:assert/strict";
 import { appendFile, mkdir, mkdtemp, readdir, readFile, rm } from "node:fs/promises";
 import { tmpdir } from "node:os";
-import { join, resolve } from "node:path";
+import { join } from "node:path";
 import { after, before, describe, test } from "node:test";
-import { chromium } from "playwright-core";
 import { serve } from "../../tools/serve-site.mjs";
+import {
+  allData, data, devices, keptData, launch, room, shot, shots, site, start, state, tap, throughTheStory, until,
+  waitFrames,
+} from "./site.mjs";
 
-const site = resolve(process.env.SITE || "build/web/site");
-const shots = resolve(process.env.SHOTS || "build/web/shots");
-const browser = process.env.CHROMIUM || "/usr/bin/chromium";
-// Software GL, as on a machine with no graphics card; a real tablet draws far faster.
-const chromiumArgs = ["--no-sandbox", "--use-gl=angle", "--use-angle=swiftshader", "--enable-unsafe-swiftshader",
-  "--no-first-run", "--disable-background-networking", "--disable-component-update", "--disable-sync"];
-
-// Points of the design screen that the play taps, as the driver's plays tap them. A 4:3 room's number is its 16:9
-// twin's plus 29.
-const layouts = {
-  wide: { width: 1920, rooms: 0, play: [960, 945], story: [1777, 957], house: [516, 640], go: [1140, 789] },
-  narrow: { width: 1440, rooms: 29, play: [720, 828], story: [1297, 957], house: [276, 640], go: [900, 789] },
-};
-const room = { home: 3, story: 6, map: 7, house: 10 };
 const narrator = [20, 600];
-
-const devices = [
-  { name: "tablet", viewport: { width: 1024, height: 768 }, scale: 2, layout: layouts.narrow },
-  { name: "phone", viewport: { width: 844, height: 390 }, scale: 3, layout: layouts.wide },
-];
 
 let server;
 let address;
@@ -40,64 +24,6 @@ before(async () => {
 });
 
 after(() => server.close());
-
-function launch(profile, device) {
-  return chromium.launchPersistentContext(profile, {
-    executablePath: browser, headless: true, args: chromiumArgs,
-    viewport: device.viewport, deviceScaleFactor: device.scale, isMobile: true, hasTouch: true,
-  });
-}
-
-const state = (page) => page.evaluate(() => window.Module && window.Module._pemma_room
-  ? { room: window.Module._pemma_room(), frames: window.Module._pemma_frames() } : { room: -1, frames: 0 });
-
-async function until(page, what, check, seconds = 240) {
-  const end = Date.now() + seconds * 1000;
-  for (;;) {
-    const now = await state(page);
-    if (await check(now)) return now;
-    assert.ok(Date.now() < end, `${what} did not come within ${seconds} s; the game is in room ${now.room}`);
-    await page.waitForTimeout(100);
-  }
-}
-
-const untilRoom = (page, device, name) =>
-  until(page, `room ${name}`, (now) => now.room === room[name] + device.layout.rooms);
-
-async function waitFrames(page, count) {
-  const { frames } = await state(page);
-  await until(page, `${count} frames`, (now) => now.frames >= frames + count);
-}
-
-/** A finger on a point of the design screen, through the letterbox of the window. */
-async function tap(page, device, [x, y]) {
-  const { width, height } = device.viewport;
-  const scale = Math.min(width / device.layout.width, height / 1080);
-  const left = (width - device.layout.width * scale) / 2;
-  const top = (height - 1080 * scale) / 2;
-  await page.touchscreen.tap(left + x * scale, top + y * scale);
-}
-
-async function shot(page, device, step) {
-  await page.screenshot({ path: join(shots, `${device.name}-${step}.png`) });
-}
-
-/** The page up to the first tap, which starts the game and its sound, and on to the home screen; the time it came. */
-async function start(page, device, step) {
-  await page.waitForFunction(() => window.pemmaReady === true, null, { timeout: 180_000 });
-  await shot(page, device, `${step}-tap`);
-  const failure = await page.locator("#failure").isVisible();
-  assert.equal(failure, false, "the page shows a failure");
-  await page.touchscreen.tap(device.viewport.width / 2, device.viewport.height / 2);
-  await untilRoom(page, device, "home");
-  const home = Date.now();
-  // The daily gift's panel, which the back key puts away.
-  await waitFrames(page, 150);
-  await page.keyboard.press("Backspace");
-  await waitFrames(page, 60);
-  await shot(page, device, `${step}-home`);
-  return home;
-}
 
 /** The most memory that any of the browser's page processes has held, in MiB. */
 async function peakPageMemory() {
@@ -177,22 +103,15 @@ for (const device of devices) {
       await page.goto(address);
       await page.locator("#loading").waitFor({ state: "visible" });
       const firstPicture = Date.now() - opened;
-      const homeScreen = (await start(page, device, "first")) - opened;
+      await page.waitForFunction(() => window.pemmaReady === true, null, { timeout: 180_000 });
+      const firstTap = Date.now() - opened;
+      const { home, dataAtHome } = await start(page, device, "first");
+      const homeScreen = home - opened;
       // The host sends no headers: the service worker made the page isolated.
       assert.equal(await page.evaluate(() => window.crossOriginIsolated), true);
 
       const homeRate = await frameRate(page);
-      await tap(page, device, device.layout.play);
-      await untilRoom(page, device, "story");
-      await waitFrames(page, 120);
-      await shot(page, device, "story");
-      // The story turns its own pages but the last, whose button leads to the map.
-      await until(page, "the map", async (now) => {
-        if (now.room === room.map + device.layout.rooms) return true;
-        await tap(page, device, device.layout.story);
-        await waitFrames(page, 120);
-        return false;
-      }, 900);
+      await throughTheStory(page, device);
       await shot(page, device, "map");
 
       // The narrator's lines on the map, each heard out and tapped away; then the house and its journey.
@@ -210,10 +129,16 @@ for (const device of devices) {
       await waitFrames(page, 120);
       await shot(page, device, "house");
       const houseRate = await frameRate(page);
+      // The rest comes while she plays, and the service worker keeps all of it for a visit with no network.
+      const restAfterHouse = await allData(page);
+      const { total, longestWait } = await data(page);
+      assert.equal(await keptData(page), total);
       await appendFile(join(shots, "figures.txt"), `${device.name} ${device.viewport.width}x${device.viewport.height}` +
-        ` at ${device.scale}x: first picture ${firstPicture} ms, home screen ${homeScreen} ms (with the reload that` +
-        ` isolates the page and the first tap), ${homeRate} frames/s at home, ${houseRate} in the house,` +
-        ` peak page memory ${await peakPageMemory()} MiB\n`);
+        ` at ${device.scale}x: first picture ${firstPicture} ms, ready for the first tap ${firstTap} ms,` +
+        ` home screen ${homeScreen} ms (with the reload that` +
+        ` isolates the page and the first tap) with ${dataAtHome.arrived} of ${total} later files there,` +
+        ` the rest ${restAfterHouse} ms after the house came, longest wait for a file ${longestWait} ms,` +
+        ` ${homeRate} frames/s at home, ${houseRate} in the house, peak page memory ${await peakPageMemory()} MiB\n`);
       const kept = await saved(page);
       assert.match(String(kept.coins), /^\d+$/);
       assert.equal(kept.level, "1");
@@ -241,6 +166,9 @@ for (const device of devices) {
       await page3.goto(address);
       const back = await resumes(page3, "offline", "2");
       assert.deepEqual([back.coins, back.level], [left.coins, left.level]);
+      // All the data that comes while she plays comes from what the worker kept.
+      await allData(page3);
+      assert.equal((await data(page3)).arrived, total);
       await offline.close();
 
       // Each launch counts itself in the save, which shows that the game read hers and kept it whole.

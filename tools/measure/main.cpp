@@ -20,9 +20,9 @@
 
 #include "drive/driver.h"
 #include "drive/stopwatch.h"
-#include "economy/economy.h"
 #include "render/draw.h"
 #include "ui/dialogs/dialogs.h"
+#include "ui/shop/shop.h"
 
 namespace pemma {
 namespace {

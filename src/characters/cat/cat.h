@@ -1,6 +1,7 @@
 #pragma once
 
 #include "characters/requests.h"
+#include "core/child.h"
 #include "core/object.h"
 #include "progression/unlock_effect.h"
 
@@ -115,9 +116,6 @@ class o_cat : public Object, public Padlocked {
 
 /// Startles the cat, if there is one.
 void sc_cat_shake(Game& game);
-
-/// The size of the cat, and of what she leaves behind, at a height in the room.
-constexpr double cat_scale_at(double y) { return y / (1445 * factor) + 0.35 * factor; }
 
 constexpr bool cat_wishes_in(Room room) { return is_one_of(room, {Room::living, Room::kitchen, Room::bedroom}); }
 

@@ -7,10 +7,10 @@
 #include "core/controls/taps.h"
 #include "core/controls/timers.h"
 #include "core/needs.h"
+#include "core/offers.h"
 #include "economy/stock.h"
 #include "flow/sound.h"
 #include "services/analytics.h"
-#include "ui/dialogs/dialogs.h"
 
 // The cat's needs, wishes and taps, which she attends to only while she sits.
 
@@ -123,7 +123,7 @@ void o_cat::answer_tap() {
 
 void o_cat::offer_for_sale() {
   if (!Usc_clicked(game) || !touch_box(scale.y).contains(game.input.pointer)) return;
-  if (!blocked(game, cat_gate - TapGate::shop) && !refuse_during_tutorial(game)) offer_unless_owned(game, Item::cat);
+  if (!blocked(game, cat_gate - TapGate::shop) && !ask_to_finish_tutorial(game)) offer_to_own(game, Item::cat);
 }
 
 }  // namespace pemma

@@ -6,11 +6,11 @@
 #include "characters/cat/messes.h"
 #include "characters/pemma/pemma.h"
 #include "core/needs.h"
+#include "core/offers.h"
 #include "core/save.h"
 #include "economy/stock.h"
 #include "flow/sound.h"
 #include "services/analytics.h"
-#include "ui/dialogs/dialogs.h"
 
 namespace pemma {
 
@@ -71,7 +71,7 @@ constexpr Offer ball_offer{Item::cat_ball, "Tried to unlock Cat Ball", "Tried to
 bool report_and_offer(Game& game, const Offer& offer) {
   if (owns(game, offer.item)) return false;
   sc_flurry(game, is_unlocked(game, offer.item) ? offer.once_unlocked : offer.while_locked);
-  return offer_unless_owned(game, offer.item);
+  return offer_to_own(game, offer.item);
 }
 
 bool is_free_to_play(const o_cat* cat) { return cat && !cat->resting() && !cat->eating() && !cat->force_eat; }
@@ -104,7 +104,7 @@ void o_cat_bed::update() {
 
 void o_cat_bed::invite_cat() {
   auto* cat = game.first<o_cat>();
-  if (refuse_during_tutorial(game) || has_cat || !cat || report_and_offer(game, bed_offer)) return;
+  if (ask_to_finish_tutorial(game) || has_cat || !cat || report_and_offer(game, bed_offer)) return;
   if (!is_unlocked(game, Item::cat) || cat->eating() || cat->state == cat_state_ball_play || cat->goto_bed) return;
   cat->send_to_bed();
   glow_.mark_used();
@@ -152,7 +152,7 @@ void o_cat_ball::update() {
 }
 
 void o_cat_ball::pick_up() {
-  if (refuse_during_tutorial(game) || report_and_offer(game, ball_offer)) return;
+  if (ask_to_finish_tutorial(game) || report_and_offer(game, ball_offer)) return;
   if (!is_free_to_play(game.first<o_cat>()) || game.exists<o_cleaner>()) return;
   drag_.grab();
   alpha = 0;

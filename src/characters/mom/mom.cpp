@@ -7,9 +7,9 @@
 #include "assets/sounds.h"
 #include "characters/pemma/pemma.h"
 #include "characters/surroundings.h"
+#include "core/badges.h"
 #include "core/controls/tap_gate.h"
 #include "flow/sound.h"
-#include "ui/badges.h"
 
 namespace pemma {
 namespace {

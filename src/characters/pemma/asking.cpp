@@ -6,9 +6,9 @@
 #include "core/controls/tap_gate.h"
 #include "core/controls/timers.h"
 #include "core/save.h"
+#include "core/top_bar.h"
 #include "core/tutorials.h"
 #include "flow/sound.h"
-#include "ui/hud/hud.h"
 
 // The states in which she wants something of the player.
 
@@ -73,7 +73,7 @@ void introduce_room_shortcuts(Game& game) {
   if (game.record._tutorial_request_toilet || blocked(game, TapGate::narrator)) return;
   mark_done(game, game.record._tutorial_request_toilet);
   for (const HudButton button : {HudButton::bathroom, HudButton::kitchen, HudButton::living})
-    puff_hud_padlock(game, button);
+    puff_top_bar_padlock(game, button);
   sc_create_tutorial(game, tut_kitchen3);
 }
 

@@ -3,9 +3,9 @@
 #include "assets/characters/pemma.h"
 #include "assets/characters/things.h"
 #include "characters/pemma/behaviour.h"
+#include "core/badges.h"
 #include "core/pause.h"
 #include "core/place.h"
-#include "ui/badges.h"
 
 namespace pemma {
 namespace {

@@ -1,8 +1,14 @@
 #pragma once
 
 #include "core/basics.h"
+#include "core/text.h"
 
 namespace pemma {
+
+/// The ribbon across the top of every panel: where it lies, in design units from the panel's centre, and the colour
+/// of the title on it.
+inline constexpr Point panel_banner_spot{0, -288};
+inline constexpr Colour panel_banner_colour = butter;
 
 /// How every panel comes and goes: it grows past its size, settles back, and shrinks to nothing.
 class PanelMotion {

@@ -46,12 +46,16 @@ struct Library::Index {
 
   Manifest manifest;
   std::string folder;
+  const DataFiles* arriving = nullptr;
   Table<PictureData> pictures{manifest.pictures};
   Table<SoundData> sounds{manifest.sounds};
   Table<FontData> fonts{manifest.fonts};
 };
 
-Library::Library(const std::string& data_folder) : Library(read_manifest(data_folder), data_folder) {}
+Library::Library(const std::string& data_folder, const DataFiles* arriving)
+    : Library(read_manifest(data_folder), data_folder) {
+  index_->arriving = arriving;
+}
 Library::Library(Manifest manifest, std::string data_folder)
     : index_(std::make_unique<Index>(std::move(manifest), std::move(data_folder))) {}
 Library::~Library() = default;
@@ -66,5 +70,9 @@ const SoundData& Library::operator[](Sound sound) const { return index_->sounds[
 const FontData& Library::operator[](Font font) const { return index_->fonts[font.id]; }
 const Manifest& Library::manifest() const { return index_->manifest; }
 std::string Library::path_of(std::string_view file) const { return fmt::format("{}/{}", index_->folder, file); }
+
+std::optional<std::string> Library::bytes(std::string_view file) const {
+  return index_->arriving ? index_->arriving->bytes(file) : file_bytes(path_of(file));
+}
 
 }  // namespace engine

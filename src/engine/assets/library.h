@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -14,12 +15,22 @@ struct PictureData;
 struct SoundData;
 struct FontData;
 
+/// Where the files of the data folder come from. A desktop has them all from the start; a browser receives most of
+/// them while the game goes on, and a read of one that has not come yet waits for it.
+class DataFiles {
+ public:
+  virtual ~DataFiles() = default;
+  /// The whole of a file, named as in the manifest; nothing when it cannot be read. Any thread may ask.
+  virtual std::optional<std::string> bytes(std::string_view file) const = 0;
+};
+
 /// What is known about the baked assets without loading a pixel or a sample. The handle "none" is an empty
 /// picture of one frame, or a silence of no length.
 class Library {
  public:
-  /// Reads the manifest in a data folder; throws std::runtime_error when it is missing or damaged.
-  explicit Library(const std::string& data_folder);
+  /// Reads the manifest in a data folder; throws std::runtime_error when it is missing or damaged. The other files
+  /// are read from the folder too, unless they come from `arriving`.
+  explicit Library(const std::string& data_folder, const DataFiles* arriving = nullptr);
   Library(Manifest manifest, std::string data_folder);
   ~Library();
 
@@ -38,6 +49,8 @@ class Library {
   const FontData& operator[](Font font) const;
   const Manifest& manifest() const;
   std::string path_of(std::string_view file) const;
+  /// The whole of a data file, once it is there; nothing when it cannot be read.
+  std::optional<std::string> bytes(std::string_view file) const;
 
  private:
   struct Index;

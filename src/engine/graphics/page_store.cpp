@@ -7,7 +7,6 @@
 #include <utility>
 
 #include "engine/assets/library.h"
-#include "engine/storage/files.h"
 
 namespace engine {
 namespace {
@@ -97,9 +96,9 @@ void PageStore::decode_in_turn(std::vector<Reading> all) const {
 }
 
 std::string PageStore::file_of(std::size_t number) const {
-  const std::string path = library_.path_of(library_.manifest().pages[number].file);
-  std::optional<std::string> bytes = file_bytes(path);
-  if (!bytes) throw std::runtime_error("the game's data is damaged: cannot read " + path);
+  const std::string& file = library_.manifest().pages[number].file;
+  std::optional<std::string> bytes = library_.bytes(file);
+  if (!bytes) throw std::runtime_error("the game's data is damaged: cannot read " + library_.path_of(file));
   return std::move(*bytes);
 }
 

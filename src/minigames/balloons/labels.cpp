@@ -5,9 +5,9 @@
 #include "assets/fonts.h"
 #include "assets/progression.h"
 #include "assets/ui/hud.h"
+#include "core/badges.h"
 #include "core/object.h"
 #include "core/text.h"
-#include "ui/badges.h"
 
 namespace pemma {
 namespace {

@@ -1,9 +1,9 @@
 #include "minigames/frame/invitation.h"
 
 #include "assets/fonts.h"
+#include "core/badges.h"
 #include "core/text.h"
 #include "engine/graphics/canvas.h"
-#include "ui/badges.h"
 
 namespace pemma {
 

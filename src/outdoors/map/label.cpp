@@ -3,11 +3,11 @@
 #include "assets/fonts.h"
 #include "assets/outdoors/map.h"
 #include "characters/hands.h"
+#include "core/badges.h"
 #include "core/text.h"
 #include "outdoors/map/layers.h"
 #include "progression/unlock_effect.h"
 #include "tutorial/locked_prop.h"
-#include "ui/badges.h"
 
 namespace pemma {
 namespace {

@@ -3,10 +3,10 @@
 #include "assets/fonts.h"
 #include "assets/outdoors/map.h"
 #include "assets/progression.h"
+#include "core/badges.h"
 #include "core/text.h"
 #include "outdoors/map/label.h"
 #include "outdoors/map/layers.h"
-#include "ui/badges.h"
 
 namespace pemma {
 namespace {

@@ -4,11 +4,11 @@
 #include <array>
 
 #include "assets/outdoors/park.h"
+#include "core/badges.h"
 #include "outdoors/booth.h"
 #include "outdoors/park/scenery.h"
 #include "progression/unlock_effect.h"
 #include "tutorial/locked_prop.h"
-#include "ui/badges.h"
 #include "ui/dialogs/dialogs.h"
 
 namespace pemma {

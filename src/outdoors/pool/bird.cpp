@@ -1,12 +1,12 @@
 #include "outdoors/pool/bird.h"
 
 #include "assets/outdoors/pool.h"
+#include "core/badges.h"
 #include "core/controls/timers.h"
 #include "core/needs.h"
 #include "economy/stock.h"
 #include "outdoors/pool/layers.h"
 #include "outdoors/soft_sounds.h"
-#include "ui/badges.h"
 #include "ui/dialogs/dialogs.h"
 
 namespace pemma {

@@ -3,9 +3,9 @@
 #include <array>
 
 #include "assets/outdoors/pool.h"
+#include "core/badges.h"
 #include "economy/stock.h"
 #include "outdoors/pool/layers.h"
-#include "ui/badges.h"
 #include "ui/dialogs/dialogs.h"
 
 namespace pemma {

@@ -6,7 +6,6 @@
 #include <utility>
 
 #include "engine/assets/manifest.h"
-#include "engine/storage/files.h"
 
 namespace platform {
 namespace {
@@ -52,9 +51,7 @@ void SdlMixer::add(Channel& channel, std::span<float> samples) {
   for (std::size_t i = 0; i < samples.size(); ++i) samples[i] += decoded_[i] * (from + slope * static_cast<float>(i));
 }
 
-std::string SdlMixer::read_file(engine::Sound sound) const {
-  return engine::file_bytes(library_.path_of(library_[sound].file)).value_or("");
-}
+std::string SdlMixer::read_file(engine::Sound sound) const { return library_.bytes(library_[sound].file).value_or(""); }
 
 void SdlMixer::load(engine::Sound sound) {
   if (device_ == 0 || files_.contains(sound.id)) return;

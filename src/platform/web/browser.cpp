@@ -22,6 +22,24 @@ EM_JS(void, add_written, (const char* name, const char* bytes, int size), {
 EM_JS(void, add_removed, (const char* name), { Module.pemmaPage.batch.removed.push(UTF8ToString(name)); });
 EM_JS(void, commit_batch, (), { Module.pemmaPage.keep(Module.pemmaPage.batch); });
 EM_JS(void, want_full_screen, (int on), { Module.pemmaPage.wantFullScreen(on !== 0); });
+// The answer waits in the thread's worker until the game has made room for it.
+EM_JS(int, fetch_file, (const char* address), {
+  try {
+    const request = new XMLHttpRequest();
+    request.open("GET", UTF8ToString(address), false);
+    request.responseType = "arraybuffer";
+    request.send();
+    if (request.status !== 200 || !request.response) return -1;
+    self.pemmaFetched = new Uint8Array(request.response);
+    return self.pemmaFetched.length;
+  } catch (failed) {
+    return -1;
+  }
+});
+EM_JS(void, take_fetched, (char* into), {
+  HEAPU8.set(self.pemmaFetched, into);
+  self.pemmaFetched = null;
+});
 EM_JS(void, show_failure, (const char* what), { Module.pemmaPage.showFailure(UTF8ToString(what)); });
 // clang-format on
 
@@ -45,6 +63,14 @@ void keep(const SyncedStorage::Changes& changes) {
     add_written(name.c_str(), bytes.data(), static_cast<int>(bytes.size()));
   for (const std::string& name : changes.removed) add_removed(name.c_str());
   commit_batch();
+}
+
+std::optional<std::string> fetch_data(const std::string& file) {
+  const int size = fetch_file(("data/" + file).c_str());
+  if (size < 0) return std::nullopt;
+  std::string bytes(static_cast<std::size_t>(size), '\0');
+  take_fetched(bytes.data());
+  return bytes;
 }
 
 void report_failure(std::string_view what) { show_failure(std::string(what).c_str()); }

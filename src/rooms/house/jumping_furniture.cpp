@@ -2,11 +2,11 @@
 
 #include "assets/characters/pemma.h"
 #include "characters/pemma/pemma.h"
+#include "core/badges.h"
 #include "flow/sound.h"
 #include "props/rest.h"
 #include "rooms/house/layers.h"
 #include "services/analytics.h"
-#include "ui/badges.h"
 
 namespace pemma {
 

@@ -6,8 +6,8 @@
 #include "core/object.h"
 #include "core/save.h"
 #include "core/tutorials.h"
-#include "economy/economy.h"
 #include "services/analytics.h"
+#include "ui/shop/shop.h"
 
 namespace pemma {
 namespace {

@@ -10,7 +10,6 @@
 #include "core/text.h"
 #include "services/leaderboards.h"
 #include "services/screens/screen.h"
-#include "ui/dialogs/painter.h"
 
 namespace pemma {
 namespace {
@@ -56,9 +55,9 @@ class o_standings : public ServiceScreen {
     dim_the_game(canvas, scale.x);
     if (scale.x == 0) return;
     canvas.draw(s_gui_external_panel_large, pos, {.scale = scale});
-    canvas.draw(s_gui_external_top_panel, at(PanelPainter::banner_spot), {.scale = scale});
-    sc_draw_text_with_shadow_color(canvas, lists_scores() ? "LEADERBOARDS" : "ACHIEVEMENTS",
-                                   at(PanelPainter::banner_spot), lettering(0.85, dialog_colour::banner));
+    canvas.draw(s_gui_external_top_panel, at(panel_banner_spot), {.scale = scale});
+    sc_draw_text_with_shadow_color(canvas, lists_scores() ? "LEADERBOARDS" : "ACHIEVEMENTS", at(panel_banner_spot),
+                                   lettering(0.85, panel_banner_colour));
     for (int trophy = trophy_balloons; trophy <= trophy_basketball; ++trophy) draw_entry(canvas, trophy);
     canvas.draw(s_gui_external_exit, at(exit_spot), {.scale = scale * (exit_held_ ? 0.95 : 1)});
   }

@@ -5,7 +5,6 @@
 
 #include "assets/ui/dialogs.h"
 #include "core/save.h"
-#include "economy/buying.h"
 #include "economy/stock.h"
 #include "flow/sound.h"
 #include "flow/transition.h"

@@ -31,4 +31,15 @@ struct ButtonKind {
 /// Some buttons change with the state of the game.
 const ButtonKind& kind_of(const Game& game, ButtonType type);
 
+// What the price buttons do. Each ends by closing its dialog.
+
+/// Buy.
+void sc_gui_button_clicked_type0(o_gui_panel_external& dialog);
+/// Unlock.
+void sc_gui_button_clicked_type8(o_gui_panel_external& dialog);
+/// Out of energy: use a potion, or buy one when there is none.
+void sc_gui_button_clicked_type14(o_gui_panel_external& dialog);
+/// Buy an energy potion.
+void sc_gui_button_clicked_type17(o_gui_panel_external& dialog);
+
 }  // namespace pemma

@@ -9,7 +9,7 @@ namespace pemma {
 
 namespace dialog_colour {
 inline constexpr Colour title{163, 20, 12};
-inline constexpr Colour banner = butter;
+inline constexpr Colour banner = panel_banner_colour;
 }  // namespace dialog_colour
 
 /// The text of a button, with the icon that may follow it.
@@ -27,7 +27,7 @@ void draw_button_label(const Game& game, Canvas& canvas, Point centre, const But
 class PanelPainter {
  public:
   static constexpr Point title_spot{0, -284};
-  static constexpr Point banner_spot{0, -288};
+  static constexpr Point banner_spot = panel_banner_spot;
 
   PanelPainter(const o_gui_panel_external& on, Canvas& with) : panel(on), game(on.game), canvas(with) {}
 

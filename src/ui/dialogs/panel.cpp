@@ -6,11 +6,11 @@
 #include "core/pause.h"
 #include "core/save.h"
 #include "core/veil.h"
-#include "economy/economy.h"
 #include "flow/sound.h"
 #include "progression/unlock_effect.h"
 #include "ui/dialogs/kinds.h"
 #include "ui/dialogs/painter.h"
+#include "ui/shop/shop.h"
 
 namespace pemma {
 namespace {

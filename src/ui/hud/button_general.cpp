@@ -1,12 +1,12 @@
 #include "ui/hud/button_general.h"
 
 #include "assets/ui/hud.h"
+#include "core/badges.h"
 #include "core/pause.h"
 #include "economy/stock.h"
 #include "flow/sound.h"
 #include "flow/transition.h"
 #include "services/analytics.h"
-#include "ui/badges.h"
 #include "ui/dialogs/dialogs.h"
 #include "ui/hud/shortcuts.h"
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "core/veil.h"
-#include "economy/inventory/quick_use.h"
 #include "flow/sound.h"
+#include "ui/bag/quick_use.h"
 #include "ui/hud/button_general.h"
 #include "ui/hud/inventory.h"
 

@@ -1,12 +1,8 @@
 #pragma once
 
-#include "core/basics.h"
+#include "core/top_bar.h"
 
 namespace pemma {
-
-// Where coins and hearts fly to, in the design space.
-inline constexpr Point hud_coin_spot{787, 50};
-inline constexpr Point hud_heart_spot{1625, 54};
 
 /// The top bar and its eight buttons.
 void create_hud(Game& game);
@@ -15,14 +11,13 @@ void create_edge_buttons(Game& game);
 /// As a room is left: closes the inventory, empties the mini-game coin box and shows every button again.
 void reset_hud(Game& game);
 
-enum class HudButton { pause, map, inventory, kitchen, bathroom, living, bedroom, pool };
-inline constexpr int hud_button_count = 8;
-/// A button's padlock goes up in a puff. The pool's does so by itself, as any `Padlocked` thing.
+/// A button's padlock goes up in a puff, for `puff_top_bar_padlock`. The pool's does so by itself, as any
+/// `Padlocked` thing.
 void puff_hud_padlock(Game& game, HudButton button);
 /// The same for the padlocks on the two "+" signs.
 void puff_plus_padlocks(Game& game);
 
-/// Experience has arrived: the level heart swells and sparkles.
+/// Experience has arrived: the level heart swells and sparkles, for `cheer_top_bar_heart`.
 void cheer_level_heart(Game& game);
 
 /// What `mark_challenge_news` asks for.

@@ -2,17 +2,17 @@
 
 #include "assets/sounds.h"
 #include "assets/ui/hud.h"
+#include "core/badges.h"
 #include "core/controls/tap_gate.h"
 #include "core/main_loop.h"
-#include "economy/economy.h"
-#include "economy/inventory/quick_use.h"
 #include "economy/stock.h"
 #include "flow/sound.h"
 #include "progression/unlock_effect.h"
 #include "services/analytics.h"
-#include "ui/badges.h"
+#include "ui/bag/quick_use.h"
 #include "ui/dialogs/dialogs.h"
 #include "ui/hud/hud.h"
+#include "ui/shop/shop.h"
 
 namespace pemma {
 namespace {

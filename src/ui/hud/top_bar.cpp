@@ -6,7 +6,7 @@
 #include "assets/ui/hud.h"
 #include "core/controls/tap_gate.h"
 #include "core/text.h"
-#include "economy/economy.h"
+#include "ui/bag/energy_potion.h"
 #include "ui/hud/cauldron.h"
 #include "ui/hud/gauge.h"
 #include "ui/hud/hud.h"

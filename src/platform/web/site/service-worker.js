@@ -1,5 +1,6 @@
 // Keeps the whole game for play without a network, and makes the page cross-origin isolated, which its threads
-// need, where the host does not.
+// need, where the host does not. What the first screens need is kept as the worker is installed; the rest of the
+// data as the game fetches it while she plays, so that the first visit leaves the whole game here.
 "use strict";
 
 // The build fills these in: a new version of the game has a new cache.
@@ -25,15 +26,20 @@ function isolated(response) {
   return new Response(response.body, { status: response.status, statusText: response.statusText, headers });
 }
 
-async function answer(request) {
+async function answer(event) {
+  const request = event.request;
   const cache = await caches.open(cacheName);
   const kept = await cache.match(request, { ignoreSearch: true }) ||
     (request.mode === "navigate" ? await cache.match("./") : undefined);
-  return isolated(kept || await fetch(request));
+  if (kept) return isolated(kept);
+  const fetched = await fetch(request);
+  if (fetched.ok && new URL(request.url).pathname.includes("/data/"))
+    event.waitUntil(cache.put(request, fetched.clone()));
+  return isolated(fetched);
 }
 
 self.addEventListener("fetch", (event) => {
   const request = event.request;
   if (request.method !== "GET" || new URL(request.url).origin !== self.location.origin) return;
-  event.respondWith(answer(request));
+  event.respondWith(answer(event));
 });

@@ -2,8 +2,8 @@
 
 #include "core/controls/timers.h"
 #include "core/object.h"
-#include "economy/economy.h"
 #include "rooms/bathroom/tools/eyes.h"
+#include "ui/shop/shop.h"
 
 namespace pemma {
 

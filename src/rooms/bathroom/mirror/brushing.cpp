@@ -2,6 +2,7 @@
 
 #include "assets/rooms/bathroom/mirror.h"
 #include "characters/hands.h"
+#include "core/badges.h"
 #include "core/energy.h"
 #include "core/needs.h"
 #include "core/quality.h"
@@ -10,7 +11,6 @@
 #include "rooms/bathroom/mirror/teeth.h"
 #include "rooms/bathroom/tools/tool.h"
 #include "services/analytics.h"
-#include "ui/badges.h"
 
 namespace pemma {
 namespace {

@@ -5,12 +5,12 @@
 #include "characters/hands.h"
 #include "characters/pemma/pemma.h"
 #include "characters/surroundings.h"
+#include "core/badges.h"
 #include "progression/padlock.h"
 #include "progression/unlock_effect.h"
 #include "props/entrance.h"
 #include "props/rest.h"
 #include "tutorial/locked_prop.h"
-#include "ui/badges.h"
 #include "ui/dialogs/dialogs.h"
 
 namespace pemma {

@@ -1,10 +1,10 @@
 #include "rooms/bathroom/room/mop.h"
 
 #include "assets/rooms/bathroom/room.h"
+#include "core/badges.h"
 #include "economy/stock.h"
 #include "progression/padlock.h"
 #include "rooms/bathroom/room/puddles.h"
-#include "ui/badges.h"
 #include "ui/dialogs/dialogs.h"
 
 namespace pemma {

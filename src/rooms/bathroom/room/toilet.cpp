@@ -4,13 +4,13 @@
 #include "assets/sounds.h"
 #include "characters/hands.h"
 #include "characters/pemma/pemma.h"
+#include "core/badges.h"
 #include "core/controls/tap_gate.h"
 #include "core/controls/touch.h"
 #include "economy/stock.h"
 #include "flow/sound.h"
 #include "progression/unlock_effect.h"
 #include "services/analytics.h"
-#include "ui/badges.h"
 #include "ui/dialogs/dialogs.h"
 
 namespace pemma {

@@ -1,11 +1,11 @@
 #include "rooms/bathroom/tools/tool.h"
 
+#include "core/badges.h"
 #include "core/controls/taps.h"
 #include "economy/stock.h"
 #include "engine/graphics/transform.h"
 #include "flow/sound.h"
 #include "rooms/bathroom/tools/hand_shower.h"
-#include "ui/badges.h"
 #include "ui/dialogs/dialogs.h"
 
 namespace pemma {

@@ -2,6 +2,7 @@
 #include "characters/hands.h"
 #include "characters/pemma/pemma.h"
 #include "characters/surroundings.h"
+#include "core/badges.h"
 #include "core/save.h"
 #include "flow/sound.h"
 #include "progression/unlock_effect.h"
@@ -11,7 +12,6 @@
 #include "rooms/house/toys/play_toys.h"
 #include "services/analytics.h"
 #include "tutorial/narrator.h"
-#include "ui/badges.h"
 
 namespace pemma {
 namespace {

@@ -1,8 +1,8 @@
 #include "assets/rooms/house/living.h"
 #include "characters/surroundings.h"
+#include "core/badges.h"
 #include "core/controls/timers.h"
 #include "rooms/house/living/furniture.h"
-#include "ui/badges.h"
 
 namespace pemma {
 namespace {

@@ -4,9 +4,9 @@
 #include "assets/rooms/house/toys.h"
 #include "assets/sounds.h"
 #include "characters/pemma/pemma.h"
+#include "core/badges.h"
 #include "core/needs.h"
 #include "flow/sound.h"
-#include "ui/badges.h"
 
 namespace pemma {
 namespace {

@@ -12,7 +12,6 @@
 #include "core/controls/timers.h"
 #include "core/object.h"
 #include "core/save.h"
-#include "economy/economy.h"
 #include "economy/stock.h"
 #include "flow/sound.h"
 #include "flow/transition.h"
@@ -21,6 +20,7 @@
 #include "services/analytics.h"
 #include "ui/dialogs/dialogs.h"
 #include "ui/hud/back_button.h"
+#include "ui/shop/shop.h"
 
 namespace pemma {
 namespace {

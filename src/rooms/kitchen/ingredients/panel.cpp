@@ -4,12 +4,12 @@
 
 #include "assets/fonts.h"
 #include "assets/ui/hud.h"
+#include "core/badges.h"
 #include "core/text.h"
 #include "economy/stock.h"
 #include "flow/sound.h"
 #include "rooms/kitchen/ingredients/machine.h"
 #include "rooms/kitchen/rooms.h"
-#include "ui/badges.h"
 #include "ui/dialogs/dialogs.h"
 #include "ui/dialogs/painter.h"
 

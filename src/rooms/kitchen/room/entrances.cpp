@@ -5,10 +5,10 @@
 #include "assets/rooms/house/signs.h"
 #include "assets/rooms/kitchen/room.h"
 #include "characters/hands.h"
+#include "core/badges.h"
 #include "economy/stock.h"
 #include "rooms/kitchen/room/appliances.h"
 #include "rooms/kitchen/room/table.h"
-#include "ui/badges.h"
 #include "ui/dialogs/dialogs.h"
 
 namespace pemma {

@@ -186,8 +186,7 @@ void o_sink_plate_mask::drop() {
 
 void o_sink_plate_mask::sc_spawn_dish() {
   game.create<o_sink_plate_object>();
-  // The finger reaches up into the bottle's foot, and bobs inside it.
-  if (!record._tutorial_request_park) sc_set_gui_hand(game, at_design(817, 236), 0.9, pointing_up);
+  if (!record._tutorial_request_park) sc_set_gui_hand(game, at_design(817, 249), 0.9, pointing_up);
 }
 
 void o_sink_plate_mask::book_clean_plate(int slot) {

@@ -6,6 +6,7 @@
 #include "assets/rooms/kitchen/sink.h"
 #include "assets/sounds.h"
 #include "characters/hands.h"
+#include "core/badges.h"
 #include "core/controls/taps.h"
 #include "core/needs.h"
 #include "core/quality.h"
@@ -15,7 +16,6 @@
 #include "rooms/kitchen/sink/plates.h"
 #include "rooms/kitchen/stars.h"
 #include "services/analytics.h"
-#include "ui/badges.h"
 #include "ui/dialogs/dialogs.h"
 #include "ui/hud/activity_bar.h"
 
@@ -124,9 +124,9 @@ void o_sink_soap_GUI::work(o_sink_plate_object& plate) {
   if (distance(placed(game.library.box(s_sink_soap_pouring), pos, 1, tilt_), plate.box()) > 2 * factor) return;
 
   take_from_stock();
-  // The finger reaches up into the sponge's lower half, and bobs inside it.
+  // The finger reaches up into the sponge on its dish, and bobs inside it.
   if (!std::exchange(plate.soaped, true) && !record._tutorial_request_park)
-    sc_set_gui_hand(game, at_design(1511, 212), 0.9, pointing_up);
+    sc_set_gui_hand(game, at_design(1521, 205), 0.9, pointing_up);
   if (!game.audio.is_playing(sd_bubbles)) game.audio.set_gain(sc_play_sound(game, sd_bubbles), 0.9);
   blow_bubbles(pos + polar(250 * sf, aim));
 }

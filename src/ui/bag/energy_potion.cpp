@@ -1,13 +1,12 @@
-#include "economy/inventory/energy_potion.h"
+#include "ui/bag/energy_potion.h"
 
 #include "assets/economy/inventory.h"
 #include "core/child.h"
 #include "core/controls/timers.h"
 #include "core/needs.h"
 #include "economy/buying.h"
-#include "economy/economy.h"
-#include "economy/inventory/quick_use.h"
 #include "flow/sound.h"
+#include "ui/bag/quick_use.h"
 #include "ui/dialogs/dialogs.h"
 
 namespace pemma {

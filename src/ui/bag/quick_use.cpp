@@ -1,4 +1,4 @@
-#include "economy/inventory/quick_use.h"
+#include "ui/bag/quick_use.h"
 
 #include "assets/fonts.h"
 #include "assets/ui/hud.h"

@@ -1,4 +1,4 @@
-#include "economy/shop/entry.h"
+#include "ui/shop/entry.h"
 
 #include "assets/economy/shop.h"
 #include "characters/hands.h"

@@ -17,10 +17,4 @@ class ShowsStock {
   virtual void shop_closed() = 0;
 };
 
-/// The potion that floats by the top bar while the child sleeps; there is at most one.
-void show_energy_potion_shortcut(Game& game);
-void remove_energy_potion_shortcut(Game& game);
-/// Draws it, if it is there.
-void sc_draw_gui_energy_potion(const Game& game, Canvas& canvas);
-
 }  // namespace pemma

@@ -1,4 +1,4 @@
-#include "ui/badges.h"
+#include "core/badges.h"
 
 #include "assets/fonts.h"
 #include "assets/ui/hud.h"

@@ -1,4 +1,4 @@
-#include "economy/inventory/balloons.h"
+#include "ui/bag/balloons.h"
 
 #include <cmath>
 

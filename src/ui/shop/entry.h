@@ -1,6 +1,6 @@
 #pragma once
 
-#include "economy/shop/controls.h"
+#include "ui/shop/controls.h"
 
 namespace pemma {
 

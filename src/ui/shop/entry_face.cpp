@@ -1,9 +1,9 @@
 #include "assets/economy/shop.h"
 #include "assets/fonts.h"
 #include "core/text.h"
-#include "economy/shop/entry.h"
 #include "economy/stock.h"
 #include "services/ads.h"
+#include "ui/shop/entry.h"
 
 namespace pemma {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/controls/press.h"
-#include "economy/shop/shop_panel.h"
+#include "ui/shop/shop_panel.h"
 
 namespace pemma {
 

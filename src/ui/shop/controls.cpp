@@ -1,4 +1,4 @@
-#include "economy/shop/controls.h"
+#include "ui/shop/controls.h"
 
 #include "assets/economy/shop.h"
 #include "assets/ui/hud.h"

@@ -1,4 +1,4 @@
-#include "economy/shop/shop_panel.h"
+#include "ui/shop/shop_panel.h"
 
 #include <algorithm>
 
@@ -8,12 +8,12 @@
 #include "core/save.h"
 #include "core/text.h"
 #include "core/veil.h"
-#include "economy/economy.h"
-#include "economy/shop/controls.h"
-#include "economy/shop/entry.h"
 #include "flow/sound.h"
 #include "flow/transition.h"
 #include "services/analytics.h"
+#include "ui/shop/controls.h"
+#include "ui/shop/entry.h"
+#include "ui/shop/shop.h"
 
 namespace pemma {
 namespace {

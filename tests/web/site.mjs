@@ -1,0 +1,131 @@
+// What the site's tests share: the devices they play on, the browser, and the steps of a play, watched through what
+// the game tells the page.
+import assert from "node:assert/strict";
+import { join, resolve } from "node:path";
+import { chromium } from "playwright-core";
+
+export const site = resolve(process.env.SITE || "build/web/site");
+export const shots = resolve(process.env.SHOTS || "build/web/shots");
+const browser = process.env.CHROMIUM || "/usr/bin/chromium";
+// Software GL, as on a machine with no graphics card; a real tablet draws far faster.
+const chromiumArgs = ["--no-sandbox", "--use-gl=angle", "--use-angle=swiftshader", "--enable-unsafe-swiftshader",
+  "--no-first-run", "--disable-background-networking", "--disable-component-update", "--disable-sync"];
+
+// Points of the design screen that the play taps, as the driver's plays tap them. A 4:3 room's number is its 16:9
+// twin's plus 29.
+const layouts = {
+  wide: { width: 1920, rooms: 0, play: [960, 945], story: [1777, 957], house: [516, 640], go: [1140, 789] },
+  narrow: { width: 1440, rooms: 29, play: [720, 828], story: [1297, 957], house: [276, 640], go: [900, 789] },
+};
+export const room = { home: 3, story: 6, map: 7, house: 10 };
+
+export const devices = [
+  { name: "tablet", viewport: { width: 1024, height: 768 }, scale: 2, layout: layouts.narrow },
+  { name: "phone", viewport: { width: 844, height: 390 }, scale: 3, layout: layouts.wide },
+];
+
+export function launch(profile, device) {
+  return chromium.launchPersistentContext(profile, {
+    executablePath: browser, headless: true, args: chromiumArgs,
+    viewport: device.viewport, deviceScaleFactor: device.scale, isMobile: true, hasTouch: true,
+  });
+}
+
+export const state = (page) => page.evaluate(() => window.Module && window.Module._pemma_room
+  ? { room: window.Module._pemma_room(), frames: window.Module._pemma_frames() } : { room: -1, frames: 0 });
+
+/** How much of the data that comes while she plays has arrived, and the longest that the game waited for a file. */
+export const data = (page) => page.evaluate(() => ({
+  arrived: window.Module._pemma_data_arrived(),
+  missing: window.Module._pemma_data_missing(),
+  total: window.Module._pemma_data_total(),
+  longestWait: Math.round(window.Module._pemma_data_longest_wait_ms()),
+}));
+
+/** Waits until all the data has arrived; the time it took. */
+export async function allData(page) {
+  const begun = Date.now();
+  for (;;) {
+    const now = await data(page);
+    if (now.total > 0 && now.arrived === now.total) {
+      assert.equal(now.missing, 0, "some files of data could not be had");
+      return Date.now() - begun;
+    }
+    assert.ok(Date.now() < begun + 240_000, `only ${now.arrived} of ${now.total} files of data came`);
+    await page.waitForTimeout(100);
+  }
+}
+
+/** The files of the game's data that the service worker keeps. */
+export const keptData = (page) => page.evaluate(async () => {
+  const names = await caches.keys();
+  const cache = await caches.open(names.find((name) => name.startsWith("pemma-zindle-")));
+  return (await cache.keys()).filter((request) => new URL(request.url).pathname.includes("/data/")).length;
+});
+
+export async function until(page, what, check, seconds = 240) {
+  const end = Date.now() + seconds * 1000;
+  for (;;) {
+    const now = await state(page);
+    if (await check(now)) return now;
+    assert.ok(Date.now() < end, `${what} did not come within ${seconds} s; the game is in room ${now.room}`);
+    await page.waitForTimeout(100);
+  }
+}
+
+export const untilRoom = (page, device, name) =>
+  until(page, `room ${name}`, (now) => now.room === room[name] + device.layout.rooms);
+
+export async function waitFrames(page, count) {
+  const { frames } = await state(page);
+  await until(page, `${count} frames`, (now) => now.frames >= frames + count);
+}
+
+/** A finger on a point of the design screen, through the letterbox of the window. */
+export async function tap(page, device, [x, y]) {
+  const { width, height } = device.viewport;
+  const scale = Math.min(width / device.layout.width, height / 1080);
+  const left = (width - device.layout.width * scale) / 2;
+  const top = (height - 1080 * scale) / 2;
+  await page.touchscreen.tap(left + x * scale, top + y * scale);
+}
+
+export async function shot(page, device, step) {
+  await page.screenshot({ path: join(shots, `${device.name}-${step}.png`) });
+}
+
+/**
+ * The page up to the first tap, which starts the game and its sound, and on to the home screen; the time it came, and
+ * how much of the data that comes while she plays had arrived by then.
+ */
+export async function start(page, device, step) {
+  await page.waitForFunction(() => window.pemmaReady === true, null, { timeout: 180_000 });
+  await shot(page, device, `${step}-tap`);
+  const failure = await page.locator("#failure").isVisible();
+  assert.equal(failure, false, "the page shows a failure");
+  await page.touchscreen.tap(device.viewport.width / 2, device.viewport.height / 2);
+  await untilRoom(page, device, "home");
+  const home = Date.now();
+  const dataAtHome = await data(page);
+  // The daily gift's panel, which the back key puts away.
+  await waitFrames(page, 150);
+  await page.keyboard.press("Backspace");
+  await waitFrames(page, 60);
+  await shot(page, device, `${step}-home`);
+  return { home, dataAtHome };
+}
+
+/** From the home screen through the story, with a shot of it, to the map. */
+export async function throughTheStory(page, device) {
+  await tap(page, device, device.layout.play);
+  await untilRoom(page, device, "story");
+  await waitFrames(page, 120);
+  await shot(page, device, "story");
+  // The story turns its own pages but the last, whose button leads to the map.
+  await until(page, "the map", async (now) => {
+    if (now.room === room.map + device.layout.rooms) return true;
+    await tap(page, device, device.layout.story);
+    await waitFrames(page, 120);
+    return false;
+  }, 900);
+}
