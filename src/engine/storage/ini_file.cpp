@@ -152,7 +152,6 @@ IniFile::IniFile(Storage& storage, const std::string& name, std::string text)
 void IniFile::keep_as_damaged() {
   if (damaged_original_ || kept_copy_) return;
   damaged_original_ = as_read_;
-  content_->changed = true;
 }
 
 void IniFile::store() {

@@ -46,8 +46,8 @@ class IniFile : public Ini {
   /// A damaged file is kept aside as it was, under a name of its own, at the first store. That name, the first time
   /// it is asked for once the copy is there; nothing before and after, so that it is told of once.
   std::optional<std::string> take_kept_copy() { return std::exchange(kept_copy_, std::nullopt); }
-  /// Keeps the file aside as it was read, as a damaged one is, for a file whose lines all make sense but that cannot
-  /// be whole.
+  /// Keeps the file aside as it was read at the next store, as a damaged one is, for a file whose lines all make
+  /// sense but that cannot be whole.
   void keep_as_damaged();
 
  private:
