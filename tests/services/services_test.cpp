@@ -113,6 +113,7 @@ TEST(RewardedVideo, PaysOnceHoweverItsDialogIsClosed) {
 }
 
 TEST(RewardedVideo, TheShopsFreeCoinsAreKeptAsSoonAsTheyShow) {
+  if (built_for_touch_laptop()) GTEST_SKIP() << "a touch laptop's shop has no coins tab";
   Player player(Room::shop, "ads ready");
   const int coins = player.record()._stars;
   player.run("wait 45\ntap \"FREE!\"");
