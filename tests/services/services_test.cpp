@@ -210,7 +210,7 @@ TEST(Reminders, ComeAtTheirLocalTimesOnTheNightTheClocksChange) {
     driver.wait(40);
     const auto& pending = driver.services().pending;
     ASSERT_THAT(pending, SizeIs(2));
-    const auto local = [&](Instant instant) { return utc_date(instant + zone(instant)); };
+    const auto local = [&in = zone](Instant instant) { return utc_date(instant + in(instant)); };
     EXPECT_THAT(local(pending[0].time), FieldsAre(2026, launch.month, launch.day + 1, first_hour, launch.minute, 0, _));
     EXPECT_THAT(local(pending[1].time),
                 FieldsAre(2026, launch.month, launch.day + 1, second_hour, launch.minute, 0, _));
