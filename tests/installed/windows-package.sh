@@ -1,8 +1,8 @@
 #!/bin/sh
-# windows-package.sh BUILD: makes the installer twice, signed with a certificate made here for the test and unsigned,
-# and checks what Windows reads of the installer and the game (their version, icon and manifest), that the build says
-# once that nothing is signed, and, installed silently under wine, the texts beside the game, the uninstall entry and
-# the signatures of the game, the uninstaller and the installer.
+# windows-package.sh BUILD: makes the installer twice, unsigned and signed with a certificate made for the test and
+# timestamped by a server of its own, and checks what Windows reads of the installer and the game (their version, icon
+# and manifest), that the build says once that nothing is signed, and, installed silently under wine, the texts beside
+# the game, the uninstall entry and the signatures of the game, the uninstaller and the installer.
 set -eu
 build=$1
 source=$(cd "$(dirname "$0")/../.." && pwd)
@@ -10,12 +10,39 @@ source=$(cd "$(dirname "$0")/../.." && pwd)
 wine=${WINE:-/usr/lib/wine/wine64}
 resources() { x86_64-w64-mingw32-windres -i "$1" -O rc; }
 
-# A publisher's certificate for code signing, of the kind a test can make.
-openssl req -x509 -newkey rsa:2048 -nodes -days 2 -subj "/CN=Pemma Zindle test publisher" \
-  -addext extendedKeyUsage=codeSigning -keyout "$scratch/key.pem" -out "$scratch/cert.pem" 2>/dev/null
-verify() { osslsigncode verify -CAfile "$scratch/cert.pem" -in "$1" >"$scratch/verified" 2>&1; }
+# A publisher's certificate for code signing, and a timestamp authority on this machine, of the kind a test can make.
+certificate() { # certificate NAME SUBJECT USE
+  openssl req -x509 -newkey rsa:2048 -nodes -days 2 -subj "/CN=$2" -addext "extendedKeyUsage=$3" \
+    -keyout "$scratch/$1-key.pem" -out "$scratch/$1.pem" 2>/dev/null
+}
+certificate publisher "Pemma Zindle test publisher" codeSigning
+certificate timestamps "Test timestamps" critical,timeStamping
+echo 01 >"$scratch/serial"
+cat >"$scratch/tsa.cnf" <<EOF
+[tsa]
+default_tsa = test
+[test]
+serial = $scratch/serial
+signer_cert = $scratch/timestamps.pem
+signer_key = $scratch/timestamps-key.pem
+signer_digest = sha256
+default_policy = 1.2.3.4.1
+digests = sha256
+ess_cert_id_alg = sha256
+EOF
+mkfifo "$scratch/port"
+python3 "$source/tests/installed/timestamp-server.py" "$scratch/tsa.cnf" >"$scratch/port" &
+authority=$!
+at_exit='kill $authority'
+read -r port <"$scratch/port" || fail "the timestamp server did not start"
+# verify FILE: its signature holds, by the publisher, with a timestamp.
+verify() {
+  osslsigncode verify -CAfile "$scratch/publisher.pem" -TSA-CAfile "$scratch/timestamps.pem" -in "$1" \
+    >"$scratch/verified" 2>&1 && grep -q 'Timestamp Server Signature verification: ok' "$scratch/verified"
+}
 
-PEMMA_SIGN_CERT=$scratch/cert.pem PEMMA_SIGN_KEY=$scratch/key.pem \
+PEMMA_SIGN_CERT=$scratch/publisher.pem PEMMA_SIGN_KEY=$scratch/publisher-key.pem \
+  PEMMA_SIGN_TIMESTAMP=http://127.0.0.1:$port/ \
   cpack -B "$scratch/signed" --config "$build/CPackConfig.cmake" >"$scratch/signed.log" 2>&1 &
 signed=$!
 env -u PEMMA_SIGN_CERT cpack -B "$scratch/plain" --config "$build/CPackConfig.cmake" >"$scratch/plain.log" 2>&1 ||
@@ -27,7 +54,8 @@ plain=$(echo "$scratch"/plain/pemma-zindle-*-windows-x64.exe)
 [ "$(grep -c 'signed' "$scratch/plain.log")" = 1 ] && grep -q '^Nothing is signed' "$scratch/plain.log" ||
   fail "without a certificate the build did not say once that nothing is signed: $(grep signed "$scratch/plain.log")"
 if verify "$plain"; then fail "the installer made without a certificate is signed"; fi
-grep -q '^Signing with cert.pem' "$scratch/signed.log" || fail "the build did not say that it signs"
+grep -q '^Signing with publisher.pem, timestamped by http://127' "$scratch/signed.log" ||
+  fail "the build did not say how it signs"
 verify "$installer" || fail "the installer's signature does not verify: $(cat "$scratch/verified")"
 
 # Each program names itself in full, and holds the icon drawn at each size that Windows shows.
@@ -57,7 +85,7 @@ done
 export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" WINEPREFIX="$scratch/wine"
 mkdir -p "$WINEPREFIX"
 wineserver --persistent </dev/null >/dev/null 2>&1
-at_exit='wineserver --kill 2>/dev/null || :'
+at_exit='kill $authority; wineserver --kill 2>/dev/null || :'
 "$wine" wineboot --init </dev/null >/dev/null 2>&1
 "$wine" "$installer" /S
 folder=$(echo "$WINEPREFIX"/drive_c/users/*/AppData/Local/Programs/Pemma\ Zindle)
