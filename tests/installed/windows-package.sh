@@ -33,7 +33,7 @@ EOF
 mkfifo "$scratch/port"
 python3 "$source/tests/installed/timestamp-server.py" "$scratch/tsa.cnf" >"$scratch/port" &
 authority=$!
-at_exit='kill $authority 2>/dev/null || :'
+at_exit="kill $authority 2>/dev/null || :"
 read -r port <"$scratch/port" || fail "the timestamp server did not start"
 # verify FILE: its signature holds, by the publisher, with a timestamp.
 verify() {
@@ -85,7 +85,7 @@ done
 export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" WINEPREFIX="$scratch/wine"
 mkdir -p "$WINEPREFIX"
 wineserver --persistent </dev/null >/dev/null 2>&1
-at_exit='kill $authority 2>/dev/null; wineserver --kill 2>/dev/null || :'
+at_exit="kill $authority 2>/dev/null; wineserver --kill 2>/dev/null || :"
 "$wine" wineboot --init </dev/null >/dev/null 2>&1
 "$wine" "$installer" /S
 folder=$(echo "$WINEPREFIX"/drive_c/users/*/AppData/Local/Programs/Pemma\ Zindle)
