@@ -89,7 +89,10 @@ for (const device of devices) {
       await page2.goto(site.address);
       await page2.waitForFunction(() => window.pemmaReady === true, null, { timeout: 180_000 });
       await putSave(page2, await playerPastTheTutorial(progress.coins, progress.level));
-      await page2.reload();
+      // A hard reload, which loads the page past the service worker, plays all the same.
+      await (await online.newCDPSession(page2)).send("Page.reload", { ignoreCache: true });
+      await page2.waitForFunction(() => document.readyState === "complete");
+      assert.equal(await page2.evaluate(() => navigator.serviceWorker.controller), null);
       // The first launch of the day brings the daily gift's coins: the second visit must find just as many.
       const left = await resumes(page2, "reload", "1");
       assert.ok(Number(left.coins) >= Number(progress.coins));
