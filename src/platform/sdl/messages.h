@@ -36,6 +36,9 @@ std::string explanation(StartProblem problem, std::string_view detail);
 /// The game plays on without saving; `folder` is where it would have saved, or empty when it had none.
 std::string no_saving_explanation(std::string_view folder);
 
+/// The text as this system's message box is handed it: broken into lines where the box does not wrap them itself.
+std::string box_text(std::string_view text);
+
 enum class Severity { stops, warns };
 
 /// On standard error, and in a box on the screen while one can be shown. Returns when the box is closed.
