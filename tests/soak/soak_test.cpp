@@ -143,8 +143,13 @@ void play_until_killed(const std::string& home, int seed, std::chrono::milliseco
   STARTUPINFOW start{.cb = sizeof(STARTUPINFOW)};
   PROCESS_INFORMATION child{};
   // With no console, for which wine would start a helper that outlives the test and holds its output open.
-  ASSERT_TRUE(
-      CreateProcessW(nullptr, line.data(), nullptr, nullptr, FALSE, DETACHED_PROCESS, nullptr, nullptr, &start, &child))
+  const auto started = [&] {
+    return CreateProcessW(nullptr, line.data(), nullptr, nullptr, FALSE, DETACHED_PROCESS, nullptr, nullptr, &start,
+                          &child) != 0;
+  };
+  // Now and then wine cannot start a program at all, and says so as an internal error (see tools/under-wine): it is
+  // started once more.
+  ASSERT_TRUE(started() || (GetLastError() == ERROR_INTERNAL_ERROR && started()))
       << "it did not start: error " << GetLastError();
   std::this_thread::sleep_for(after);
   constexpr UINT killed = 137;
