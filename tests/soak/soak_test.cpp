@@ -24,6 +24,7 @@
 #include "engine/storage/files.h"
 #include "flow/transition.h"
 #include "platform/sdl/folders.h"
+#include "support/driver_process.h"
 #include "support/player.h"
 #include "support/temporary_folder.h"
 
@@ -130,36 +131,16 @@ TEST_P(Soak, AMonkeyBreaksNothingAndTheMapCanBeReachedAgain) {
 constexpr const char* long_play = "until room 2\ngoto 10\nmonkey 10000000\n";
 
 #ifdef _WIN32
-/// Here a process cannot be forked: the driver program plays, and is ended as the system's task manager ends one. Its
-/// script lies beside the home, in a folder of this shard's own: the shards run side by side, and a script that they
-/// shared would now and then be emptied by another's writing it afresh just as this program read it, which would then
-/// end by itself with nothing to play.
+/// Here a process cannot be forked: the driver program plays. Its script lies beside the home, in a folder of this
+/// shard's own: the shards run side by side, and a script that they shared would now and then be emptied by another's
+/// writing it afresh just as this program read it, which would then end by itself with nothing to play.
 void play_until_killed(const std::string& home, int seed, std::chrono::milliseconds after) {
   const std::string script = home + "/../kill.play";
   std::ofstream(engine::file_path(script)) << long_play;
-  std::wstring line = (engine::file_path(platform::program_folder()) / "pemma-drive.exe").wstring();
-  line = L"\"" + line + L"\" --seed " + std::to_wstring(seed) + L" --home \"" + engine::file_path(home).wstring() +
-         L"\" \"" + engine::file_path(script).wstring() + L"\"";
-  STARTUPINFOW start{.cb = sizeof(STARTUPINFOW)};
-  PROCESS_INFORMATION child{};
-  // With no console, for which wine would start a helper that outlives the test and holds its output open.
-  const auto started = [&] {
-    return CreateProcessW(nullptr, line.data(), nullptr, nullptr, FALSE, DETACHED_PROCESS, nullptr, nullptr, &start,
-                          &child) != 0;
-  };
-  // Now and then wine cannot start a program at all, and says so as an internal error (see tools/under-wine): it is
-  // started once more.
-  ASSERT_TRUE(started() || (GetLastError() == ERROR_INTERNAL_ERROR && started()))
-      << "it did not start: error " << GetLastError();
+  DriverProcess game({"--seed", std::to_string(seed), "--home", home, script});
+  ASSERT_TRUE(game.started());
   std::this_thread::sleep_for(after);
-  constexpr UINT killed = 137;
-  const bool ended = TerminateProcess(child.hProcess, killed) != 0;
-  WaitForSingleObject(child.hProcess, INFINITE);
-  DWORD status = 0;
-  GetExitCodeProcess(child.hProcess, &status);
-  CloseHandle(child.hThread);
-  CloseHandle(child.hProcess);
-  ASSERT_TRUE(ended && status == killed) << "it ended before it was killed, with " << status;
+  ASSERT_TRUE(game.kill()) << "it ended before it was killed";
 }
 #else
 void play_until_killed(const std::string& home, int seed, std::chrono::milliseconds after) {
