@@ -61,7 +61,10 @@ class IngredientPanel : public Object {
  protected:
   template <class Row>
   void add_rows() {
-    for (const Item item : items_of(list_.tab)) game.create<Row>(list_, item);
+    for (const Item item : items_of(list_.tab)) {
+      game.create<Row>(list_, item);
+      ++rows_;
+    }
     place_rows();
   }
 
@@ -73,6 +76,7 @@ class IngredientPanel : public Object {
 
   const IngredientList& list_;
   ScrollHandle scroll_;
+  int rows_ = 0;
 };
 
 }  // namespace pemma

@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "core/energy.h"
+#include "core/larder.h"
 #include "core/save.h"
 #include "flow/sound.h"
 #include "rooms/kitchen/ingredients/machine.h"
 #include "rooms/kitchen/ingredients/panel.h"
-#include "rooms/kitchen/menu.h"
 #include "rooms/kitchen/rooms.h"
 #include "services/analytics.h"
 #include "ui/hud/activity_bar.h"
