@@ -1,6 +1,5 @@
 #include "core/larder.h"
 
-#include <algorithm>
 #include <stdexcept>
 
 namespace pemma {
@@ -27,7 +26,9 @@ constexpr bool numbered_once_each() {
   };
   for (const Fruit& fruit : fruits) count(fruit.snack);
   for (const Refreshment& refreshment : refreshments) count(refreshment.snack);
-  return std::ranges::all_of(uses, [](int used) { return used == 1; });
+  for (const int used : uses)
+    if (used != 1) return false;
+  return true;
 }
 static_assert(numbered_once_each());
 

@@ -1,6 +1,5 @@
 #include "assets/rooms/kitchen/fridge.h"
 
-#include <algorithm>
 #include <array>
 #include <optional>
 #include <string>
@@ -64,8 +63,12 @@ constexpr std::optional<Stowed> stowed(Item item) {
 
 constexpr bool stacks_each_once() {
   if (stacking.size() != foods.size() + fruits.size() + refreshments.size()) return false;
-  return std::ranges::all_of(stacking,
-                             [](Item item) { return stowed(item) && std::ranges::count(stacking, item) == 1; });
+  for (std::size_t i = 0; i < stacking.size(); ++i) {
+    if (!stowed(stacking.at(i))) return false;
+    for (std::size_t j = 0; j < i; ++j)
+      if (stacking.at(j) == stacking.at(i)) return false;
+  }
+  return true;
 }
 static_assert(stacks_each_once(), "the shelves stack every fruit, food and refreshment once");
 
