@@ -6,6 +6,7 @@
 #include "core/services.h"
 #include "core/tutorials.h"
 #include "economy/buying.h"
+#include "economy/coins.h"
 #include "economy/stock.h"
 #include "flow/sound.h"
 #include "services/ads.h"
@@ -63,7 +64,7 @@ void o_gui_shop_button::give_free_coins() {
     return;
   }
   sc_flurry(game, "Clicked 'Watch Video Ad' from Shop");
-  record._stars += video_reward;
+  earn(game, video_reward);
   show_rewarded_video(game);
 }
 
