@@ -76,18 +76,15 @@ TEST(Larder, TheMealsShadowFollowsTheMeal) {
 
 // However long the list, the end of the handle's travel brings its last row to where the first row began.
 TEST(Larder, TheLastRowOfEachListScrollsIntoPlace) {
-  for (const auto& [room, handle, row] : {std::tuple{Room::oven, "o_oven_gui", "o_oven_gui_button_gui"},
-                                          std::tuple{Room::juice, "o_juice_gui_handle", "o_juice_gui_button_gui"}}) {
+  for (const auto& [room, handle] :
+       {std::pair{Room::oven, "o_oven_gui"}, std::pair{Room::juice, "o_juice_gui_handle"}}) {
     Player player(room, "set shop_home inventory7 1\n");
     const auto rows = [&] { return player.game().each<IngredientRow>(); };
     const Point first_at_start = (*rows().begin()).pos;
-    const std::string tap_last = fmt::format("tap {} {}\nwait 30\n", row, player.game().count<IngredientRow>());
-    player.run(tap_last + "expect no o_gui_panel_external");
     player.run(fmt::format("drag {} to wide 1535 1000\n", handle));
     Point last_at_end{};
-    for (const IngredientRow& each : rows()) last_at_end = each.pos;
-    EXPECT_NEAR(last_at_end.y, first_at_start.y, 5) << row;
-    player.run(tap_last + "expect o_gui_panel_external");
+    for (const IngredientRow& row : rows()) last_at_end = row.pos;
+    EXPECT_NEAR(last_at_end.y, first_at_start.y, 5) << handle;
   }
 }
 

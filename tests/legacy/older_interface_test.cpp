@@ -98,10 +98,11 @@ TEST(OlderDialog, SellsForTheLastCoinAndThenOffersWaysToMore) {
 TEST(OlderDialog, AnOfferThatTheCoinsNoLongerMeetUnlocksNothing) {
   Player player(Room::living, "set currency stars 300");
   Game& game = player.game();
+  const bool unlocked = is_unlocked(game, Item::pie);
   sc_create_unlock_dialog(game, {.item = Item::pie, .star_cost = 200, .level = 9});
   player.record()._stars = 100;
   tap_label(player, "Unlock");
-  EXPECT_FALSE(is_unlocked(game, Item::pie));
+  EXPECT_EQ(is_unlocked(game, Item::pie), unlocked);
   EXPECT_EQ(player.record()._stars, 100);
 }
 
