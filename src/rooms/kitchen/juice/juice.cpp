@@ -128,20 +128,20 @@ class o_juice_machine : public KitchenMachine {
   Pulse glass_glow_{.high = 0.5, .rate = 0.02};
 };
 
-constexpr IngredientList fruit_list{.tab = Tab::fruits,
-                                    .title = "FRUITS & VEGETABLES",
-                                    .title_size = 0.65,
-                                    .use_label = "Blend",
-                                    .window_height = 679,
-                                    .top_margin = 15,
-                                    .board = s_juice_gui_panel,
-                                    .well = s_juice_gui_panel_fill,
-                                    .track = s_juice_gui_bar,
-                                    .handle = s_juice_gui_handle,
-                                    .card = s_juice_gui_frame,
-                                    .button = s_juice_gui_button,
-                                    .badge = s_juice_amount_indicator,
-                                    .items = s_juice_gui_fruit};
+constexpr IngredientList juices{.tab = Tab::fruits,
+                                .title = "FRUITS & VEGETABLES",
+                                .title_size = 0.65,
+                                .use_label = "Blend",
+                                .window_height = 679,
+                                .top_margin = 15,
+                                .board = s_juice_gui_panel,
+                                .well = s_juice_gui_panel_fill,
+                                .track = s_juice_gui_bar,
+                                .handle = s_juice_gui_handle,
+                                .card = s_juice_gui_frame,
+                                .button = s_juice_gui_button,
+                                .badge = s_juice_amount_indicator,
+                                .items = s_juice_gui_fruit};
 
 /// A fruit in the list.
 class o_juice_gui_button_gui final : public IngredientRow {
@@ -149,7 +149,7 @@ class o_juice_gui_button_gui final : public IngredientRow {
 };
 
 /// The list of fruits.
-class o_juice_gui_handle final : public IngredientPanelOf<o_juice_gui_button_gui, fruit_list> {
+class o_juice_gui_handle final : public IngredientPanelOf<o_juice_gui_button_gui, juices> {
   using IngredientPanelOf::IngredientPanelOf;
 };
 

@@ -172,23 +172,23 @@ bool biscuit_waits_for_first_meal(const Game& game, Item food) {
 }
 bool fed_once(const Game& game) { return game.record._tutorial_feed; }
 
-constexpr IngredientList food_list{.tab = Tab::food,
-                                   .title = "OVEN FOOD",
-                                   .title_size = 1,
-                                   .use_label = "Cook",
-                                   .window_height = 667,
-                                   .top_margin = 25,
-                                   .board = s_oven_gui_panel,
-                                   .well = s_oven_gui_panel_fill,
-                                   .track = s_oven_gui_bar,
-                                   .handle = s_oven_gui_handle,
-                                   .card = s_oven_gui_frame,
-                                   .button = s_oven_gui_button,
-                                   .badge = s_oven_amount_indicator,
-                                   .items = s_oven_gui_food,
-                                   .barred = barred_in_tutorial,
-                                   .shows_bar = biscuit_waits_for_first_meal,
-                                   .may_scroll = fed_once};
+constexpr IngredientList meals{.tab = Tab::food,
+                               .title = "OVEN FOOD",
+                               .title_size = 1,
+                               .use_label = "Cook",
+                               .window_height = 667,
+                               .top_margin = 25,
+                               .board = s_oven_gui_panel,
+                               .well = s_oven_gui_panel_fill,
+                               .track = s_oven_gui_bar,
+                               .handle = s_oven_gui_handle,
+                               .card = s_oven_gui_frame,
+                               .button = s_oven_gui_button,
+                               .badge = s_oven_amount_indicator,
+                               .items = s_oven_gui_food,
+                               .barred = barred_in_tutorial,
+                               .shows_bar = biscuit_waits_for_first_meal,
+                               .may_scroll = fed_once};
 
 /// A food in the list.
 class o_oven_gui_button_gui final : public IngredientRow {
@@ -196,7 +196,7 @@ class o_oven_gui_button_gui final : public IngredientRow {
 };
 
 /// The list of foods.
-class o_oven_gui final : public IngredientPanelOf<o_oven_gui_button_gui, food_list> {
+class o_oven_gui final : public IngredientPanelOf<o_oven_gui_button_gui, meals> {
   using IngredientPanelOf::IngredientPanelOf;
 };
 
