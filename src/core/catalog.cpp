@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "assets/economy/items.h"
+#include "core/larder.h"
 
 namespace pemma {
 namespace {
@@ -127,18 +128,29 @@ struct TabInfo {
   int size;
 };
 
+constexpr int size_of(const auto& rows) { return static_cast<int>(rows.size()); }
+
+// The kitchen's tabs are as long as its tables.
 constexpr std::array<TabInfo, catalog_tab_count + 1> tabs{{
-    {"fruits", "Fruits", Item::watermelon, 12},
-    {"food", "Food", Item::bread, 12},
+    {"fruits", "Fruits", Item::watermelon, size_of(fruits)},
+    {"food", "Food", Item::bread, size_of(foods)},
     {"toys", "Toys", Item::talking_doll, 17},
     {"happiness", "Happiness", Item::candies, 5},
     {"clothes", "Outfits", Item::formal_hairstyle, 16},
-    {"refreshments", "Refreshments", Item::orange_juice, 11},
+    {"refreshments", "Refreshments", Item::orange_juice, size_of(refreshments)},
     {"bathroom", "Hygiene", Item::face_soap, 7},
     {"pet", "Pets", Item::cat, 7},
     {"home", "House", Item::math_mini_game, 9},
     {"", "Coins", Item{item_count}, 0},
 }};
+
+constexpr bool tabs_follow_each_other() {
+  for (std::size_t tab = 0; tab < catalog_tab_count; ++tab)
+    if (static_cast<int>(tabs.at(tab).first) + tabs.at(tab).size != static_cast<int>(tabs.at(tab + 1).first))
+      return false;
+  return true;
+}
+static_assert(tabs_follow_each_other(), "a tab's items end where the next tab's begin");
 
 const TabInfo& about(Tab tab) { return tabs.at(static_cast<std::size_t>(tab)); }
 

@@ -4,6 +4,7 @@
 #include "core/energy.h"
 #include "core/needs.h"
 #include "core/save.h"
+#include "economy/coins.h"
 #include "economy/stock.h"
 #include "flow/sound.h"
 #include "services/analytics.h"
@@ -22,8 +23,7 @@ void sc_gui_shop_buy_item(Game& game, Item item) {
 }  // namespace
 
 bool pay_for(Game& game, Item item, int price, Sound sound) {
-  if (game.record._stars < price) return false;
-  game.record._stars -= price;
+  if (!spend(game, price)) return false;
   sc_gui_shop_buy_item(game, item);
   sc_play_sound(game, sound);
   sc_force_save(game);

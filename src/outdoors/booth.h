@@ -12,8 +12,6 @@ class Booth : public Entrance {
  protected:
   /// Goes to the game, with a cheer unless she is worn out.
   void start_game(Room room, Request request);
-  /// For the games that need her awake and with energy left: says why not, and is true when it did.
-  bool refuse_unless_rested();
 };
 
 /// Marks a booth that needs energy while there is none.

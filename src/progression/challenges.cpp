@@ -5,6 +5,7 @@
 #include "assets/sounds.h"
 #include "core/controls/tap_gate.h"
 #include "core/game.h"
+#include "core/larder.h"
 #include "core/panels.h"
 #include "core/save.h"
 #include "flow/sound.h"
@@ -31,7 +32,7 @@ constexpr std::array<ChallengeInfo, challenge_count> challenges{{
     {"Bath", "Shower time"},
     {"Food", "Relish ", 1, 5, " food item"},
     {"Toothbrush", "Clean the teeth"},
-    {"Juice", "Prepare ", 1, 11},
+    {"Juice", "Prepare ", 1, static_cast<int>(fruits.size()) - 1},
     {"Feed Cat", "Feed the cat"},
     {"Visit Park", "Visit the park"},
     {"Visit Wardrobe", "Explore the Wardrobe"},

@@ -2,6 +2,7 @@
 
 #include "core/game.h"
 #include "core/save.h"
+#include "economy/coins.h"
 #include "economy/stock.h"
 
 namespace pemma {
@@ -40,7 +41,7 @@ void pay_daily_gift(Game& game) {
   if (!record._daily_gift_owed) return;
   record._daily_gift_owed = false;
   const int day = record._consecutive_days;
-  record._stars += daily_gift_coins(game, day);
+  earn(game, daily_gift_coins(game, day));
   if (day == gift_days) give_item(game, Item::happiness_potion);
   save_now(game, record._daily_gift_owed);
   sc_force_save(game);

@@ -10,6 +10,7 @@
 #include "core/controls/tap_gate.h"
 #include "core/save.h"
 #include "core/top_bar.h"
+#include "economy/coins.h"
 #include "flow/sound.h"
 #include "progression/rewards.h"
 #include "services/analytics.h"
@@ -175,7 +176,7 @@ void o_star_reward::spin() {
 }
 
 void o_star_reward::pay() {
-  record._stars += coins;
+  earn(game, coins);
   record.coins_icon_scale_steps = 3;
 }
 

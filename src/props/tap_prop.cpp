@@ -18,6 +18,8 @@ void TapProp::update() {
   if (event == Press::Event::released_inside) tapped();
 }
 
+bool TapProp::refuse_while_resting() { return rules_.rest && pemma::refuse_while_resting(game, *rules_.rest); }
+
 void TapProp::draw(Canvas& canvas) {
   draw_self(canvas);
   draw_glow(canvas);

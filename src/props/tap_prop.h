@@ -3,6 +3,7 @@
 #include "core/controls/glow.h"
 #include "core/controls/press.h"
 #include "core/object.h"
+#include "ui/dialogs/rest.h"
 
 namespace pemma {
 
@@ -12,6 +13,8 @@ struct PropRules {
   double reach = 2 * factor;
   /// Until the tutorial is finished, every press ends in the message that says so, even one that slides off.
   bool after_tutorial = false;
+  /// How rested she must be for it, when she must be: see `refuse_while_resting`.
+  std::optional<Rest> rest{};
 };
 
 /// A piece of furniture that glows until it is first used, lights up under a press and acts on the release.
@@ -34,6 +37,8 @@ class TapProp : public Object {
   virtual bool takes_taps() const { return true; }
   virtual void tapped() = 0;
   void mark_used() { glow_.mark_used(); }
+  /// Unless she is as rested as its rules ask: says why not, and is true.
+  bool refuse_while_resting();
 
  private:
   PropRules rules_;

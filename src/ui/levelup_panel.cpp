@@ -13,6 +13,7 @@
 #include "core/save.h"
 #include "core/text.h"
 #include "core/veil.h"
+#include "economy/coins.h"
 #include "flow/sound.h"
 #include "progression/level_rewards.h"
 #include "services/analytics.h"
@@ -175,7 +176,7 @@ void o_levelup_panel::update() {
 
 void o_levelup_panel::pay() {
   if (std::exchange(paid_, true)) return;
-  record._stars += rewards_.stars_reward;
+  earn(game, rewards_.stars_reward);
   save_now(game, record._stars);
 }
 

@@ -3,9 +3,9 @@
 #include <set>
 
 #include "characters/pemma/pemma.h"
+#include "core/larder.h"
 #include "economy/stock.h"
 #include "rooms/kitchen/dishes.h"
-#include "rooms/kitchen/menu.h"
 #include "rooms/kitchen/sink/plates.h"
 #include "support/player.h"
 #include "ui/hud/back_button.h"

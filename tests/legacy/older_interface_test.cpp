@@ -94,6 +94,18 @@ TEST(OlderDialog, SellsForTheLastCoinAndThenOffersWaysToMore) {
   player.run("until room 8");
 }
 
+// The offer is priced when it opens: coins spent meanwhile are not spent again, below nothing.
+TEST(OlderDialog, AnOfferThatTheCoinsNoLongerMeetUnlocksNothing) {
+  Player player(Room::living, "set currency stars 300");
+  Game& game = player.game();
+  const bool unlocked = is_unlocked(game, Item::pie);
+  sc_create_unlock_dialog(game, {.item = Item::pie, .star_cost = 200, .level = 9});
+  player.record()._stars = 100;
+  tap_label(player, "Unlock");
+  EXPECT_EQ(is_unlocked(game, Item::pie), unlocked);
+  EXPECT_EQ(player.record()._stars, 100);
+}
+
 TEST(OlderDialog, BreaksALongOfferAfter63Characters) {
   const std::pair<UnlockOffer, const char*> cases[]{
       {{Item::pizza, 1000000, true}, "You are out of Pizza! You can buy this item for 1000000 Stars."},

@@ -5,10 +5,10 @@
 #include "assets/rooms/kitchen/sink.h"
 #include "characters/hands.h"
 #include "core/controls/tap_gate.h"
+#include "core/larder.h"
 #include "drive/commands.h"
 #include "drive/screen.h"
 #include "rooms/kitchen/dishes.h"
-#include "rooms/kitchen/menu.h"
 #include "rooms/kitchen/sink/plates.h"
 #include "support/player.h"
 

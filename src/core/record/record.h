@@ -220,9 +220,6 @@ struct Household {
 struct KitchenLeftovers {
   static constexpr int max_dishes = 8;
   static constexpr int max_trash = 4;
-  /// The numbers by which the save file knows the things that the fridge serves.
-  static constexpr int first_fridge_number = 537;
-  static constexpr int last_fridge_number = 559;
 
   std::array<int, 3> kitchen_glass = filled<3>(-1);        ///< each glass's fill picture
   std::array<int, 3> kitchen_glass_index = filled<3>(-1);  ///< and its fruit's index

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/larder.h"
 #include "core/record/record.h"
 #include "core/record/tutorial_keys.h"
 
@@ -51,21 +52,21 @@ inline constexpr SaveRange marked = or_default(1, 1);  ///< 1, or else -1
 inline constexpr SaveRange room = or_default(0, last_room_number);
 inline constexpr SaveRange position = or_default(-2000, 2000);
 inline constexpr SaveRange size = or_default(0, 4);
-inline constexpr SaveRange fruit_or_food = or_default(0, 11);
+/// An item's place in the kitchen's table.
+constexpr SaveRange row_of(const auto& rows) { return or_default(0, static_cast<double>(rows.size()) - 1); }
 inline constexpr SaveRange floor_slot = or_default(0, 5);
 
 void kitchen(auto& keys, auto& r) {
   for (int spot = 0; spot < 3; ++spot) {
     keys("stats", {"kitchen_glass", spot}, r.kitchen_glass[spot], or_default(0, 4));
-    keys("stats", {"kitchen_glass_index", spot}, r.kitchen_glass_index[spot], fruit_or_food);
+    keys("stats", {"kitchen_glass_index", spot}, r.kitchen_glass_index[spot], row_of(fruits));
   }
   for (int dish = 0; dish < Record::max_dishes; ++dish)
     for (int spot = 0; spot < 8; ++spot) keys("stats", {"dish_dirt", dish, spot}, r.dish_dirt[dish][spot], marked);
-  keys("stats", "kitchen_food", r.kitchen_food, fruit_or_food);
+  keys("stats", "kitchen_food", r.kitchen_food, row_of(foods));
   keys("stats", "kitchen_food_amount", r.kitchen_food_amount, {0, 3});
   keys("stats", "toaster", r.toaster, marked);
-  keys("stats", "fridge_sprite_index", r.fridge_sprite_index,
-       or_default(Record::first_fridge_number, Record::last_fridge_number));
+  keys("stats", "fridge_sprite_index", r.fridge_sprite_index, or_default(first_snack_number, last_snack_number));
   keys("stats", "dish_number", r.dish_number, {0, Record::max_dishes});
   keys("stats", "trash_number", r.trash_number, {0, Record::max_trash});
 }
@@ -123,7 +124,8 @@ void rewards(auto& keys, auto& r) {
   keys("stats", "new_challenge", r._new_challenge, flag);
   for (int kind = 0; kind < challenge_count; ++kind) {
     keys("stats", {"challenge", kind}, r._challenge[kind].active, flag);
-    keys("stats", {"challenge_value", kind}, r._challenge[kind].target, {0, kind == challenge_juice ? 11.0 : 75.0});
+    keys("stats", {"challenge_value", kind}, r._challenge[kind].target,
+         {0, kind == challenge_juice ? row_of(fruits).high : 75.0});
     keys("stats", {"challenge_order", kind}, r._challenge[kind].order, {0, challenge_count - 1});
   }
   for (int slot = 0; auto& prop : r._reward_prop) {

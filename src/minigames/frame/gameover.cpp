@@ -11,6 +11,7 @@
 #include "core/save.h"
 #include "core/text.h"
 #include "core/veil.h"
+#include "economy/coins.h"
 #include "flow/sound.h"
 #include "flow/transition.h"
 #include "minigames/frame/gameover_buttons.h"
@@ -93,7 +94,7 @@ void o_gameover::count_coins() {
   if (stars_ >= play_.stars || game.curtain.load_next) return;
   const int coins = std::min(rounded(game.step()), play_.stars - stars_);
   stars_ += coins;
-  record._stars += coins;
+  earn(game, coins);
   change_need(game, need_fun, fun_per_counting_frame * game.step());
   if (stars_ == play_.stars) save_now(game, record._stars);
 }

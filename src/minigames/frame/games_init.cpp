@@ -5,6 +5,7 @@
 #include "assets/sounds.h"
 #include "core/controls/timers.h"
 #include "core/save.h"
+#include "economy/coins.h"
 #include "flow/sound.h"
 #include "minigames/frame/gameover.h"
 #include "services/analytics.h"
@@ -25,9 +26,9 @@ void settle_mini_game(Game& game) {
   Record& record = game.record;
   if (const auto* results = game.first<o_gameover>()) {
     const int times = record.intro_request == play->rules.id ? 2 : 1;
-    record._stars += play->stars * times - results->coins_counted();
+    earn(game, play->stars * times - results->coins_counted());
   } else {
-    record._stars += play->stars;
+    earn(game, play->stars);
   }
   if (play->game_score > 0)
     record.activity_exp = play->level * play->rules.experience * experience_per_stage * record._pemma_level;

@@ -133,7 +133,7 @@ class o_park_icecream : public ParkBooth, public UnlockedByTutorial {
 
  private:
   void tapped() override {
-    if (!refuse_unless_rested()) start_game(Room::icecream, request_icecream_game);
+    if (!refuse_while_resting()) start_game(Room::icecream, request_icecream_game);
   }
 
   void draw_trimmings(Canvas& canvas) const override { draw_energy_warning(game, canvas, pos + Point{495, 267} * sf); }
@@ -149,7 +149,7 @@ class o_park_basketball : public ParkBooth {
  private:
   void tapped() override {
     if (!game.tutorial_finished() && refuse_without_energy(game)) return;
-    if (!refuse_during_tutorial(game) && !refuse_unless_rested()) start_game(Room::basketball, request_basketball);
+    if (!refuse_during_tutorial(game) && !refuse_while_resting()) start_game(Room::basketball, request_basketball);
   }
 
   void draw_trimmings(Canvas& canvas) const override { draw_energy_warning(game, canvas, pos + Point{56, 84} * sf); }

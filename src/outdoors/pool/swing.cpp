@@ -46,7 +46,7 @@ class o_park_swing_object : public Booth {
 
  private:
   void tapped() override {
-    if (!offer_unless_owned(game, Item::swing_minigame) && !refuse_unless_rested())
+    if (!offer_unless_owned(game, Item::swing_minigame) && !refuse_while_resting())
       start_game(Room::swing, request_swing);
   }
 };

@@ -4,15 +4,15 @@
 #include "characters/pemma/pemma.h"
 #include "core/badges.h"
 #include "flow/sound.h"
-#include "props/rest.h"
 #include "rooms/house/layers.h"
 #include "services/analytics.h"
 
 namespace pemma {
 
 JumpingFurniture::JumpingFurniture(Game& owner, Point at, bool& used, const Design& design)
-    : TapProp(owner, at, design.picture, used,
-              {.gives_way_to = design.gives_way_to | TapGate::old_dialog, .highlight = 0.5, .reach = 2}),
+    : TapProp(
+          owner, at, design.picture, used,
+          {.gives_way_to = design.gives_way_to | TapGate::old_dialog, .highlight = 0.5, .reach = 2, .rest = Rest::up}),
       JumpingSeat(design.size),
       design_(design) {
   depth = house_layer::before_child;
@@ -35,7 +35,7 @@ bool JumpingFurniture::takes_taps() const {
 
 void JumpingFurniture::tapped() {
   auto* her = game.first<o_pemma>();
-  if (refuse_unless_up(game, her) || !her->fully_visible()) return;
+  if (refuse_while_resting() || !her->fully_visible()) return;
   (seat_size == Size::large ? her->goto_sofa : her->goto_small_sofa) = true;
   her->start(pemma_state_idle);
   mark_used();

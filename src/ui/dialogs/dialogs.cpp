@@ -4,6 +4,7 @@
 #include "economy/stock.h"
 #include "ui/dialogs/kinds.h"
 #include "ui/dialogs/panel.h"
+#include "ui/dialogs/rest.h"
 
 namespace pemma {
 
@@ -37,11 +38,7 @@ bool refuse_during_tutorial(Game& game) {
   return true;
 }
 
-bool refuse_without_energy(Game& game) {
-  if (game.record._can_play) return false;
-  sc_create_gui_dialog_external(game, game.tutorial_finished() ? dlg_out_of_energy : dlg_must_rest);
-  return true;
-}
+bool refuse_without_energy(Game& game) { return refuse_while_resting(game, Rest::energy); }
 
 bool offer_unless_owned(Game& game, Item item) {
   if (owns(game, item)) return false;

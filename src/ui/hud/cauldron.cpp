@@ -9,6 +9,7 @@
 #include "core/object.h"
 #include "core/text.h"
 #include "core/veil.h"
+#include "economy/coins.h"
 #include "flow/sound.h"
 #include "progression/progression.h"
 #include "ui/hud/hud.h"
@@ -51,9 +52,8 @@ class o_gui_cauldron_coin : public Object {
     approach(pos.x, target_.x, 1);
     if (distance(pos, target_) > 16 * sf) return;
 
-    ++record._stars;
     record.coins_icon_scale_steps = 2;
-    sc_play_sound(game, sd_coin);
+    earn(game, 1, sd_coin);
     destroy();
   }
 
@@ -83,7 +83,7 @@ class o_gui_cauldron : public Object {
 
   /// Pays what it has not spilled yet, and goes.
   void settle() {
-    record._stars += total_reward_coins - spawned_coins_;
+    earn(game, total_reward_coins - spawned_coins_);
     destroy();
   }
 
@@ -130,7 +130,7 @@ void slide_in_cauldron(Game& game) {
 
 void settle_cauldron(Game& game) {
   if (auto* running = game.first<o_gui_cauldron>()) running->settle();
-  game.record._stars += game.count<o_gui_cauldron_coin>();
+  earn(game, game.count<o_gui_cauldron_coin>());
   game.destroy_all<o_gui_cauldron_coin>();
 }
 

@@ -6,6 +6,7 @@
 #include "assets/ui/legacy.h"
 #include "core/pause.h"
 #include "core/save.h"
+#include "economy/coins.h"
 #include "economy/stock.h"
 #include "flow/sound.h"
 #include "flow/transition.h"
@@ -129,7 +130,8 @@ void o_dialog_button::tapped() {
 void o_dialog_button::answer_offer() {
   if (must_visit_shop_) return sc_create_dialog_refill_currency(game);
   resume_game();
-  record._stars -= dialog_.offer.star_cost;
+  // Priced when the dialog opened: the coins may not suffice any more.
+  if (!spend(game, dialog_.offer.star_cost)) return;
   sc_unlock_buy(game, dialog_.offer);
   sc_play_sound(game, sd_heart_collect);
   sc_force_save(game);

@@ -8,6 +8,7 @@
 #include "assets/ui/legacy.h"
 #include "core/quality.h"
 #include "core/veil.h"
+#include "economy/coins.h"
 #include "flow/sound.h"
 #include "progression/challenges.h"
 #include "ui/bag/quick_use.h"
@@ -74,9 +75,7 @@ void o_gui_pause_button::tapped() {
       record._is_unlocked.fill(true);
       return sc_check_all_unlocked(game);
     case MenuRole::coins:
-      record._stars += 1000;
-      sc_play_sound(game, sd_coin_collect);
-      return;
+      return earn(game, 1000, sd_coin_collect);
     case MenuRole::exit:
       return sc_create_exit_dialog(game);
     default:

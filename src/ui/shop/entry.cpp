@@ -6,6 +6,7 @@
 #include "core/services.h"
 #include "core/tutorials.h"
 #include "economy/buying.h"
+#include "economy/coins.h"
 #include "economy/stock.h"
 #include "flow/sound.h"
 #include "services/ads.h"
@@ -64,7 +65,7 @@ void o_gui_shop_button::give_free_coins() {
   }
   sc_flurry(game, "Clicked 'Watch Video Ad' from Shop");
   // Paid before the video, and kept at once: she sees them straight away.
-  record._stars += video_reward;
+  earn(game, video_reward);
   save_now(game, record._stars);
   show_rewarded_video(game);
 }

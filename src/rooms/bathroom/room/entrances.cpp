@@ -9,7 +9,6 @@
 #include "progression/padlock.h"
 #include "progression/unlock_effect.h"
 #include "props/entrance.h"
-#include "props/rest.h"
 #include "tutorial/locked_prop.h"
 #include "ui/dialogs/dialogs.h"
 
@@ -18,23 +17,12 @@ namespace {
 
 constexpr TapGate child_and_hud = TapGate::child | TapGate::hud;
 
-/// Unless she is awake and has the energy to be washed: says why not, and is true.
-bool refuse_unless_lively(Game& game) {
-  const auto* child = game.first<o_pemma>();
-  if (!child || child->asleep() || child->sleepy()) {
-    ask_for_rest(game);
-    return true;
-  }
-  if (game.record._energy_amount > 0) return false;
-  sc_create_gui_dialog_external(game, dlg_out_of_energy);
-  return true;
-}
-
 /// The tub, which leads to the bath once she has been to the toilet.
 class o_bathroom_bathtub : public Entrance, public UnlockedByTutorial {
  public:
   o_bathroom_bathtub(Game& owner, Point at)
-      : Entrance(owner, at, s_bathroom_bathtub, owner.record._tutorial_bath_bathtub, {.gives_way_to = child_and_hud}) {
+      : Entrance(owner, at, s_bathroom_bathtub, owner.record._tutorial_bath_bathtub,
+                 {.gives_way_to = child_and_hud, .rest = Rest::lively}) {
     if (record._tutorial_toilet && !record._tutorial_bath_completed)
       sc_create_tutorial_hand(game, at_design(351, 628), 0.6, pointing_down, sc_get_tutorial_value(game, "b_bathtub"));
   }
@@ -52,7 +40,7 @@ class o_bathroom_bathtub : public Entrance, public UnlockedByTutorial {
 
  private:
   void tapped() override {
-    if (!record._tutorial_toilet || refuse_unless_lively(game)) return;
+    if (!record._tutorial_toilet || refuse_while_resting()) return;
     // The tutorial has one bath.
     if (game.tutorial_finished() || !record._tutorial_bath_completed) enter(Room::bathtub, cheer(), request_bath);
   }
@@ -65,7 +53,7 @@ class o_bathroom_mirror : public Entrance, public BathroomMirror {
  public:
   o_bathroom_mirror(Game& owner, Point at)
       : Entrance(owner, at, s_bathroom_mirror, owner.record._tutorial_bath_mirror,
-                 {.gives_way_to = child_and_hud | TapGate::edge_buttons}),
+                 {.gives_way_to = child_and_hud | TapGate::edge_buttons, .rest = Rest::lively}),
         BathroomMirror(this) {}
 
   void draw(Canvas& canvas) override {
@@ -78,7 +66,7 @@ class o_bathroom_mirror : public Entrance, public BathroomMirror {
 
  private:
   void tapped() override {
-    if (refuse_during_tutorial(game) || refuse_unless_lively(game)) return;
+    if (refuse_during_tutorial(game) || refuse_while_resting()) return;
     enter(Room::mirror, cheer(), request_mirror);
     sc_set_request_reward(game, request_brush_teeth);
   }

@@ -6,12 +6,12 @@
 #include "core/save.h"
 #include "flow/sound.h"
 #include "progression/unlock_effect.h"
-#include "props/rest.h"
 #include "props/tap_prop.h"
 #include "rooms/house/bedroom/furniture.h"
 #include "rooms/house/toys/play_toys.h"
 #include "services/analytics.h"
 #include "tutorial/narrator.h"
+#include "ui/dialogs/rest.h"
 
 namespace pemma {
 namespace {

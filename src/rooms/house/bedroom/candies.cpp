@@ -10,11 +10,11 @@
 #include "flow/sound.h"
 #include "progression/challenges.h"
 #include "progression/padlock.h"
-#include "props/rest.h"
 #include "rooms/house/bedroom/furniture.h"
 #include "rooms/house/layers.h"
 #include "services/analytics.h"
 #include "ui/dialogs/dialogs.h"
+#include "ui/dialogs/rest.h"
 
 namespace pemma {
 namespace {
@@ -89,7 +89,7 @@ class o_kitchen_candies : public Object, public Carriable, public Padlocked {
     auto* her = game.first<o_pemma>();
     if (refuse_during_tutorial(game)) return;
     if (!her || her->asleep()) return ask_for_rest(game);
-    if (offer_unless_owned(game, Item::candies) || refuse_unless_up(game, her)) return;
+    if (offer_unless_owned(game, Item::candies) || refuse_while_resting(game, Rest::up)) return;
     if (her->state == pemma_state_drink || her->goto_small_sofa) return;
     if (const char* excuse = excuse_of(*her)) return tell_player(game, excuse);
     pick(*her);

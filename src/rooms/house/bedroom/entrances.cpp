@@ -4,7 +4,6 @@
 #include "characters/pemma/pemma.h"
 #include "progression/padlock.h"
 #include "props/entrance.h"
-#include "props/rest.h"
 #include "rooms/house/bedroom/furniture.h"
 #include "rooms/house/jumping_furniture.h"
 #include "rooms/house/layers.h"
@@ -61,7 +60,9 @@ class o_bedroom_wardrobe : public Entrance, public UnlockedByTutorial {
  public:
   explicit o_bedroom_wardrobe(Game& owner)
       : Entrance(owner, owner.at_factor(1867, 510), s_bedroom_wardrobe, owner.record._tutorial_wardrobe,
-                 {.gives_way_to = TapGate::edge_buttons | TapGate::hud | TapGate::child, .highlight = 0.1}) {
+                 {.gives_way_to = TapGate::edge_buttons | TapGate::hud | TapGate::child,
+                  .highlight = 0.1,
+                  .rest = Rest::up}) {
     depth = house_layer::on_wall;
     if (record._tutorial_request_wardrobe && !record._tutorial_initial_shop)
       sc_set_gui_hand(game, at_design(1313, 384), 0.6, pointing_down);
@@ -90,7 +91,7 @@ class o_bedroom_wardrobe : public Entrance, public UnlockedByTutorial {
       refuse_without_energy(game);
     } else if (her->sleepy()) {
       sc_create_gui_dialog_external(game, dlg_must_rest);
-    } else if (!refuse_unless_up(game, her)) {
+    } else if (!refuse_while_resting()) {
       enter(Room::wardrobe, cheer(), request_dress_up);
     }
   }

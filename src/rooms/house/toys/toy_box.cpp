@@ -5,7 +5,6 @@
 #include "characters/hands.h"
 #include "characters/pemma/pemma.h"
 #include "core/needs.h"
-#include "props/rest.h"
 #include "props/tap_prop.h"
 #include "rooms/house/jumping_furniture.h"
 #include "rooms/house/layers.h"
@@ -28,7 +27,7 @@ class o_bedroom_toys : public TapProp, public ToyBox, public UnlockedByTutorial 
  public:
   explicit o_bedroom_toys(Game& owner)
       : TapProp(owner, owner.at_factor(773, 1213), s_bedroom_toys, owner.record._tutorial_toys,
-                {.gives_way_to = TapGate::child, .highlight = 0.3}) {
+                {.gives_way_to = TapGate::child, .highlight = 0.3, .rest = Rest::up}) {
     depth = house_layer::table;
     if (record._tutorial_request_toy && !record._tutorial_toy)
       sc_set_gui_hand(game, at_design(548, 760), 0.6, pointing_down);
@@ -76,7 +75,7 @@ class o_bedroom_toys : public TapProp, public ToyBox, public UnlockedByTutorial 
     const auto* her = game.first<o_pemma>();
     if (!record._tutorial_bedroom || refuse_without_energy(game)) return;
     if (record._tutorial_toy && refuse_during_tutorial(game)) return;
-    if (refuse_unless_up(game, her) || her->goto_small_sofa) return;
+    if (refuse_while_resting() || her->goto_small_sofa) return;
     mark_used();
     sc_flurry(game, "Clicked on Toy Box");
     sc_hide_gui_hand(game);

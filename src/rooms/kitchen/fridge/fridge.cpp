@@ -1,7 +1,7 @@
 #include "assets/rooms/kitchen/fridge.h"
 
-#include <algorithm>
 #include <array>
+#include <optional>
 #include <string>
 
 #include "assets/fonts.h"
@@ -10,12 +10,12 @@
 #include "core/controls/press.h"
 #include "core/controls/taps.h"
 #include "core/controls/timers.h"
+#include "core/larder.h"
 #include "core/object.h"
 #include "core/save.h"
 #include "economy/stock.h"
 #include "flow/sound.h"
 #include "flow/transition.h"
-#include "rooms/kitchen/menu.h"
 #include "rooms/kitchen/rooms.h"
 #include "services/analytics.h"
 #include "ui/dialogs/dialogs.h"
@@ -25,77 +25,69 @@
 namespace pemma {
 namespace {
 
-struct ShelfPlace {
-  Item item;
-  Picture picture;
-  Point at;  ///< in factor units
-  double centring = 1;
-  bool second_bottle = false;  ///< there only while more than one is owned
+// What stands in front of what, from back to front. A second bottle stands just in front of the first.
+constexpr std::array stacking{Item::cold_sauce,    Item::ketchup_mustard,
+                              Item::watermelon,    Item::orange,
+                              Item::pineapple,     Item::pear,
+                              Item::banana,        Item::strawberry,
+                              Item::kiwi,          Item::grapes,
+                              Item::tomato,        Item::carrot,
+                              Item::peach,         Item::apple,
+                              Item::roasted_pork,  Item::bread,
+                              Item::fried_chicken, Item::biscuit,
+                              Item::sausage,       Item::fish,
+                              Item::pork,          Item::pie,
+                              Item::pizza,         Item::fillet,
+                              Item::rice,          Item::roasted_pig,
+                              Item::orange_juice,  Item::lime_juice,
+                              Item::hot_sauce,     Item::milk,
+                              Item::fizzy_drink,   Item::tomato_juice,
+                              Item::honey,         Item::marmalade,
+                              Item::nectar};
+
+/// Where the larder keeps an item on the shelves.
+struct Stowed {
+  Shelf shelf;
+  std::optional<Point> second_bottle;
 };
 
-// From back to front.
-constexpr std::array<ShelfPlace, 38> shelves{{
-    {Item::cold_sauce, s_fridge_cold_sauce, {962, 471}},
-    {Item::ketchup_mustard, s_fridge_ketchup_mustard, {1311, 491}},
-    {Item::watermelon, s_fridge_watermelon, {889, 691}, 0.4},
-    {Item::orange, s_fridge_orange, {1021, 726}, 0.3},
-    {Item::pineapple, s_fridge_pineapple, {1232, 657}, 0.4},
-    {Item::pear, s_fridge_pear, {1228, 478}, 0.3},
-    {Item::banana, s_fridge_banana, {886, 488}, 0.3},
-    {Item::strawberry, s_fridge_strawberry, {1094, 739}, 0.3},
-    {Item::kiwi, s_fridge_kiwi, {1007, 486}, 0.3},
-    {Item::grapes, s_fridge_grapes, {1183, 725}, 0.3},
-    {Item::tomato, s_fridge_tomato, {1088, 485}, 0.3},
-    {Item::carrot, s_fridge_carrot, {1159, 494}, 0.3},
-    {Item::peach, s_fridge_peach, {949, 499}, 0.3},
-    {Item::apple, s_fridge_apple, {1257, 735}, 0.3},
-    {Item::roasted_pork, s_fridge_roasted_pork, {872, 1136}, 0.5},
-    {Item::bread, s_fridge_bread, {1324, 1055}, 0.2},
-    {Item::fried_chicken, s_fridge_fried_chicken, {921, 1143}, 0.5},
-    {Item::biscuit, s_fridge_biscuit, {1247, 1059}, 0.2},
-    {Item::sausage, s_fridge_sausage, {1017, 1152}, 0.5},
-    {Item::fish, s_fridge_fish, {961, 1155}, 0.5},
-    {Item::pork, s_fridge_pork, {1216, 1175}, 0.5},
-    {Item::pie, s_fridge_pie, {1134, 1041}, 0.3},
-    {Item::pizza, s_fridge_pizza, {1018, 1039}, 0.3},
-    {Item::fillet, s_fridge_fillet, {883, 1171}, 0.5},
-    {Item::rice, s_fridge_rice, {874, 1002}, 0.4},
-    {Item::roasted_pig, s_fridge_roasted_pig, {1087, 1169}, 0.5},
-    {Item::orange_juice, s_fridge_orange_juice, {1561, 503}},
-    {Item::lime_juice, s_fridge_lime_juice, {1635, 518}},
-    {Item::hot_sauce, s_fridge_hot_sauce, {1836, 559}},
-    {Item::milk, s_fridge_milk, {1566, 781}},
-    {Item::milk, s_fridge_milk, {1644, 804}, 1, true},
-    {Item::fizzy_drink, s_fridge_fizzy_drink, {1795, 873}},
-    {Item::fizzy_drink, s_fridge_fizzy_drink, {1879, 898}, 1, true},
-    {Item::tomato_juice, s_fridge_tomato_juice, {1551, 1137}},
-    {Item::tomato_juice, s_fridge_tomato_juice, {1625, 1177}, 1, true},
-    {Item::honey, s_fridge_honey, {1710, 1256}},
-    {Item::marmalade, s_fridge_marmalade, {1792, 1301}},
-    {Item::nectar, s_fridge_nectar, {1871, 1338}},
-}};
+constexpr std::optional<Stowed> stowed(Item item) {
+  for (const Food& row : foods)
+    if (row.item == item) return Stowed{row.shelf, {}};
+  for (const Fruit& row : fruits)
+    if (row.snack.item == item) return Stowed{row.shelf, {}};
+  for (const Refreshment& row : refreshments)
+    if (row.snack.item == item) return Stowed{row.shelf, row.second_bottle};
+  return {};
+}
 
-// The frames of `s_raw_food`.
-constexpr std::array raw_foods{Item::bread,  Item::fried_chicken, Item::biscuit,     Item::fish,
-                               Item::pork,   Item::pie,           Item::roasted_pig, Item::pizza,
-                               Item::fillet, Item::rice,          Item::sausage,     Item::roasted_pork};
+constexpr bool stacks_each_once() {
+  if (stacking.size() != foods.size() + fruits.size() + refreshments.size()) return false;
+  for (std::size_t i = 0; i < stacking.size(); ++i) {
+    if (!stowed(stacking.at(i))) return false;
+    for (std::size_t j = 0; j < i; ++j)
+      if (stacking.at(j) == stacking.at(i)) return false;
+  }
+  return true;
+}
+static_assert(stacks_each_once(), "the shelves stack every fruit, food and refreshment once");
 
 /// Fruits and raw foods are centred in a cell that starts at their point; bottles and jars stand on theirs.
-Point position_of(const Game& game, const ShelfPlace& place) {
-  const Point at = game.at_factor(place.at);
-  const Tab tab = tab_of(place.item);
+Point position_of(const Game& game, Item item, const Shelf& shelf) {
+  const Point at = game.at_factor(shelf.at);
+  const Tab tab = tab_of(item);
   if (tab == Tab::refreshments) return at;
   const Point cell = (tab == Tab::fruits ? Point{356, 309} : Point{302, 270}) * sf;
-  const Point size = game.library.box(place.picture).size();
-  const double share = place.centring;
+  const Point size = game.library.box(shelf.picture).size();
+  const double share = shelf.centring;
   return at - size * ((1 - share) / 2) + (cell - size * (2 - share)) * (share / 2);
 }
 
 /// Something on a shelf: in colour while it is owned, and otherwise frosted over and for sale.
 class o_fridge_food : public Object {
  public:
-  o_fridge_food(Game& owner, const ShelfPlace& place)
-      : Object(owner, position_of(owner, place), place.picture), item_(place.item) {}
+  o_fridge_food(Game& owner, Item item, const Shelf& shelf)
+      : Object(owner, position_of(owner, item, shelf), shelf.picture), item_(item) {}
 
   void update() override {
     if (press_.released_inside(Usc_clicked(game) && is_front_most())) act();
@@ -133,9 +125,9 @@ class o_fridge_food : public Object {
   }
 
   void show_how_to_make() {
-    const auto raw = static_cast<int>(std::ranges::find(raw_foods, item_) - raw_foods.begin());
     sc_flurry(game, "Tried to feed raw meat");
-    sc_create_gui_dialog_external(game, dlg_how_to_make, {.item = item_, .picture = s_raw_food, .frame = raw});
+    sc_create_gui_dialog_external(game, dlg_how_to_make,
+                                  {.item = item_, .picture = s_raw_food, .frame = index_of(item_)});
   }
 
   Item item_;
@@ -144,8 +136,12 @@ class o_fridge_food : public Object {
 
 void sc_fridge_spawn_all_food(Game& game) {
   game.destroy_all<o_fridge_food>();
-  for (const ShelfPlace& place : shelves)
-    if (!place.second_bottle || owned(game, place.item) > 1) game.create<o_fridge_food>(place);
+  for (const Item item : stacking) {
+    const Stowed place = *stowed(item);
+    game.create<o_fridge_food>(item, place.shelf);
+    if (place.second_bottle && owned(game, item) > 1)
+      game.create<o_fridge_food>(item, Shelf{place.shelf.picture, *place.second_bottle, place.shelf.centring});
+  }
 }
 
 /// The fridge's door and racks, and its thermometer, which climbs while the door stands open.

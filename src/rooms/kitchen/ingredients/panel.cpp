@@ -25,6 +25,8 @@ constexpr double window_width = 255;
 constexpr double lowest_button_edge = window_corner.y + 679 + 15;
 constexpr double handle_travel = 576;
 constexpr double row_pitch = 343;
+/// How far below the first row's start the last row ends its scroll.
+constexpr double last_row_overshoot = 4;
 
 constexpr double padlock_size = 0.45;
 
@@ -108,7 +110,7 @@ void IngredientPanel::update() {
 }
 
 void IngredientPanel::place_rows() {
-  const double extent = 6 * (game.library.height(list_.card) + row_pitch) - 227;
+  const double extent = (rows_ - 1) * row_pitch - last_row_overshoot;
   for (IngredientRow& row : game.each<IngredientRow>())
     row.pos = game.at_design(first_button + Point{0, row_pitch * index_of(row.item) - extent * scroll_.fraction()});
 }

@@ -21,6 +21,11 @@ struct IngredientList {
   double top_margin;  ///< how far a button may have left the window at the top, and still be pressed
   Picture board, well, track, handle, card, button, badge;
   Picture items;  ///< a frame for each
+  /// Whether the tutorial keeps the player from an item, and whether its row says so; none, unless given.
+  bool (*barred)(const Game&, Item) = nullptr;
+  bool (*shows_bar)(const Game&, Item) = nullptr;
+  /// Whether the list may be scrolled yet; always, unless given.
+  bool (*may_scroll)(const Game&) = nullptr;
 };
 
 /// One item of the list, at the place of its button: use it, buy it or unlock it.
@@ -34,12 +39,9 @@ class IngredientRow : public Object {
 
   const Item item;
 
- protected:
-  /// Whether the tutorial keeps the player from this row, and whether the row says so.
-  virtual bool barred() const { return false; }
-  virtual bool shows_bar() const { return false; }
-
  private:
+  bool barred() const { return list_.barred && list_.barred(game, item); }
+  bool shows_bar() const { return list_.shows_bar && list_.shows_bar(game, item); }
   bool within_window() const;
   void act();
   void draw_button(Canvas& canvas) const;
@@ -59,20 +61,31 @@ class IngredientPanel : public Object {
   void draw(Canvas& canvas) override;
 
  protected:
+  /// Gives the list a row of `Row` for each item of its tab.
   template <class Row>
   void add_rows() {
-    for (const Item item : items_of(list_.tab)) game.create<Row>(list_, item);
+    for (const Item item : items_of(list_.tab)) {
+      game.create<Row>(list_, item);
+      ++rows_;
+    }
     place_rows();
   }
 
-  virtual bool may_scroll() const { return true; }
-
  private:
+  bool may_scroll() const { return !list_.may_scroll || list_.may_scroll(game); }
   void place_rows();
   void draw_title(Canvas& canvas) const;
 
   const IngredientList& list_;
   ScrollHandle scroll_;
+  int rows_ = 0;
+};
+
+/// A machine's list, whose rows are `Row`s.
+template <class Row, const IngredientList& list>
+class IngredientPanelOf : public IngredientPanel {
+ public:
+  explicit IngredientPanelOf(Game& owner) : IngredientPanel(owner, list) { add_rows<Row>(); }
 };
 
 }  // namespace pemma

@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "core/energy.h"
+#include "core/larder.h"
 #include "core/save.h"
 #include "flow/sound.h"
 #include "rooms/kitchen/ingredients/machine.h"
 #include "rooms/kitchen/ingredients/panel.h"
-#include "rooms/kitchen/menu.h"
 #include "rooms/kitchen/rooms.h"
 #include "services/analytics.h"
 #include "ui/hud/activity_bar.h"
@@ -128,7 +128,7 @@ class o_juice_machine : public KitchenMachine {
   Pulse glass_glow_{.high = 0.5, .rate = 0.02};
 };
 
-constexpr IngredientList fruits{.tab = Tab::fruits,
+constexpr IngredientList juices{.tab = Tab::fruits,
                                 .title = "FRUITS & VEGETABLES",
                                 .title_size = 0.65,
                                 .use_label = "Blend",
@@ -144,15 +144,13 @@ constexpr IngredientList fruits{.tab = Tab::fruits,
                                 .items = s_juice_gui_fruit};
 
 /// A fruit in the list.
-class o_juice_gui_button_gui : public IngredientRow {
- public:
+class o_juice_gui_button_gui final : public IngredientRow {
   using IngredientRow::IngredientRow;
 };
 
 /// The list of fruits.
-class o_juice_gui_handle : public IngredientPanel {
- public:
-  explicit o_juice_gui_handle(Game& owner) : IngredientPanel(owner, fruits) { add_rows<o_juice_gui_button_gui>(); }
+class o_juice_gui_handle final : public IngredientPanelOf<o_juice_gui_button_gui, juices> {
+  using IngredientPanelOf::IngredientPanelOf;
 };
 
 // The 4:3 layout sees the worktop from 240 on: there the honey jar is a smaller one, tucked in beside the blender.

@@ -5,12 +5,12 @@
 #include "assets/fonts.h"
 #include "characters/hands.h"
 #include "core/energy.h"
+#include "core/larder.h"
 #include "core/save.h"
 #include "economy/stock.h"
 #include "flow/sound.h"
 #include "rooms/kitchen/ingredients/machine.h"
 #include "rooms/kitchen/ingredients/panel.h"
-#include "rooms/kitchen/menu.h"
 #include "rooms/kitchen/rooms.h"
 #include "services/analytics.h"
 #include "ui/hud/activity_bar.h"
@@ -163,7 +163,16 @@ class o_oven_temperature : public KitchenMachine {
   Pulse meal_glow_{.high = 0.6, .rate = 0.02};
 };
 
-constexpr IngredientList foods{.tab = Tab::food,
+/// The tutorial bakes bread, and nothing else; until she is fed, the biscuit says so.
+bool barred_in_tutorial(const Game& game, Item food) {
+  return !game.tutorial_finished() && (food != Item::bread || !owns(game, food));
+}
+bool biscuit_waits_for_first_meal(const Game& game, Item food) {
+  return food == Item::biscuit && !game.record._tutorial_feed;
+}
+bool fed_once(const Game& game) { return game.record._tutorial_feed; }
+
+constexpr IngredientList meals{.tab = Tab::food,
                                .title = "OVEN FOOD",
                                .title_size = 1,
                                .use_label = "Cook",
@@ -176,25 +185,19 @@ constexpr IngredientList foods{.tab = Tab::food,
                                .card = s_oven_gui_frame,
                                .button = s_oven_gui_button,
                                .badge = s_oven_amount_indicator,
-                               .items = s_oven_gui_food};
+                               .items = s_oven_gui_food,
+                               .barred = barred_in_tutorial,
+                               .shows_bar = biscuit_waits_for_first_meal,
+                               .may_scroll = fed_once};
 
-/// A food in the list. The tutorial bakes bread, and nothing else.
-class o_oven_gui_button_gui : public IngredientRow {
- public:
+/// A food in the list.
+class o_oven_gui_button_gui final : public IngredientRow {
   using IngredientRow::IngredientRow;
-
- private:
-  bool barred() const override { return !game.tutorial_finished() && (item != Item::bread || !owns(game, item)); }
-  bool shows_bar() const override { return item == Item::biscuit && !record._tutorial_feed; }
 };
 
 /// The list of foods.
-class o_oven_gui : public IngredientPanel {
- public:
-  explicit o_oven_gui(Game& owner) : IngredientPanel(owner, foods) { add_rows<o_oven_gui_button_gui>(); }
-
- private:
-  bool may_scroll() const override { return record._tutorial_feed; }
+class o_oven_gui final : public IngredientPanelOf<o_oven_gui_button_gui, meals> {
+  using IngredientPanelOf::IngredientPanelOf;
 };
 
 void sc_initialise_oven(Game& game) {

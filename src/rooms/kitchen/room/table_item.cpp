@@ -7,9 +7,9 @@
 #include "core/save.h"
 #include "flow/sound.h"
 #include "progression/challenges.h"
-#include "props/rest.h"
 #include "rooms/kitchen/dishes.h"
 #include "ui/dialogs/dialogs.h"
+#include "ui/dialogs/rest.h"
 
 namespace pemma {
 namespace {

@@ -11,6 +11,7 @@
 #include "core/controls/taps.h"
 #include "core/energy.h"
 #include "core/save.h"
+#include "economy/coins.h"
 #include "flow/sound.h"
 #include "flow/transition.h"
 #include "rooms/kitchen/dishes.h"
@@ -122,7 +123,7 @@ void o_sink_plate_object::wash() {
 
 void o_sink_plate_object::pay() {
   sc_hide_gui_hand(game);  // the sponge's work is done
-  record._stars += coins_per_plate;
+  earn(game, coins_per_plate);
   save_now(game, record._stars);
   sc_play_sound(game, sd_sink_reward);
   game.first<o_sink_sponge_GUI>()->throw_stars();

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "assets/ui/dialogs.h"
+#include "economy/coins.h"
 #include "progression/daily_gift.h"
 #include "services/ads.h"
 #include "ui/dialogs/pages/pages.h"
@@ -59,6 +60,6 @@ void sc_draw_gui_dialog_type25(const PanelPainter& paint) {
   paint.caption("You have earned#+" + std::to_string(video_reward) + " FREE Coins!", 0.8, {0, 115});
 }
 
-void pay_video_reward(o_gui_panel_external& panel) { panel.record._stars += video_reward; }
+void pay_video_reward(o_gui_panel_external& panel) { earn(panel.game, video_reward); }
 
 }  // namespace pemma

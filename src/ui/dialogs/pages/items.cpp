@@ -1,8 +1,8 @@
 #include <algorithm>
-#include <array>
 
 #include "assets/ui/dialogs.h"
 #include "assets/ui/hud.h"
+#include "core/larder.h"
 #include "ui/dialogs/pages/pages.h"
 #include "ui/dialogs/painter.h"
 
@@ -11,27 +11,6 @@ namespace {
 
 constexpr Point item_spot{-255, 30};
 constexpr Point prize_spot{115, -20};
-
-/// Where a raw food lies on the plate of the "how to make" picture.
-struct PlateSpot {
-  Item food;
-  Point offset;
-  double size;
-};
-constexpr std::array<PlateSpot, 12> plate_spots{{
-    {Item::bread, {235, -3}, 0.75},
-    {Item::fried_chicken, {243, -8}, 1},
-    {Item::biscuit, {229, 20}, 0.8},
-    {Item::fish, {235, 3}, 0.85},
-    {Item::pork, {233, 12}, 1},
-    {Item::pie, {233, -1}, 1},
-    {Item::roasted_pig, {232, 3}, 0.9},
-    {Item::pizza, {231, 10}, 1},
-    {Item::fillet, {244, 20}, 1},
-    {Item::rice, {233, -19}, 1},
-    {Item::sausage, {230, -1}, 0.8},
-    {Item::roasted_pork, {230, 24}, 0.9},
-}};
 
 Picture picture_of(const DialogContent& content) {
   return content.picture || !content.item ? content.picture : info(*content.item).picture;
@@ -75,9 +54,9 @@ void sc_draw_gui_dialog_type2(const PanelPainter& paint) {
   paint.title("HOW TO MAKE");
   paint.rays(plate);
   paint.picture(s_gui_external_hand_plate, plate);
-  const Picture food = picture_of(content);
-  for (const PlateSpot& spot : plate_spots) {
-    if (spot.food != content.item) continue;
+  if (content.item && tab_of(*content.item) == Tab::food) {
+    const Picture food = picture_of(content);
+    const PlateSpot& spot = food_row(*content.item).plate;
     paint.picture(food, spot.offset, {.frame = content.frame, .scale = spot.size * fitting_scale(paint, food, 240)});
   }
   paint.picture(s_gui_external_fridge_oven, {-310, 20});
