@@ -35,7 +35,10 @@ void point_at_potion(Game& game) {
 }
 
 void point_at_sofa(Game& game) { sc_create_gui_tutorial(game, game.at_factor(906, 970) - Point{0, 100 * sf}); }
-void point_at_shower(Game& game) { sc_set_gui_hand(game, game.at_design(1575, 632), 0.95, pointing_right); }
+// Its finger reaches into the bath's shower button, and carries the shower beside her head.
+void point_at_shower(Game& game) {
+  show_drag(game, game.at_design(1575, 632), game.at_design(1050, 560), 0.95, pointing_right);
+}
 
 void point_at_child(Game& game) {
   remove_hands(game, hand_tutorial_pointer);

@@ -186,7 +186,8 @@ void o_sink_plate_mask::drop() {
 
 void o_sink_plate_mask::sc_spawn_dish() {
   game.create<o_sink_plate_object>();
-  if (!record._tutorial_request_park) sc_set_gui_hand(game, at_design(817, 249), 0.9, pointing_up);
+  // The soap, carried over the plate and tilted there.
+  if (!record._tutorial_request_park) show_drag(game, at_design(817, 249), at_design(950, 330), 0.9, pointing_up);
 }
 
 void o_sink_plate_mask::book_clean_plate(int slot) {
