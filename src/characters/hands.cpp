@@ -137,6 +137,10 @@ Point carried_offset(const Game& game, const Object& thing) {
   return carried ? carried->offset : Point{};
 }
 
+Point reached_position(const Object& thing, Point pointer, double reach) {
+  return thing.is_near(pointer, reach) ? thing.pos : thing.pos + carried_offset(thing.game, thing);
+}
+
 bool reaches_carried(const Object& thing, Point pointer, double reach) {
   return thing.is_near(pointer, reach) || thing.is_near(pointer - carried_offset(thing.game, thing), reach);
 }
@@ -170,6 +174,25 @@ void hold_back_gui_hand(Game& game) {
 
 bool sc_get_tutorial_value(const Game& game, std::string_view key) { return game.save.read("tutorial", key, 0) != 0; }
 void mark_hint_taken(Game& game, std::string_view key) { sc_save_variable_ini(game, "tutorial", key, 1); }
+
+std::vector<FingerPath> finger_paths(const Game& game) {
+  std::vector<FingerPath> paths;
+  for (const auto& hand : game.each<o_gui_hand>()) {
+    const Point top{hand.pos.x, hand.start_y - draw_back * hand.scale.y};
+    paths.push_back({{top, {hand.pos.x, hand.start_y + overshoot * hand.scale.y}}, top});
+  }
+  if (!game.record.show_gui_hand) return paths;
+  const auto& hand = game.record.gui_hand;
+  const Point pointing = turned({0, 1}, hand.angle);
+  if (const auto to = hand.drag_to) {
+    const Point lift = pointing * (-lift_height * hand.scale.y);
+    paths.push_back({{hand.start + lift, hand.start, *to, *to + lift}, *to});
+  } else {
+    const Point top = hand.start - pointing * (draw_back * hand.scale.y);
+    paths.push_back({{top, hand.start + pointing * (overshoot * hand.scale.y)}, top});
+  }
+  return paths;
+}
 
 void bob_screen_hand(Game& game) {
   if (game.record.gui_hand.held_back) bring_back_when_let_go(game);

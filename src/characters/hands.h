@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "core/object.h"
 
@@ -65,6 +66,8 @@ std::optional<Carried> carried_by_hand(const Game& game, const Object& thing);
 Point carried_offset(const Game& game, const Object& thing);
 /// Whether a press at `pointer` lands on `thing`, or on that copy of it.
 bool reaches_carried(const Object& thing, Point pointer, double reach = 2);
+/// Where the thing that a press there landed on stands: the thing itself, or that copy of it.
+Point reached_position(const Object& thing, Point pointer, double reach = 2);
 /// The same, unless the hint has been taken: `done` is the value of its key.
 void sc_create_tutorial_hand(Game& game, Point at, Scale scale, double angle, bool done);
 /// A button of the top bar that the tutorial sends the player to.
@@ -81,6 +84,15 @@ void hold_back_gui_hand(Game& game);
 /// Whether a hint has been taken. The keys, such as "b_sofa", live in the save file alone.
 bool sc_get_tutorial_value(const Game& game, std::string_view key);
 void mark_hint_taken(Game& game, std::string_view key);
+
+/// Where a hand's fingertip goes, as a line through the points it passes, and the one of them farthest from what
+/// it points at: the top of its bob, or where it carries a thing to.
+struct FingerPath {
+  std::vector<Point> through;
+  Point far_end;
+};
+/// The paths of the room hands and of the screen hand, in the space each is drawn in.
+std::vector<FingerPath> finger_paths(const Game& game);
 
 void bob_screen_hand(Game& game);
 /// Draws the screen hand, if it is shown.

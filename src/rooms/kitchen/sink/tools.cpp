@@ -117,7 +117,9 @@ o_sink_soap_GUI::o_sink_soap_GUI(Game& owner)
 
 bool o_sink_soap_GUI::is_next(const o_sink_plate_object& plate) const { return !plate.soaped; }
 
-void o_sink_soap_GUI::picked_up() { drag_.grip = pos - game.input.pointer; }
+void o_sink_soap_GUI::picked_up() {
+  drag_.grip = reached_position(*this, game.input.pointer, 2 * factor) - game.input.pointer;
+}
 
 void o_sink_soap_GUI::work(o_sink_plate_object& plate) {
   const double aim = engine::direction(pos, plate.pos);
