@@ -179,17 +179,17 @@ std::vector<FingerPath> finger_paths(const Game& game) {
   std::vector<FingerPath> paths;
   for (const auto& hand : game.each<o_gui_hand>()) {
     const Point top{hand.pos.x, hand.start_y - draw_back * hand.scale.y};
-    paths.push_back({{top, {hand.pos.x, hand.start_y + overshoot * hand.scale.y}}, top});
+    paths.push_back({{top, {hand.pos.x, hand.start_y + overshoot * hand.scale.y}}, {hand.pos.x, hand.start_y}, top});
   }
   if (!game.record.show_gui_hand) return paths;
   const auto& hand = game.record.gui_hand;
   const Point pointing = turned({0, 1}, hand.angle);
   if (const auto to = hand.drag_to) {
     const Point lift = pointing * (-lift_height * hand.scale.y);
-    paths.push_back({{hand.start + lift, hand.start, *to, *to + lift}, *to});
+    paths.push_back({{hand.start + lift, hand.start, *to, *to + lift}, hand.start, *to});
   } else {
     const Point top = hand.start - pointing * (draw_back * hand.scale.y);
-    paths.push_back({{top, hand.start + pointing * (overshoot * hand.scale.y)}, top});
+    paths.push_back({{top, hand.start + pointing * (overshoot * hand.scale.y)}, hand.start, top});
   }
   return paths;
 }

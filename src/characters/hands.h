@@ -85,10 +85,11 @@ void hold_back_gui_hand(Game& game);
 bool sc_get_tutorial_value(const Game& game, std::string_view key);
 void mark_hint_taken(Game& game, std::string_view key);
 
-/// Where a hand's fingertip goes, as a line through the points it passes, and the one of them farthest from what
-/// it points at: the top of its bob, or where it carries a thing to.
+/// Where a hand's fingertip goes, as a line through the points it passes; where it rests, on what it points at;
+/// and the point farthest from that: the top of its bob, or where it carries a thing to.
 struct FingerPath {
   std::vector<Point> through;
+  Point rest;
   Point far_end;
 };
 /// The paths of the room hands and of the screen hand, in the space each is drawn in.

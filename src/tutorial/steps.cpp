@@ -140,7 +140,7 @@ constexpr TutorialStep all_steps[]{
      point_at_button<HudTarget::bedroom>},
     {tut_bedroom1, mom, sd_tutorial_bedroom, "This is Pemma's *bedroom*.#Her *toys* and *books* live here."},
     {tut_bedroom1, mom, sd_tutorial_toy, "She wants something to *play* with.#Tap on the toy box!", wish_for_toy,
-     point_at<548, 785>, BoxAt::top},
+     point_at<548, 785>, BoxAt::beside_mom},
     {tut_bedroom2, mom, sd_tutorial_tickle, "Oh no, Pemma is sad.#Tap her, and give her some *tickles*!",
      point_at_child},
     {tut_happiness, mom, sd_tutorial_laugh, voice_only},
