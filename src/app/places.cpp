@@ -36,6 +36,7 @@ const Places& all_places() {
     places.mix_sounds = mix_sounds;
     places.start_tutorial = bring_on_narrator;
     places.narrator_shows = narrator_shows;
+    places.mom_stands = mom_box;
     places.open_level_up = show_level_up_panel;
     places.start_cauldron = slide_in_cauldron;
     places.mark_challenge_news = show_challenge_news;

@@ -1,5 +1,7 @@
 #include "characters/bubble.h"
 
+#include <utility>
+
 #include "assets/tutorial/narrator.h"
 #include "characters/hands.h"
 #include "characters/requests.h"
@@ -70,7 +72,10 @@ void sc_draw_request_bubble(const Game& game, Canvas& canvas, Point at, const Bu
   draw_bubble(game, canvas, at + Point{-78, 15} * factor + Point{side > 0 ? -tile.x : 0, tile.y}, side, icon);
 }
 
-void draw_wish_bubble(const Game& game, Canvas& canvas, const Instance& speaker, Point temple, const BubbleIcon& icon) {
+namespace {
+
+/// Where a speaker's wish bubble hangs from, and to which side it opens.
+std::pair<Point, double> wish_bubble_corner(const Game& game, const Instance& speaker, Point temple) {
   constexpr Point tail{45, -45};
   const Point reach = (temple * speaker.scale.y + tail) * sf;
   const auto corner = [&](double towards) { return speaker.pos + Point{towards * reach.x, reach.y}; };
@@ -79,7 +84,19 @@ void draw_wish_bubble(const Game& game, Canvas& canvas, const Instance& speaker,
   const Box other_way = bubble_area(game, corner(-side), -side);
   const bool room_to_turn = other_way.left >= 0 && other_way.right <= game.room_size.x;
   if (room_to_turn && hides_tutorial_pointer(game, bubble_area(game, corner(side), side))) side = -side;
-  draw_bubble(game, canvas, corner(side), side, icon);
+  return {corner(side), side};
+}
+
+}  // namespace
+
+Box wish_bubble_area(const Game& game, const Instance& speaker, Point temple) {
+  const auto [corner, side] = wish_bubble_corner(game, speaker, temple);
+  return bubble_area(game, corner, side);
+}
+
+void draw_wish_bubble(const Game& game, Canvas& canvas, const Instance& speaker, Point temple, const BubbleIcon& icon) {
+  const auto [corner, side] = wish_bubble_corner(game, speaker, temple);
+  draw_bubble(game, canvas, corner, side, icon);
 }
 
 }  // namespace pemma

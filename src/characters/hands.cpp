@@ -1,5 +1,8 @@
 #include "characters/hands.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "assets/tutorial/narrator.h"
 #include "characters/pemma/pemma.h"
 #include "core/save.h"
@@ -14,15 +17,70 @@ constexpr double bob_speed = 2 * sf;
 // Long enough for a dropped thing to fly home.
 constexpr int frames_to_settle = 40;
 
+/// The parts of a drag that the screen hand shows, in frames: it comes down onto the thing, holds it, carries it
+/// across, holds it there and lifts, fading in and out. Its finger stays on the thing, or on the copy it carries.
+struct DragShown {
+  static constexpr double pressing = 16;
+  static constexpr double holding = 12;
+  static constexpr double carrying = 54;
+  static constexpr double arrived = 12;
+  static constexpr double lifting = 16;
+  static constexpr double all = pressing + holding + carrying + arrived + lifting;
+};
+constexpr double lift_height = 12 * sf;
+constexpr double faintest = 0.2;
+constexpr double copy_alpha = 0.6;
+
 void bring_back_when_let_go(Game& game) {
   auto& hand = game.record.gui_hand;
   if (game.input.held) {
     hand.let_go_for = 0;
-  } else if (++hand.let_go_for >= frames_to_settle) {
+  } else if (hand.drag_to || ++hand.let_go_for >= frames_to_settle) {
     hand.pos = hand.start;
     hand.dir = -1;
+    hand.shown_for = 0;
     sc_show_gui_hand(game);
   }
+}
+
+double smoothly(double share) { return share * share * (3 - 2 * share); }
+
+void show_drag_under_way(Game& game) {
+  auto& hand = game.record.gui_hand;
+  const Point lifted = hand.start - turned({0, 1}, hand.angle) * (lift_height * hand.scale.y);
+  const Point to = *hand.drag_to;
+  double t = std::fmod(hand.shown_for, DragShown::all);
+  hand.shown_for = t + game.step();
+  const auto part = [&t](double length) {
+    const bool now = t < length;
+    if (!now) t -= length;
+    return now;
+  };
+  if (part(DragShown::pressing)) {
+    const double share = t / DragShown::pressing;
+    hand.pos = lifted + (hand.start - lifted) * share;
+    hand.alpha = faintest + (1 - faintest) * share;
+  } else if (part(DragShown::holding)) {
+    hand.pos = hand.start;
+    hand.alpha = 1;
+  } else if (part(DragShown::carrying)) {
+    hand.pos = hand.start + (to - hand.start) * smoothly(t / DragShown::carrying);
+  } else if (part(DragShown::arrived)) {
+    hand.pos = to;
+  } else {
+    const double share = std::min(t / DragShown::lifting, 1.0);
+    hand.pos = to + (lifted - hand.start) * share;
+    hand.alpha = 1 - (1 - faintest) * share;
+  }
+}
+
+void bob(Game& game) {
+  auto& hand = game.record.gui_hand;
+  const Point pointing = turned({0, 1}, hand.angle);
+  const Point turning_point = hand.start + pointing * ((hand.dir < 0 ? -draw_back : overshoot) * hand.scale.y);
+  const bool there_across = game.approach(hand.pos.x, turning_point.x, bob_speed);
+  const bool there_down = game.approach(hand.pos.y, turning_point.y, bob_speed);
+  if (there_across && there_down) hand.dir = -hand.dir;
 }
 
 }  // namespace
@@ -60,6 +118,33 @@ void sc_set_gui_hand(Game& game, Point at, Scale scale, double angle) {
   sc_show_gui_hand(game);
 }
 
+void show_drag(Game& game, Point from, Point to, Scale scale, double angle) {
+  sc_set_gui_hand(game, from, scale, angle);
+  game.record.gui_hand.drag_to = to;
+  game.record.gui_hand.alpha = faintest;
+}
+
+std::optional<Carried> carried_by_hand(const Game& game, const Object& thing) {
+  const auto& hand = game.record.gui_hand;
+  if (!game.record.show_gui_hand || !hand.drag_to || !thing.is_near(hand.start, 2)) return std::nullopt;
+  const double into = std::fmod(hand.shown_for, DragShown::all);
+  const bool under_way = into >= DragShown::pressing + DragShown::holding;
+  return Carried{.offset = hand.pos - hand.start, .alpha = under_way ? copy_alpha * hand.alpha : 0};
+}
+
+Point carried_offset(const Game& game, const Object& thing) {
+  const auto carried = carried_by_hand(game, thing);
+  return carried ? carried->offset : Point{};
+}
+
+Point reached_position(const Object& thing, Point pointer, double reach) {
+  return thing.is_near(pointer, reach) ? thing.pos : thing.pos + carried_offset(thing.game, thing);
+}
+
+bool reaches_carried(const Object& thing, Point pointer, double reach) {
+  return thing.is_near(pointer, reach) || thing.is_near(pointer - carried_offset(thing.game, thing), reach);
+}
+
 void sc_create_tutorial_hand(Game& game, Point at, Scale scale, double angle, bool done) {
   if (!done) sc_set_gui_hand(game, at, scale, angle);
 }
@@ -90,20 +175,39 @@ void hold_back_gui_hand(Game& game) {
 bool sc_get_tutorial_value(const Game& game, std::string_view key) { return game.save.read("tutorial", key, 0) != 0; }
 void mark_hint_taken(Game& game, std::string_view key) { sc_save_variable_ini(game, "tutorial", key, 1); }
 
+std::vector<FingerPath> finger_paths(const Game& game) {
+  std::vector<FingerPath> paths;
+  for (const auto& hand : game.each<o_gui_hand>()) {
+    const Point top{hand.pos.x, hand.start_y - draw_back * hand.scale.y};
+    paths.push_back({{top, {hand.pos.x, hand.start_y + overshoot * hand.scale.y}}, {hand.pos.x, hand.start_y}, top});
+  }
+  if (!game.record.show_gui_hand) return paths;
+  const auto& hand = game.record.gui_hand;
+  const Point pointing = turned({0, 1}, hand.angle);
+  if (const auto to = hand.drag_to) {
+    const Point lift = pointing * (-lift_height * hand.scale.y);
+    paths.push_back({{hand.start + lift, hand.start, *to, *to + lift}, hand.start, *to});
+  } else {
+    const Point top = hand.start - pointing * (draw_back * hand.scale.y);
+    paths.push_back({{top, hand.start + pointing * (overshoot * hand.scale.y)}, hand.start, top});
+  }
+  return paths;
+}
+
 void bob_screen_hand(Game& game) {
   if (game.record.gui_hand.held_back) bring_back_when_let_go(game);
   if (!game.record.show_gui_hand) return;
-  auto& hand = game.record.gui_hand;
-  const Point pointing = turned({0, 1}, hand.angle);
-  const Point turning_point = hand.start + pointing * ((hand.dir < 0 ? -draw_back : overshoot) * hand.scale.y);
-  const bool there_across = game.approach(hand.pos.x, turning_point.x, bob_speed);
-  const bool there_down = game.approach(hand.pos.y, turning_point.y, bob_speed);
-  if (there_across && there_down) hand.dir = -hand.dir;
+  if (game.record.gui_hand.drag_to) {
+    show_drag_under_way(game);
+  } else {
+    bob(game);
+  }
 }
 
 void draw_screen_hand(Game& game, Canvas& canvas) {
   const auto& hand = game.record.gui_hand;
-  if (game.record.show_gui_hand) canvas.draw(s_gui_hand, hand.pos, {.scale = hand.scale, .angle = hand.angle});
+  if (game.record.show_gui_hand)
+    canvas.draw(s_gui_hand, hand.pos, {.scale = hand.scale, .angle = hand.angle, .alpha = hand.alpha});
 }
 
 }  // namespace pemma

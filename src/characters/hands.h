@@ -1,6 +1,8 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
+#include <vector>
 
 #include "core/object.h"
 
@@ -49,6 +51,23 @@ inline constexpr double pointing_left = -90;
 inline constexpr double pointing_right = 90;
 
 void sc_set_gui_hand(Game& game, Point at, Scale scale, double angle);
+/// Shows with the screen hand how what lies under `from` is carried to `to`, for a step that wants a drag: its
+/// finger presses on it, slides across and lifts, again and again. A new hand or a hidden one ends it.
+void show_drag(Game& game, Point from, Point to, Scale scale, double angle);
+/// While the screen hand shows a drag of `thing`: how far it has carried it, and how strongly a faint copy of it
+/// may be seen there.
+struct Carried {
+  Point offset;
+  double alpha;
+};
+std::optional<Carried> carried_by_hand(const Game& game, const Object& thing);
+/// The same offset, or none. A press on the copy there takes the thing, as one on the thing itself does, so that a
+/// finger on the hand at any moment of the drag it shows takes what it carries.
+Point carried_offset(const Game& game, const Object& thing);
+/// Whether a press at `pointer` lands on `thing`, or on that copy of it.
+bool reaches_carried(const Object& thing, Point pointer, double reach = 2);
+/// Where the thing that a press there landed on stands: the thing itself, or that copy of it.
+Point reached_position(const Object& thing, Point pointer, double reach = 2);
 /// The same, unless the hint has been taken: `done` is the value of its key.
 void sc_create_tutorial_hand(Game& game, Point at, Scale scale, double angle, bool done);
 /// A button of the top bar that the tutorial sends the player to.
@@ -59,12 +78,22 @@ void sc_hide_gui_hand(Game& game);
 void sc_show_gui_hand(Game& game);
 /// Hides the screen hand while the player holds what it points at. Unless the step is done first, with a new hand
 /// or a hidden one, it shows again once she has let go and the thing has had time to settle, bobbing from its rest
-/// point as it did at first.
+/// point as it did at first; a hand that shows a drag starts it again as soon as she lets go.
 void hold_back_gui_hand(Game& game);
 
 /// Whether a hint has been taken. The keys, such as "b_sofa", live in the save file alone.
 bool sc_get_tutorial_value(const Game& game, std::string_view key);
 void mark_hint_taken(Game& game, std::string_view key);
+
+/// Where a hand's fingertip goes, as a line through the points it passes; where it rests, on what it points at;
+/// and the point farthest from that: the top of its bob, or where it carries a thing to.
+struct FingerPath {
+  std::vector<Point> through;
+  Point rest;
+  Point far_end;
+};
+/// The paths of the room hands and of the screen hand, in the space each is drawn in.
+std::vector<FingerPath> finger_paths(const Game& game);
 
 void bob_screen_hand(Game& game);
 /// Draws the screen hand, if it is shown.

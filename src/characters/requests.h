@@ -62,5 +62,7 @@ BubbleIcon icon_of(Request kind, int frame = 0);
 void sc_draw_request_bubble(const Game& game, Canvas& canvas, Point at, const BubbleIcon& icon, double speaker_x);
 /// The same, with its tail at the side of a figure's head. `temple` is in design units from her origin, at scale 1.
 void draw_wish_bubble(const Game& game, Canvas& canvas, const Instance& speaker, Point temple, const BubbleIcon& icon);
+/// Where that bubble stands.
+Box wish_bubble_area(const Game& game, const Instance& speaker, Point temple);
 
 }  // namespace pemma

@@ -74,6 +74,8 @@ class Places {
   /// Bring on the narrator and say whether she shows, for `sc_create_tutorial` and `narrator_is_visible`.
   void (*start_tutorial)(Game& game, Tutorial tutorial, int last_step) = nullptr;
   bool (*narrator_shows)(const Game& game) = nullptr;
+  /// What mom covers, for `where_mom_stands`.
+  std::optional<Box> (*mom_stands)(const Game& game) = nullptr;
   /// Opens the level-up panel, for `open_level_up_panel`.
   void (*open_level_up)(Game& game) = nullptr;
   /// Slides in the cauldron, for `start_cauldron`.

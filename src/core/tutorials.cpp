@@ -11,4 +11,6 @@ void sc_create_tutorial(Game& game, Tutorial tutorial, int last_step) {
 
 bool narrator_is_visible(const Game& game) { return game.places.narrator_shows(game); }
 
+std::optional<Box> where_mom_stands(const Game& game) { return game.places.mom_stands(game); }
+
 }  // namespace pemma

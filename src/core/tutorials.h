@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "core/basics.h"
 
 namespace pemma {
@@ -41,5 +43,7 @@ enum Tutorial : int {
 void sc_create_tutorial(Game& game, Tutorial tutorial, int last_step = 0);
 /// False while there is no narrator, or she has faded out.
 bool narrator_is_visible(const Game& game);
+/// What mom covers while she stands on the screen, speaking or left standing after she spoke.
+std::optional<Box> where_mom_stands(const Game& game);
 
 }  // namespace pemma

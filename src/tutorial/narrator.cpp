@@ -112,7 +112,7 @@ class o_tutorial_pemma : public Object, public Blocker {
 
   std::optional<Box> box_shown() const {
     if (!sc_must_show_tutorial_box() || !speaker_in_place()) return std::nullopt;
-    return speech_box_area(game, step().box);
+    return box_.area(game);
   }
 
  private:

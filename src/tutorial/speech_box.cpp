@@ -27,8 +27,8 @@ void sc_highlight_word(const Game& game, Canvas& canvas, std::string_view word, 
 }  // namespace
 
 Box speech_box_area(const Game& game, BoxAt where) {
-  // Up there it stays below the "Skip Tutorial" button.
-  const Point top_left = game.at_design(487, where == BoxAt::top ? 262 : 810);
+  // Up there it stays just below the "Skip Tutorial" button.
+  const Point top_left = game.at_design(487, where == BoxAt::top ? 245 : 810);
   return Box::between(top_left, top_left + Point{text_width + 5 * bubble_tile_size(game).x, 250 * sf});
 }
 
@@ -54,15 +54,27 @@ void SpeechBox::update(const Game& game) {
   }
 }
 
+Box SpeechBox::area(const Game& game) const {
+  Box area = speech_box_area(game, where_);
+  if (where_ != BoxAt::beside_mom) return area;
+  const double frame = area.width() - text_width;
+  area.left = std::max(area.left, area.right - frame - game.canvas.measure(text_, style(1)).x);
+  return area;
+}
+
+TextStyle SpeechBox::style(double alpha) const {
+  return {.font = f_main,
+          .scale = sf,
+          .colour = speech_ink,
+          .alpha = alpha,
+          .align = Align::top_left,
+          .line_distance = row_distance};
+}
+
 void SpeechBox::draw(const Game& game, Canvas& canvas, double corner_scale) const {
-  const Box area = speech_box_area(game, where_);
+  const Box area = this->area(game);
   const Point origin = area.top_left() + Point{36, 62} * sf;
-  const TextStyle style{.font = f_main,
-                        .scale = sf,
-                        .colour = speech_ink,
-                        .alpha = text_alpha_,
-                        .align = Align::top_left,
-                        .line_distance = row_distance};
+  const TextStyle style = this->style(text_alpha_);
   draw_speech_bubble(game, canvas, area, 1, corner_scale);
   canvas.text(std::string_view(text_).substr(0, typed_), origin, style);
   sc_draw_highlighted_words(game, canvas, origin, style);

@@ -11,9 +11,10 @@ namespace pemma {
 
 inline constexpr Colour speech_ink{104, 41, 3};
 
-/// Where the narrator's box stands: along the bottom edge beside mom, or under the top bar, clear of the floor,
-/// while what she talks of stands there.
-enum class BoxAt { bottom, top };
+/// Where the narrator's box stands: along the bottom edge beside mom; under the top bar, clear of the floor, while
+/// what she talks of stands there; or along the bottom edge but only as wide as its caption, ending beside mom, while
+/// what she talks of stands at the front on the left and the child at the back.
+enum class BoxAt { bottom, top, beside_mom };
 
 /// The room the narrator's box takes up.
 Box speech_box_area(const Game& game, BoxAt where);
@@ -28,6 +29,8 @@ class SpeechBox {
   void complete() { typed_ = text_.size(); }
   bool completed() const { return typed_ == text_.size(); }
 
+  /// The room it takes up.
+  Box area(const Game& game) const;
   void draw(const Game& game, Canvas& canvas, double corner_scale) const;
   /// The pulsing hand that asks for a tap.
   void draw_go_on_hand(const Game& game, Canvas& canvas) const;
@@ -38,6 +41,7 @@ class SpeechBox {
     std::size_t length;
   };
 
+  TextStyle style(double alpha) const;
   void sc_draw_highlighted_words(const Game& game, Canvas& canvas, Point origin, const TextStyle& style) const;
 
   std::string text_;

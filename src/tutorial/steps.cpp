@@ -35,7 +35,10 @@ void point_at_potion(Game& game) {
 }
 
 void point_at_sofa(Game& game) { sc_create_gui_tutorial(game, game.at_factor(906, 970) - Point{0, 100 * sf}); }
-void point_at_shower(Game& game) { sc_set_gui_hand(game, game.at_design(1575, 632), 0.95, pointing_right); }
+// Its finger reaches into the bath's shower button, and carries the shower beside her head.
+void point_at_shower(Game& game) {
+  show_drag(game, game.at_design(1575, 632), game.at_design(1050, 560), 0.95, pointing_right);
+}
 
 void point_at_child(Game& game) {
   remove_hands(game, hand_tutorial_pointer);
@@ -137,7 +140,7 @@ constexpr TutorialStep all_steps[]{
      point_at_button<HudTarget::bedroom>},
     {tut_bedroom1, mom, sd_tutorial_bedroom, "This is Pemma's *bedroom*.#Her *toys* and *books* live here."},
     {tut_bedroom1, mom, sd_tutorial_toy, "She wants something to *play* with.#Tap on the toy box!", wish_for_toy,
-     point_at<548, 760>, BoxAt::top},
+     point_at<548, 785>, BoxAt::beside_mom},
     {tut_bedroom2, mom, sd_tutorial_tickle, "Oh no, Pemma is sad.#Tap her, and give her some *tickles*!",
      point_at_child},
     {tut_happiness, mom, sd_tutorial_laugh, voice_only},

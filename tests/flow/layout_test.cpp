@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "characters/hands.h"
 #include "characters/pemma/drawing.h"
 #include "core/badges.h"
 #include "core/object.h"
@@ -130,18 +131,49 @@ bool eats(const Game& game) {
 
 bool always(const Game&) { return true; }
 
-Box hit_box(const Instance& thing) { return thing.box(); }
-Box resting_tool(const Instance& thing) { return dynamic_cast<const Tool&>(thing).resting_box(); }
+std::optional<Box> hit_box(const Instance& thing) { return thing.box(); }
+std::optional<Box> resting_tool(const Instance& thing) { return dynamic_cast<const Tool&>(thing).resting_box(); }
 
-/// What a new player must see at a moment of her first play, and what may not lie over it there.
+/// All of her, while she is there to be seen.
+std::optional<Box> figure(const Instance& thing) {
+  const auto& her = dynamic_cast<const o_pemma&>(thing);
+  if (her.disabled || her.alpha == 0) return std::nullopt;
+  return her.touch_box();
+}
+
+/// Her head: the top of her figure.
+std::optional<Box> face(const Instance& thing) {
+  auto head = figure(thing);
+  if (head) head->bottom = head->top + head->height() * 0.4;
+  return head;
+}
+
+std::optional<Box> wish(const Instance& thing) { return wish_bubble(dynamic_cast<const o_pemma&>(thing)); }
+
+/// What a new player must see at a moment of her first play, and what may not lie over it there. With no room,
+/// in every room; with no thing, whatever a finger rests on.
 struct Cover {
   const char* what;
-  Room room;
+  std::optional<Room> room;
   bool (*now)(const Game&);
   const char* thing;
   std::optional<Box> (*over)(const Game&);
-  Box (*seen)(const Instance&) = hit_box;
+  std::optional<Box> (*seen)(const Instance&) = hit_box;
 };
+
+/// What takes taps under the fingers that show.
+std::vector<const Instance*> pointed_at(const Game& game) {
+  std::vector<const Instance*> things;
+  for (const FingerPath& finger : finger_paths(game)) {
+    for (const Object& thing : game.each<Object>()) {
+      if (!thing.takes_taps || !thing.visible || thing.alpha == 0) continue;
+      const Box box = shown(game, thing, thing.box());
+      if (distance(finger.rest, box) <= 2 && std::ranges::find(things, &thing) == things.end())
+        things.push_back(&thing);
+    }
+  }
+  return things;
+}
 
 constexpr Cover covers[]{
     {"the narrator's box hides the toy box she asks for", Room::bedroom, asks_for_a_toy, "o_bedroom_toys", narrator},
@@ -155,6 +187,17 @@ constexpr Cover covers[]{
     {"the HUD hides the sponge", Room::bathtub, always, "o_bathtub_sponge", hud, resting_tool},
     {"the Skip Tutorial button hides the towel", Room::bathtub, always, "o_bathtub_towel", skip_button, resting_tool},
     {"mom stands over the shower's button", Room::bathtub, always, "o_gui_bathtub_shower", mom},
+    {"the narrator's box hides her face", {}, always, "o_pemma", narrator, face},
+    {"mom stands over her", {}, always, "o_pemma", mom, figure},
+    {"the Skip Tutorial button hides her face", {}, always, "o_pemma", skip_button, face},
+    {"the HUD hides her face", {}, always, "o_pemma", hud, face},
+    {"the narrator's box hides her wish", {}, always, "o_pemma", narrator, wish},
+    {"mom stands over her wish", {}, always, "o_pemma", mom, wish},
+    {"the Skip Tutorial button hides her wish", {}, always, "o_pemma", skip_button, wish},
+    {"the HUD hides her wish", {}, always, "o_pemma", hud, wish},
+    {"the narrator's box hides what a finger points at", {}, always, nullptr, narrator},
+    {"mom stands over what a finger points at", {}, always, nullptr, mom},
+    {"the Skip Tutorial button hides what a finger points at", {}, always, nullptr, skip_button},
 };
 
 // Taps aside, a child who cannot read follows what she sees: along the whole first play, in both layouts, nothing
@@ -168,13 +211,17 @@ TEST(Layouts, NothingCoversWhatTheNewPlayerMustSee) {
     std::vector<std::string> seen;
     const auto look = [&] {
       for (const Cover& cover : covers) {
-        if (game.room() != cover.room || !cover.now(game)) continue;
+        if ((cover.room && game.room() != *cover.room) || !cover.now(game)) continue;
         const auto over = cover.over(game);
         if (!over) continue;
-        for (const Instance* thing : drive::instances_named(game, cover.thing)) {
-          const Box box = shown(game, *thing, cover.seen(*thing));
+        const auto things = cover.thing ? drive::instances_named(game, cover.thing) : pointed_at(game);
+        for (const Instance* thing : things) {
+          const auto part = cover.seen(*thing);
+          if (!part) continue;
+          const Box box = shown(game, *thing, *part);
           if (share_within(box, *over) <= most_hidden) continue;
-          const std::string fault = fmt::format("{}, {} wide", cover.what, width);
+          const std::string fault = fmt::format("{} ({}) in room {}, {} wide", cover.what, drive::class_name(*thing),
+                                                game.room_number(), width);
           if (std::ranges::find(seen, fault) == seen.end()) seen.push_back(fault);
         }
       }

@@ -1,9 +1,11 @@
 // A hint that a child has let go of without doing its step comes back, as it showed at first.
 
+#include <algorithm>
 #include <fstream>
 
 #include "assets/rooms/kitchen/sink.h"
 #include "characters/hands.h"
+#include "characters/pemma/pemma.h"
 #include "core/controls/tap_gate.h"
 #include "core/larder.h"
 #include "drive/commands.h"
@@ -47,20 +49,54 @@ std::vector<std::string> bath_steps() {
   return steps;
 }
 
-TEST(Hints, TheBreadsHandComesBackAfterATapAndGoesForGoodOnceSheHasEaten) {
-  Learner learner;
-  learner.record()._tutorial_feed = false;
-  learner.record().kitchen_food = 0;
-  learner.record().kitchen_food_amount = Meal::servings;
-  learner.go_to(Room::kitchen);
-  learner.wait(40);
+/// Before her first meal, with the bread from the oven on the table.
+struct Hungry : Learner {
+  Hungry() {
+    record()._tutorial_feed = false;
+    record().kitchen_food = 0;
+    record().kitchen_food_amount = Meal::servings;
+    go_to(Room::kitchen);
+    wait(40);
+  }
+
+  Point fingertip() { return drive::shown_hands(game()).at(0).at; }
+};
+
+// The bread is to be dragged to her, and the hand shows just that: its finger comes down on the bread, carries it
+// up to her mouth and lifts, again and again.
+TEST(Hints, TheBreadsHandCarriesItToHerMouth) {
+  Hungry learner;
   const Point rest = learner.hand_at_rest();
+  const Box her = learner.game().first<o_pemma>()->touch_box();
+  double nearest_the_bread = 1e9;
+  double highest_on_her = her.bottom;
+  for (int frame = 0; frame < 2 * 110; ++frame) {
+    learner.wait(1);
+    const Point tip = learner.fingertip();
+    nearest_the_bread = std::min(nearest_the_bread, distance(tip, rest));
+    if (her.contains(tip)) highest_on_her = std::min(highest_on_her, tip.y);
+  }
+  EXPECT_LT(nearest_the_bread, 1) << "it presses on the bread";
+  EXPECT_LT(highest_on_her, her.top + her.height() / 2) << "it reaches her head";
+}
 
-  learner.run("tap o_kitchen_food\nwait 10");
-  EXPECT_FALSE(learner.hand_shows()) << "while the bread flies home";
-  learner.wait(60);
-  EXPECT_EQ(learner.hand_at_rest(), rest);
+// Wherever the finger is as it carries the bread, a press on it takes the bread: let go on her, she eats; let go
+// elsewhere, the bread goes home and the hand shows the drag again at once.
+TEST(Hints, APressOnTheBreadsFingerAtAnyMomentTakesTheBread) {
+  for (const int moment : {12, 25, 40, 55, 70, 85, 100}) {
+    SCOPED_TRACE(moment);
+    Hungry learner;
+    learner.run("tap o_kitchen_food\nwait 12");  // the showing starts again, from the bread
+    learner.wait(moment - 12);
+    learner.run("press hand\nwait 2");
+    EXPECT_FALSE(learner.hand_shows()) << "the bread is in her hand";
+    learner.run("move 200 900 5\nrelease\nwait 1");
+    EXPECT_TRUE(learner.hand_shows()) << "let go of, it shows how again";
+  }
+}
 
+TEST(Hints, TheBreadsHandGoesForGoodOnceSheHasEaten) {
+  Hungry learner;
   learner.run("drag hand to o_pemma");
   learner.hear_out();
   learner.wait(120);

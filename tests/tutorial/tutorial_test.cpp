@@ -120,7 +120,7 @@ TEST(Tutorials, EachIsSpokenInFullFitsItsBoxAndLeavesItsHand) {
       {tut_bathroom2, 1, pointer, {351, 628}},
       {tut_bathroom3, 1, screen_hand, {1575, 632}},
       {tut_bathtub, 1, screen_hand, {1434, 95}},
-      {tut_bedroom1, 2, pointer, {548, 760}},
+      {tut_bedroom1, 2, pointer, {548, 785}},
       {tut_bedroom2, 1},
       {tut_happiness, 2, screen_hand, {530, 210}},
       {tut_bedroom4, 3, pointer, {1313, 384}},

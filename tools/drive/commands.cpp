@@ -2,11 +2,13 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <fstream>
 #include <map>
 #include <sstream>
 #include <stdexcept>
 
+#include "characters/hands.h"
 #include "drive/monkey.h"
 #include "drive/screen.h"
 #include "drive/stopwatch.h"
@@ -23,6 +25,23 @@ namespace fs = std::filesystem;
 template <class... Args>
 [[noreturn]] void fail(fmt::format_string<Args...> why, Args&&... args) {
   throw std::runtime_error(fmt::format(why, std::forward<Args>(args)...));
+}
+
+double distance_to_line(Point point, Point from, Point to) {
+  const Point along = to - from;
+  const double length = along.x * along.x + along.y * along.y;
+  if (length == 0) return distance(point, from);
+  const Point off = point - from;
+  const double share = std::clamp((off.x * along.x + off.y * along.y) / length, 0.0, 1.0);
+  return distance(point, from + along * share);
+}
+
+/// The path of the finger whose tip is there.
+std::optional<FingerPath> path_through(const Game& game, Point tip) {
+  for (FingerPath& path : finger_paths(game))
+    for (std::size_t leg = 1; leg < path.through.size(); ++leg)
+      if (distance_to_line(tip, path.through[leg - 1], path.through[leg]) < 0.5) return std::move(path);
+  return std::nullopt;
 }
 
 std::string in_design_units(Point on_screen) {
@@ -45,7 +64,7 @@ class Command {
         {"texts", &Command::texts},     {"expect", &Command::expect},   {"set", &Command::set},
         {"include", &Command::include}, {"shot", &Command::shot},       {"monkey", &Command::monkey},
         {"time", &Command::time},       {"screens", &Command::screens}, {"dialog", &Command::dialog},
-        {"quit", &Command::quit},
+        {"quit", &Command::quit},       {"aim", &Command::aim},
     };
     const std::string name = words_.word();
     const auto command = commands.find(name);
@@ -77,12 +96,31 @@ class Command {
     return on_screen(game(), *found[nth - 1], found[nth - 1]->box().centre());
   }
 
-  /// `hand [N]`: the fingertip of the first (or Nth) pointing hand of the last frame.
+  /// `hand [N]`: the fingertip of the first (or Nth) pointing hand of the last frame. Aiming far, the frames run
+  /// until that finger is at the far end of its path, as a child waits for it there.
   Point hand(Then then) {
     const std::size_t nth = words_.numbers_ahead() > (then == Then::frames ? 1U : 0U) ? words_.count() : 1;
-    const auto hands = shown_hands(game());
-    if (nth < 1 || nth > hands.size()) fail("there is no hand number {} in room {}", nth, game().room_number());
-    return hands[nth - 1].at;
+    const auto fingertip = [&] {
+      const auto hands = shown_hands(game());
+      if (nth < 1 || nth > hands.size()) fail("there is no hand number {} in room {}", nth, game().room_number());
+      return hands[nth - 1].at;
+    };
+    if (!driver_.aim_far) return fingertip();
+    constexpr int longest_path = 240;
+    for (int frame = 0; frame < longest_path; ++frame) {
+      const Point tip = fingertip();
+      const auto path = path_through(game(), tip);
+      if (!path || distance(tip, path->far_end) < 0.5) return tip;
+      driver_.wait(1);
+    }
+    fail("hand number {} never reached the far end of its path in room {}", nth, game().room_number());
+  }
+
+  /// `aim far|tip`.
+  void aim() {
+    const std::string how = words_.word();
+    if (how != "far" && how != "tip") fail("aim far or aim tip, not '{}'", how);
+    driver_.aim_far = how == "far";
   }
 
   Room room() {

@@ -66,6 +66,9 @@ class Driver {
   void quit();
   bool ended() const { return game_ && game_->quitting(); }
 
+  /// `aim far`: a hand stands for the far end of its finger's path, where the finger is waited for.
+  bool aim_far = false;
+
   /// The game starts when it is first asked for.
   Game& game();
   ScriptedServices& services() { return services_; }

@@ -102,10 +102,26 @@ std::optional<Point> no_energy_badge(const o_pemma& her) {
   return her.pos - Point{0, her.height() / 2};
 }
 
+namespace {
+
+// From her feet, in her own units.
+constexpr Point her_temple{150, -285};
+
+BubbleIcon bubble_shown(const o_pemma& her) {
+  if (!her.record._can_play || her.asleep() || her.goto_bed || !her.fully_visible()) return {};
+  return wish_shown(her);
+}
+
+}  // namespace
+
 void draw_bubble(const o_pemma& her, Canvas& canvas) {
-  if (!her.record._can_play || her.asleep() || her.goto_bed || !her.fully_visible()) return;
-  const BubbleIcon icon = wish_shown(her);
-  if (icon.picture) draw_wish_bubble(her.game, canvas, her, {150, -285}, icon);
+  const BubbleIcon icon = bubble_shown(her);
+  if (icon.picture) draw_wish_bubble(her.game, canvas, her, her_temple, icon);
+}
+
+std::optional<Box> wish_bubble(const o_pemma& her) {
+  if (!bubble_shown(her).picture) return std::nullopt;
+  return wish_bubble_area(her.game, her, her_temple);
 }
 
 o_pemma_shadow::o_pemma_shadow(Game& owner) : Object(owner, {}, s_pemma_shadow) { persistent = true; }

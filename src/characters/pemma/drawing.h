@@ -12,6 +12,8 @@ void sc_draw_pemma(const o_pemma& her, Canvas& canvas);
 std::optional<Point> no_energy_badge(const o_pemma& her);
 /// Draws what she is asking for, if anything.
 void draw_bubble(const o_pemma& her, Canvas& canvas);
+/// Where that bubble stands, while it shows.
+std::optional<Box> wish_bubble(const o_pemma& her);
 
 /// The child's shadow on the floor.
 class o_pemma_shadow : public Object {

@@ -1,9 +1,12 @@
+#include <algorithm>
+
 #include "assets/characters/pemma.h"
 #include "characters/pemma/behaviour.h"
 #include "characters/walking.h"
 #include "core/controls/tap_gate.h"
 #include "core/controls/timers.h"
 #include "core/save.h"
+#include "core/tutorials.h"
 
 // Where she walks, where a room finds her, and where she comes in.
 
@@ -78,6 +81,15 @@ Spot fireplace_spot(const Game& game, int number) {
   return way_point(game, living_points, number);
 }
 
+/// Where she walks in the bathroom: while mom stands at its right, only as far as leaves her in sight.
+Box bathroom_floor(const Game& game) {
+  Box floor = Box::between(game.at_factor(1710, 1041), game.at_factor(2210, 1426));
+  const auto mom = where_mom_stands(game);
+  const auto* her = game.first<o_pemma>();
+  if (mom && her) floor.right = std::max(floor.left, std::min(floor.right, mom->left - std::abs(her->width()) / 2));
+  return floor;
+}
+
 Spot sc_set_walk_pemma(Game& game, int from) {
   switch (game.room()) {
     case Room::living:
@@ -85,7 +97,7 @@ Spot sc_set_walk_pemma(Game& game, int from) {
     case Room::bedroom:
       return way_point(game, bedroom_points, next_way_point(game, bedroom_points, from));
     case Room::bathroom:
-      return {random_point(game, Box::between(game.at_factor(1710, 1041), game.at_factor(2210, 1426)))};
+      return {random_point(game, bathroom_floor(game))};
     case Room::park:
       return {game.at_design(random_point(game, {765, 588, 1082, 775}))};
     case Room::kitchen:

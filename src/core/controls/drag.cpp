@@ -20,9 +20,11 @@ Drag::Event Drag::update(bool may_grab) {
   return held_ ? Event::carried : Event::dropped;
 }
 
-bool Drag::reached_for() const {
+bool Drag::reached_for(Point copy_offset) const {
   const Game& game = owner_.game;
-  return !held_ && grab_begins(game) && owner_.is_near(game.input.pointer, rules_.reach) && !blocked(game, rules_.gate);
+  const Point pointer = game.input.pointer;
+  const bool on_it = owner_.is_near(pointer, rules_.reach) || owner_.is_near(pointer - copy_offset, rules_.reach);
+  return !held_ && grab_begins(game) && on_it && !blocked(game, rules_.gate);
 }
 
 void Drag::grab() {

@@ -20,8 +20,9 @@ class Drag {
   /// Moves the owner with the pointer while it is held. On `dropped` it still lies where it was let go.
   Event update(bool may_grab = true);
 
-  /// Whether the player reaches for it in this frame, for a thing that may refuse before it is grabbed.
-  bool reached_for() const;
+  /// Whether the player reaches for it in this frame, for a thing that may refuse before it is grabbed: for it, or
+  /// for a copy of it `copy_offset` away, such as one that a hand shows being carried.
+  bool reached_for(Point copy_offset = {}) const;
   void grab();
   /// Lets go and puts it back home.
   void put_back();

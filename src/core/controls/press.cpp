@@ -10,10 +10,11 @@ namespace pemma {
 
 Press::Press(Object& owner, const PressRules& rules) : owner_(owner), rules_(rules) { owner.takes_taps = true; }
 
-Press::Event Press::update(bool may_begin) {
+Press::Event Press::update(bool may_begin, Point copy_offset) {
   const Game& game = owner_.game;
   if (!down_) {
-    if (!may_begin || !starts() || !inside() || blocked(game, rules_.gate)) return Event::none;
+    if (!may_begin || !starts() || !(inside() || reaches_copy(copy_offset)) || blocked(game, rules_.gate))
+      return Event::none;
     begin();
     return Event::began;
   }
@@ -31,6 +32,12 @@ bool Press::inside() const { return within(0); }
 bool Press::within(double further) const {
   const Input& input = owner_.game.input;
   return owner_.is_near(rules_.on_screen ? input.screen_pointer : input.pointer, rules_.reach + lost_width_ + further);
+}
+
+bool Press::reaches_copy(Point copy_offset) const {
+  const Input& input = owner_.game.input;
+  const Point pointer = rules_.on_screen ? input.screen_pointer : input.pointer;
+  return copy_offset != Point{} && owner_.is_near(pointer - copy_offset, rules_.reach);
 }
 
 bool Press::starts() const {

@@ -32,11 +32,12 @@ class Press {
 
   explicit Press(Object& owner, const PressRules& rules = {});
 
-  /// `may_begin` adds the owner's own conditions to the gate.
-  Event update(bool may_begin = true);
+  /// `may_begin` adds the owner's own conditions to the gate. A press may also begin on a copy of the owner
+  /// `copy_offset` away, such as one that a hand shows being carried.
+  Event update(bool may_begin = true, Point copy_offset = {});
   bool released_inside(bool may_begin = true) { return update(may_begin) == Event::released_inside; }
   /// For what acts on the press itself.
-  bool began(bool may_begin = true) { return update(may_begin) == Event::began; }
+  bool began(bool may_begin = true, Point copy_offset = {}) { return update(may_begin, copy_offset) == Event::began; }
 
   bool down() const { return down_; }
   /// Whether the pointer is within reach now.
@@ -47,6 +48,7 @@ class Press {
   bool starts() const;
   void begin();
   bool within(double further) const;
+  bool reaches_copy(Point copy_offset) const;
 
   Object& owner_;
   PressRules rules_;

@@ -261,6 +261,10 @@ struct Guidance {
     int dir = -1;
     bool held_back = false;  ///< hidden while the player holds what it points at
     int let_go_for = 0;      ///< frames since she let go of it
+    /// Where it carries what lies under its rest point, when it shows a drag rather than a tap.
+    std::optional<Point> drag_to;
+    double shown_for = 0;  ///< frames into the drag it shows
+    double alpha = 1;
   };
 
   bool skip_tutorial = false;

@@ -79,7 +79,8 @@ class o_bathtub_shampoo : public BathTool {
   }
 
   void draw_gui(Canvas& canvas) override {
-    if (invites()) canvas.draw(picture, at_design(hint_x_, 360), {.angle = pouring, .alpha = hint_alpha_});
+    if (invites() && !shown_carried())
+      canvas.draw(picture, at_design(hint_x_, 360), {.angle = pouring, .alpha = hint_alpha_});
   }
 
  private:
@@ -120,7 +121,7 @@ class o_bathtub_sponge : public BathTool {
   }
 
   void draw_gui(Canvas& canvas) override {
-    if (invites()) canvas.draw(picture, at_design(796, hint_y_.value), {.alpha = 0.5});
+    if (invites() && !shown_carried()) canvas.draw(picture, at_design(796, hint_y_.value), {.alpha = 0.5});
   }
 
  private:
@@ -155,7 +156,10 @@ class o_bathtub_towel : public BathTool {
 
  private:
   bool sc_is_touching_bathtub_head() const { return child.head_area.is_near(game.input.pointer); }
-  bool under_pointer() const override { return Tool::under_pointer() && !sc_is_touching_bathtub_head(); }
+  // Where a hand carries it to her, it takes a press over her head too.
+  bool under_pointer() const override {
+    return Tool::under_pointer() && (!sc_is_touching_bathtub_head() || !is_near(game.input.pointer));
+  }
 
   void apply() override {
     if (work(rubbing() && is_near(child, 2))) approach(child.water_spot_alpha, 0, rub);

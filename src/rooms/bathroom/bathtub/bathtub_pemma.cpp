@@ -82,9 +82,9 @@ class o_bathtub_eyes_mask : public Object {
   o_bathtub_eyes_mask(Game& owner, Point at) : Object(owner, at, s_bathtub_eyes_mask) { visible = false; }
 };
 
-/// Each finger rests on the tool on its shelf, or reaches into the shower button.
-void point_at_tool(Game& game, Point at, double size, double angle) {
-  if (!game.record._tutorial_bath_completed) sc_set_gui_hand(game, game.at_design(at), size, angle);
+/// Each finger rests on the tool on its shelf, or reaches into the shower button, and carries it to her.
+void show_tool(Game& game, Point at, Point to, double size, double angle) {
+  if (!game.record._tutorial_bath_completed) show_drag(game, game.at_design(at), game.at_design(to), size, angle);
 }
 
 void point_at_shower(Game& game) {
@@ -92,7 +92,8 @@ void point_at_shower(Game& game) {
     mark_done(game, game.record._tutorial_bathed);
     sc_create_tutorial(game, tut_bathroom3);
   } else if (!game.tutorial_finished()) {
-    sc_set_gui_hand(game, game.at_design(1575, 632), 0.95, pointing_right);
+    // Beside her head, from where it sprays her.
+    show_drag(game, game.at_design(1575, 632), game.at_design(1050, 560), 0.95, pointing_right);
   }
 }
 
@@ -133,16 +134,16 @@ void o_bathtub_pemma::finish_step() {
     case bath_step_unclip:
       old_hair_alpha_ = 1;
       mark_done(game, record._tutorial_bathtub);
-      point_at_tool(game, {1470, 326}, 0.9, pointing_up);
+      show_tool(game, {1470, 326}, {790, 390}, 0.9, pointing_up);  // the shampoo, onto her hair
       break;
     case bath_step_shampoo:
-      point_at_tool(game, {1325, 308}, 0.9, pointing_up);
+      show_tool(game, {1325, 308}, {790, 600}, 0.9, pointing_up);  // the sponge, onto her face
       break;
     case bath_step_sponge:
       point_at_shower(game);
       break;
     case bath_step_shower:
-      point_at_tool(game, {1140, 390}, 0.95, pointing_left);
+      show_tool(game, {1140, 390}, {790, 760}, 0.95, pointing_left);  // the towel, onto her
       break;
     case bath_step_towel:
       old_hair_alpha_ = 1;

@@ -5,6 +5,7 @@
 
 #include "assets/rooms/bathroom/tools.h"
 #include "assets/ui/hud.h"
+#include "characters/hands.h"
 #include "flow/sound.h"
 
 namespace pemma {
@@ -33,7 +34,7 @@ void ShowerButton::update() {
     glow_.update(game);
     hint_frames_ += game.step();
   }
-  if (!game.exists<HandShower>() && press_.began()) reached_for();
+  if (!game.exists<HandShower>() && press_.began(true, carried_offset(game, *this))) reached_for();
 }
 
 bool ShowerButton::dimmed() const { return game.exists<HandShower>(); }

@@ -1,5 +1,6 @@
 #include "rooms/bathroom/tools/tool.h"
 
+#include "characters/hands.h"
 #include "core/badges.h"
 #include "core/controls/taps.h"
 #include "economy/stock.h"
@@ -71,6 +72,10 @@ bool Tool::out_of(Item item) {
   return true;
 }
 
+bool Tool::under_pointer() const { return fully_shown() && reaches_carried(*this, game.input.pointer); }
+
+bool Tool::shown_carried() const { return carried_by_hand(game, *this).has_value(); }
+
 bool Tool::invites() const { return is_due() && fully_shown() && !player_is_busy(game); }
 
 void Tool::draw(Canvas& canvas) {
@@ -101,6 +106,8 @@ void Tool::draw_in_hand(Canvas& canvas) const {
     Look fading = ghost_;
     fading.alpha = 1 - alpha;
     canvas.draw(held_picture(), ghost_at, fading);
+  } else if (const auto carried = carried_by_hand(game, *this); carried && carried->alpha > 0) {
+    canvas.draw(held_picture(), pos + carried->offset, {.frame = kind_.held_frame, .alpha = carried->alpha});
   }
 }
 

@@ -55,7 +55,7 @@ class Tool : public Object, public WashingOverlay {
   Tool(Game& owner, Point at, const ToolKind& kind);
 
   /// Whether the pointer is where a press means this tool.
-  virtual bool under_pointer() const { return fully_shown() && is_near(game.input.pointer); }
+  virtual bool under_pointer() const;
   /// Answers such a press, with pick_up() or a refusal.
   virtual void reached_for() = 0;
   /// Every frame in the hand.
@@ -81,6 +81,8 @@ class Tool : public Object, public WashingOverlay {
   Point home() const { return drag_.home; }
   /// Due, and the player is not busy with anything else: it glows, and shows its hint.
   bool invites() const;
+  /// Whether a hand shows it being carried; its own hint then gives way.
+  bool shown_carried() const;
   /// How much of it shows at home.
   double resting_alpha() const { return held() ? 1 - alpha : alpha; }
 

@@ -29,8 +29,9 @@ class o_bedroom_toys : public TapProp, public ToyBox, public UnlockedByTutorial 
       : TapProp(owner, owner.at_factor(773, 1213), s_bedroom_toys, owner.record._tutorial_toys,
                 {.gives_way_to = TapGate::child, .highlight = 0.3, .rest = Rest::up}) {
     depth = house_layer::table;
+    // Low enough on the lid that the top of its bob still lies on the box.
     if (record._tutorial_request_toy && !record._tutorial_toy)
-      sc_set_gui_hand(game, at_design(548, 760), 0.6, pointing_down);
+      sc_set_gui_hand(game, at_design(548, 785), 0.6, pointing_down);
   }
 
   void update() override {

@@ -25,6 +25,7 @@ namespace {
 constexpr Point meal_spot{1105, 876};
 constexpr Point meal_plate_spot{1105, 895};
 constexpr Point snack_spot{941, 1001};
+constexpr Point her_mouth{1155, 735};
 constexpr std::array<Point, 3> glass_spots{{{1257, 864}, {1343, 864}, {1429, 864}}};
 
 constexpr int plates_of_a_meal = 2;
@@ -215,8 +216,9 @@ void lay_table(Game& game) {
   if (record.fridge_sprite_index >= 0) game.create<o_kitchen_fridge_item>(snack_numbered(record.fridge_sprite_index));
   if (record.kitchen_food >= 0) {
     if (record._can_play) sc_play_sound(game, sd_kitchen_meal);
-    // Its finger rests on the bread, from the left.
-    if (!record._tutorial_feed) sc_set_gui_hand(game, game.at_design(1105, 859), 0.95, pointing_right);
+    // Its finger rests on the bread, from the left, and carries it up to her mouth.
+    if (!record._tutorial_feed)
+      show_drag(game, game.at_design(1105, 859), game.at_design(her_mouth), 0.95, pointing_right);
     game.create<o_kitchen_food>(item_at(Tab::food, record.kitchen_food));
   }
   if (record.toaster >= 0) put_toast_on_table(game);

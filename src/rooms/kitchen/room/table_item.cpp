@@ -2,6 +2,7 @@
 
 #include "assets/rooms/kitchen/room.h"
 #include "assets/sounds.h"
+#include "characters/hands.h"
 #include "characters/pemma/pemma.h"
 #include "core/controls/taps.h"
 #include "core/save.h"
@@ -42,7 +43,7 @@ void TableItem::update() {
   }
   drag_.last = pos;
   glow_.update();
-  if (alpha == 1 && drag_.reached_for()) reach();
+  if (alpha == 1 && drag_.reached_for(carried_offset(game, *this))) reach();
 }
 
 void TableItem::reach() {
@@ -95,7 +96,10 @@ void TableItem::draw_on_table(Canvas& canvas) const {
 }
 
 void TableItem::draw_in_hand(Canvas& canvas) const {
-  if (drag_.held()) draw_carried(canvas, pos, alpha);
+  if (drag_.held()) return draw_carried(canvas, pos, alpha);
+  // What the hand shows being carried to her.
+  const auto carried = carried_by_hand(game, *this);
+  if (carried && carried->alpha > 0) draw_carried(canvas, pos + carried->offset, carried->alpha * alpha);
 }
 
 void TableItem::draw_carried(Canvas& canvas, Point at, double opacity) const {

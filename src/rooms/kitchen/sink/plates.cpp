@@ -146,10 +146,14 @@ o_sink_plate_mask::o_sink_plate_mask(Game& owner) : Object(owner, {}, s_sink_pla
 Point o_sink_plate_mask::place_of(int slot) const { return at_factor(849, 718 + 74 * std::max(slot, 0)); }
 
 void o_sink_plate_mask::update() {
-  if (shows_how())
+  if (shows_how()) {
     every(game, ghost_steps_, 2 * ghost_glide_frames);
-  else
+    // In the tutorial a hand carries it there, from the top of the pile.
+    if (!game.tutorial_finished() && !carried_by_hand(game, *this))
+      show_drag(game, pos, game.at_factor(basin_spot), 0.9, pointing_down);
+  } else {
     ghost_steps_ = 0;  // so that it glides from the pile when it shows again
+  }
   if (all_clean) {
     sparkle();
   } else if (!held_) {
@@ -167,13 +171,16 @@ bool o_sink_plate_mask::reached_for() const {
   Box pile = box();
   pile.top += place_of(0).y - pos.y - margin;
   pile.bottom += margin;
-  return grab_begins(game) && record.dish_number > 0 && pile.contains(game.input.pointer) &&
-         !game.exists<o_sink_plate_object>() && !blocked(game, close_up_gate | TapGate::hud);
+  const Point pointer = game.input.pointer;
+  const bool on_pile = pile.contains(pointer) || pile.contains(pointer - carried_offset(game, *this));
+  return grab_begins(game) && record.dish_number > 0 && on_pile && !game.exists<o_sink_plate_object>() &&
+         !blocked(game, close_up_gate | TapGate::hud);
 }
 
 void o_sink_plate_mask::pick_up() {
   held_ = true;
   Usc_disable_click(game);
+  hold_back_gui_hand(game);
   sc_play_sound(game, sd_gui_woosh);
   mark_done(game, record._tutorial_sink);
 }
@@ -187,7 +194,8 @@ void o_sink_plate_mask::drop() {
 
 void o_sink_plate_mask::sc_spawn_dish() {
   game.create<o_sink_plate_object>();
-  if (!record._tutorial_request_park) sc_set_gui_hand(game, at_design(817, 249), 0.9, pointing_up);
+  // The soap, carried over the plate and tilted there.
+  if (!record._tutorial_request_park) show_drag(game, at_design(817, 249), at_design(950, 330), 0.9, pointing_up);
 }
 
 void o_sink_plate_mask::book_clean_plate(int slot) {
@@ -225,8 +233,13 @@ bool o_sink_plate_mask::shows_how() const {
   return learning && record.dish_number > 0 && !held_ && !game.exists<o_sink_plate_object>();
 }
 
-// It shows what to do: it glides into the basin and rests there, where its last copy is still fading.
+// It shows what to do: it glides into the basin and rests there, where its last copy is still fading. In the
+// tutorial it goes along with the hand that shows the drag instead.
 void o_sink_plate_mask::draw_ghost(Canvas& canvas) const {
+  if (const auto carried = carried_by_hand(game, *this)) {
+    if (carried->alpha > 0) canvas.draw(s_sink_plate_object, pos + carried->offset, {.alpha = carried->alpha});
+    return;
+  }
   constexpr double strongest = 0.7;
   const Point basin = game.at_factor(basin_spot);
   const Point ghost = pos + (basin - pos) * std::min(ghost_steps_ / ghost_glide_frames, 1.0);

@@ -14,6 +14,7 @@
 #include "flow/sound.h"
 #include "rooms/kitchen/rooms.h"
 #include "rooms/kitchen/sink/plates.h"
+#include "rooms/kitchen/sink/tap.h"
 #include "rooms/kitchen/stars.h"
 #include "services/analytics.h"
 #include "ui/dialogs/dialogs.h"
@@ -50,7 +51,7 @@ void SinkTool::update() {
   }
 
   if (at_home()) {
-    if (drag_.reached_for()) reach(plate);
+    if (drag_.reached_for(carried_offset(game, *this))) reach(plate);
   } else if (!drag_.held()) {
     fly_home();
   } else if (drag_.update() == Drag::Event::dropped) {
@@ -116,7 +117,9 @@ o_sink_soap_GUI::o_sink_soap_GUI(Game& owner)
 
 bool o_sink_soap_GUI::is_next(const o_sink_plate_object& plate) const { return !plate.soaped; }
 
-void o_sink_soap_GUI::picked_up() { drag_.grip = pos - game.input.pointer; }
+void o_sink_soap_GUI::picked_up() {
+  drag_.grip = reached_position(*this, game.input.pointer, 2 * factor) - game.input.pointer;
+}
 
 void o_sink_soap_GUI::work(o_sink_plate_object& plate) {
   const double aim = engine::direction(pos, plate.pos);
@@ -124,9 +127,9 @@ void o_sink_soap_GUI::work(o_sink_plate_object& plate) {
   if (distance(placed(game.library.box(s_sink_soap_pouring), pos, 1, tilt_), plate.box()) > 2 * factor) return;
 
   take_from_stock();
-  // The finger reaches up into the sponge on its dish, and bobs inside it.
+  // The finger reaches up into the sponge on its dish, and carries it to the plate.
   if (!std::exchange(plate.soaped, true) && !record._tutorial_request_park)
-    sc_set_gui_hand(game, at_design(1521, 205), 0.9, pointing_up);
+    show_drag(game, at_design(1521, 205), game.at_factor(basin_spot), 0.9, pointing_up);
   if (!game.audio.is_playing(sd_bubbles)) game.audio.set_gain(sc_play_sound(game, sd_bubbles), 0.9);
   blow_bubbles(pos + polar(250 * sf, aim));
 }
