@@ -114,10 +114,11 @@ std::string kept_save_explanation(const KeptSave& kept) {
           : "Her saved game was damaged, and Pemma Zindle could read only part of it: some of her progress may be "
             "missing.";
   return fmt::format(
-      "{}\n\nThe saved game, as it was, is kept untouched in a file named {}, in {}.\n\nTo put it back, close the game "
-      "first. Then, in that same place, rename {} to {}, in the place of the file that now has that name. If a text "
-      "editor changed it, save it there once more as plain text (UTF-8) before that, or it will be found damaged "
-      "again.",
+      "{}\n\nThe saved game, as it was, is kept untouched in a file named {}, in {}. That folder may be hidden: to "
+      "open it, type its place in the address bar of the file manager (Ctrl+L there).\n\nTo put it back, close the "
+      "game first. Then, in that same place, rename {} to {}, in the place of the file that now has that name. If a "
+      "text editor changed it, save it there once more as plain text (UTF-8) before that, or it will be found "
+      "damaged again.",
       what, kept.kept_name, kept.place, kept.kept_name, kept.save_name);
 }
 
