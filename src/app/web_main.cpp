@@ -2,11 +2,13 @@
 #include <emscripten/html5.h>
 
 #include <exception>
+#include <filesystem>
 #include <memory>
 #include <random>
 
 #include "app/places.h"
 #include "core/game.h"
+#include "core/save.h"
 #include "platform/arriving_data.h"
 #include "platform/file_storage.h"
 #include "platform/frame_gate.h"
@@ -48,10 +50,18 @@ struct WebGame {
                    pemma::all_places()};
   platform::FrameGate gate;
   int frames = 0;
+  bool stopped = false;  ///< another tab plays on, and this one keeps nothing more
 
   void run_frame(engine::Input input, double step) {
     game.run_frame(input, step);
     ++frames;
+    storage.flush();
+  }
+
+  /// Everything she sees, at once: a page out of sight may be ended without a word.
+  void store_all() {
+    if (stopped) return;
+    pemma::sc_force_save(game);
     storage.flush();
   }
 
@@ -61,6 +71,12 @@ struct WebGame {
     input.focused = false;
     input.suspended = true;
     run_frame(input, 1);
+    store_all();
+    mixer.set_paused(true);
+  }
+
+  void stop() {
+    stopped = true;
     mixer.set_paused(true);
   }
 
@@ -73,6 +89,7 @@ struct WebGame {
 std::unique_ptr<WebGame> web;
 
 EM_BOOL next_frame(double time_ms, void* /*user*/) {
+  if (web->stopped) return EM_FALSE;
   if (const auto step = web->gate.at(time_ms)) {
     web->run_frame(web->window.read_input(web->game.room_size), *step);
     web->game.render();
@@ -85,6 +102,7 @@ EM_BOOL next_frame(double time_ms, void* /*user*/) {
 }
 
 EM_BOOL visibility_changed(int /*type*/, const EmscriptenVisibilityChangeEvent* event, void* /*user*/) {
+  if (web->stopped) return EM_FALSE;
   if (event->hidden != 0) {
     web->hide();
   } else {
@@ -94,6 +112,7 @@ EM_BOOL visibility_changed(int /*type*/, const EmscriptenVisibilityChangeEvent* 
 }
 
 const char* leaving(int /*type*/, const void* /*reserved*/, void* /*user*/) {
+  if (web->stopped) return nullptr;
   web->game.end_game();
   web->storage.flush();
   return nullptr;
@@ -112,12 +131,24 @@ extern "C" EMSCRIPTEN_KEEPALIVE double pemma_data_longest_wait_ms() {
   return web ? web->data.progress().longest_wait_ms : 0;
 }
 
+// What the page asks of the game: to store its whole state now (as the page is hidden or frozen, or its database was
+// made again), and to stop for good, as another tab takes over.
+extern "C" EMSCRIPTEN_KEEPALIVE void pemma_store_all() {
+  if (web) web->store_all();
+}
+extern "C" EMSCRIPTEN_KEEPALIVE void pemma_stop() {
+  if (web) web->stop();
+}
+
 int main() {
   try {
     web = std::make_unique<WebGame>();
     // The start-up rooms show nothing; the first picture comes with the window.
     while (web->game.room() <= pemma::Room::init && !web->game.quitting()) web->run_frame({}, 1);
     web->window.open();
+  } catch (const platform::UnreadableFile& save) {
+    platform::browser::report_unreadable_save(std::filesystem::path(save.path()).filename().string());
+    return 1;
   } catch (const std::exception& error) {
     platform::browser::report_failure(error.what());
     return 1;

@@ -46,6 +46,7 @@ EM_JS(void, take_fetched, (char* into), {
   self.pemmaFetched = null;
 });
 EM_JS(void, show_failure, (const char* what), { Module.pemmaPage.showFailure(UTF8ToString(what)); });
+EM_JS(void, show_unreadable_save, (const char* name), { Module.pemmaPage.unreadableSave(UTF8ToString(name)); });
 // clang-format on
 
 }  // namespace
@@ -79,5 +80,7 @@ std::optional<std::string> fetch_data(const std::string& file) {
 }
 
 void report_failure(std::string_view what) { show_failure(std::string(what).c_str()); }
+
+void report_unreadable_save(std::string_view name) { show_unreadable_save(std::string(name).c_str()); }
 
 }  // namespace platform::browser

@@ -29,5 +29,7 @@ std::optional<std::string> fetch_data(const std::string& file);
 
 /// What keeps the game from starting, shown to the child's parent by the page.
 void report_failure(std::string_view what);
+/// A saved file that is there but cannot be read, which the parent may set aside to start afresh.
+void report_unreadable_save(std::string_view name);
 
 }  // namespace platform::browser
