@@ -153,8 +153,10 @@ describe("two tabs of the game", () => {
     const context = await launch(profile, device);
     const first = await withSave(context, 300);
     await start(first, device, "tabs-crashed-first");
+    // The page's process ends at once; the browser gives no answer for it.
     const session = await context.newCDPSession(first);
-    await session.send("Page.crash").catch(() => {});
+    session.send("Page.crash").catch(() => {});
+    await first.waitForEvent("crash");
     const next = await context.newPage();
     await next.goto(site.address);
     await start(next, device, "tabs-after-crash", { gift: false });
