@@ -2,9 +2,12 @@
 # messages.sh GAME: what a parent sees when the game cannot go on as it should. Missing data, graphics that cannot
 # draw or a saved game that cannot be read stops the game with a message in a box, and the save is left as it was; a
 # home where nothing can be saved is said in a box, and the game is played on. With no display at all, standard error
-# is told.
+# is told. A second copy on the same save says that the game is open already, and ends. A save that is damaged is
+# kept aside as it was, and that is said once, with where it is.
 set -eu
-. "$(dirname "$0")/../../tools/virtual-screen.sh"
+here=$(dirname "$0")
+. "$here/../../tools/virtual-screen.sh"
+. "$here/house.sh"
 
 start_screen 960x540
 
@@ -78,3 +81,68 @@ await "the first picture was shown" picture_is_shown
 kill "$game"
 wait "$game" || fail "the game did not end cleanly"
 game=
+
+shows_window() { window=$(window_titled "Pemma Zindle"); }
+windows_titled() { for each in $(xdotool search --maxdepth 1 --class ''); do xdotool getwindowname "$each"; done; }
+
+# A second copy on the same save starts no second game: it says so in a box and ends, and the first plays on. Once
+# the first has been killed, the next one starts as ever.
+rm -rf "$XDG_DATA_HOME"
+save=$XDG_DATA_HOME/pemma-zindle/pmzl.ini
+write_start_save "$save"
+"$1" 2>/dev/null &
+game=$!
+await "the game's window was shown" shows_window
+first=$game
+"$1" 2>"$scratch/said" &
+game=$!
+await "the second copy said the game is open" shows_box "Pemma Zindle is open already"
+close_box
+wait "$game" || fail "the second copy did not end cleanly"
+grep -q "open already, so it was not started a second time" "$scratch/said" || fail "standard error was not told"
+game=$first
+sleep 1
+kill -0 "$game" 2>/dev/null || fail "the first game ended with the second"
+[ "$(windows_titled | grep -c '^Pemma Zindle$')" = 1 ] || fail "more than one game's window is open"
+kill -KILL "$game"
+wait "$game" || :
+"$1" 2>"$scratch/said" &
+game=$!
+await "the game's window was shown after the first was killed" shows_window
+! grep -q "open already" "$scratch/said" || fail "a killed game kept the next one out"
+kill "$game"
+wait "$game" || fail "the game did not end cleanly"
+game=
+cp "$save" "$scratch/whole.ini"
+
+# damaged_is_told WHAT: the save now in place cannot be read whole. It is kept as it was, the box says so once with
+# the kept file's place, and the game plays on; the next launch says nothing.
+damaged_is_told() {
+  cp "$save" "$scratch/damaged.ini"
+  "$1" 2>"$scratch/said" &
+  game=$!
+  await "the kept save was told of ($2)" shows_box "Pemma Zindle found her saved game damaged"
+  close_box
+  await "the game's window was shown ($2)" shows_window
+  kept=${save%/*}/pmzl.ini.damaged-1
+  cmp -s "$kept" "$scratch/damaged.ini" || fail "the damaged save was not kept as it was ($2)"
+  grep -q "kept untouched in a file named pmzl.ini.damaged-1, in the folder ${save%/*}/" "$scratch/said" ||
+    fail "standard error was not told where the kept save is ($2): $(cat "$scratch/said")"
+  kill "$game"
+  wait "$game" || fail "the game did not end cleanly ($2)"
+  "$1" 2>"$scratch/said" &
+  game=$!
+  await "the game's window was shown again ($2)" shows_window
+  kill "$game"
+  wait "$game" || fail "the game did not end cleanly ($2)"
+  game=
+  ! grep -q "damaged" "$scratch/said" || fail "the kept save was told of twice ($2)"
+  rm -f "${save%/*}"/pmzl.ini*
+}
+
+head -c 5000 /dev/urandom >"$save"
+damaged_is_told "$1" "random bytes"
+head -c $(($(wc -c <"$scratch/whole.ini") / 2)) "$scratch/whole.ini" >"$save"
+damaged_is_told "$1" "cut in half"
+iconv -f UTF-8 -t UTF-16 "$scratch/whole.ini" >"$save"
+damaged_is_told "$1" "written as UTF-16"

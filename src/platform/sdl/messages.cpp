@@ -78,13 +78,38 @@ std::string no_saving_explanation(std::string_view folder) {
       where);
 }
 
+std::string already_open_explanation() {
+  return "Pemma Zindle is open already, so it was not started a second time: two games at once would each save over "
+         "the other's progress.\n\nTo play, go back to the game that is open. It may be behind another window, or "
+         "made small in the taskbar or the list of open windows.";
+}
+
+std::string kept_save_explanation(const KeptSave& kept) {
+  const std::string what =
+      kept.begun_afresh
+          ? "Her saved game was damaged and could not be read, so Pemma Zindle has begun a new game."
+          : "Her saved game was damaged, and Pemma Zindle could read only part of it: some of her progress may be "
+            "missing.";
+  return fmt::format(
+      "{}\n\nThe saved game, as it was, is kept untouched in a file named {}, in {}.\n\nTo put it back, close the game "
+      "first. Then, in that same place, rename {} to {}, in the place of the file that now has that name. If a text "
+      "editor changed it, save it there once more as plain text (UTF-8) before that, or it will be found damaged "
+      "again.",
+      what, kept.kept_name, kept.place, kept.kept_name, kept.save_name);
+}
+
 void tell(Severity severity, std::string_view text) {
+  tell(severity, severity == Severity::stops ? "Pemma Zindle has stopped" : "Pemma Zindle will not be saved", text);
+}
+
+void tell(Severity severity, std::string_view title, std::string_view text) {
   fmt::print(stderr, "{}\n", text);
-  const bool stops = severity == Severity::stops;
-  const std::string title = stops ? "Pemma Zindle has stopped" : "Pemma Zindle will not be saved";
+  constexpr auto icon = [](Severity of) {
+    if (of == Severity::stops) return SDL_MESSAGEBOX_ERROR;
+    return of == Severity::warns ? SDL_MESSAGEBOX_WARNING : SDL_MESSAGEBOX_INFORMATION;
+  };
   // Without a display the box cannot be shown, and standard error has been told already.
-  SDL_ShowSimpleMessageBox(stops ? SDL_MESSAGEBOX_ERROR : SDL_MESSAGEBOX_WARNING, title.c_str(), wrapped(text).c_str(),
-                           nullptr);
+  SDL_ShowSimpleMessageBox(icon(severity), std::string(title).c_str(), wrapped(text).c_str(), nullptr);
 }
 
 }  // namespace platform
