@@ -56,12 +56,15 @@ struct WebGame {
     game.run_frame(input, step);
     ++frames;
     storage.flush();
+    // Said once, to the parent, as soon as the damaged save has been kept aside.
+    if (const auto kept = game.save.take_kept_copy())
+      platform::browser::report_kept_save(*kept, !game.tutorial_finished());
   }
 
-  /// Everything she sees, at once: a page out of sight may be ended without a word.
+  /// Everything she sees, at once: a page that is left or frozen may be ended without a word.
   void store_all() {
     if (stopped) return;
-    pemma::sc_force_save(game);
+    pemma::store_whole_game(game);
     storage.flush();
   }
 
@@ -71,7 +74,6 @@ struct WebGame {
     input.focused = false;
     input.suspended = true;
     run_frame(input, 1);
-    store_all();
     mixer.set_paused(true);
   }
 

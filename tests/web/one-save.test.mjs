@@ -6,7 +6,7 @@ import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { after, before, describe, test } from "node:test";
 import {
-  devices, launch, openSite, playerPastTheTutorial, putSave, saved, shot, start, state, tap, until, untilRoom,
+  devices, launch, openSite, playerPastTheTutorial, putSave, saved, shot, start, state, tap, untilRoom,
   waitFrames,
 } from "./site.mjs";
 
@@ -94,20 +94,6 @@ async function kill(profile) {
   }
 }
 
-/** From the home screen of a player past the tutorial, through the map into the shop's coins, where the first is free. */
-async function intoTheShop(page) {
-  const { play, skip, cart } = { play: [720, 828], skip: [1297, 123], cart: [1423, 403] };
-  await tap(page, device, play);
-  await untilRoom(page, device, "story");
-  await waitFrames(page, 30);
-  await tap(page, device, skip);
-  await untilRoom(page, device, "map");
-  await waitFrames(page, 60);
-  await tap(page, device, cart);
-  await until(page, "the shop", (now) => now.room === 9 + device.layout.rooms);
-  await waitFrames(page, 60);
-}
-
 describe("two tabs of the game", () => {
   for (const { name, prepare } of [
     { name: "with the browser's locks", prepare: () => {} },
@@ -166,36 +152,66 @@ describe("two tabs of the game", () => {
   });
 });
 
-test("a page put out of sight stores what it shows: the free coins outlive a kill right after", async () => {
-  const profile = await freshProfile();
-  const context = await launch(profile, device);
-  const page = await withSave(context, 300);
-  await start(page, device, "hidden");
-  const before = Number((await saved(page)).coins);
-  await intoTheShop(page);
-  await tap(page, device, [392, 779]);
-  await waitFrames(page, 30);
-  // The free video's coins are on screen; the next full save would be minutes away.
-  assert.equal(Number((await saved(page)).coins), before);
-  // As a tablet sends a page to the background: out of sight, then hidden from the history, then frozen.
-  await page.evaluate(() => {
-    Object.defineProperty(document, "hidden", { configurable: true, get: () => true });
-    Object.defineProperty(document, "visibilityState", { configurable: true, get: () => "hidden" });
-    document.dispatchEvent(new Event("visibilitychange"));
-    window.dispatchEvent(new PageTransitionEvent("pagehide", { persisted: true }));
-    document.dispatchEvent(new Event("freeze"));
-  });
-  await page.waitForTimeout(200);
-  await kill(profile);
-  await context.close().catch(() => {});
+describe("a page put out of sight", () => {
+  /** The save's text as IndexedDB holds it. */
+  const saveText = (page) => page.evaluate(() => new Promise((done, failed) => {
+    const opening = indexedDB.open("pemma-zindle", 1);
+    opening.onerror = () => failed(opening.error);
+    opening.onsuccess = () => {
+      const reading = opening.result.transaction("files").objectStore("files").get("pmzl.ini");
+      reading.onsuccess = () => {
+        opening.result.close();
+        done(reading.result ? new TextDecoder().decode(reading.result) : "");
+      };
+      reading.onerror = () => failed(reading.error);
+    };
+  }));
 
-  const again = await launch(profile, device);
-  const back = again.pages()[0] || await again.newPage();
-  await back.goto(site.address);
-  await ready(back);
-  assert.equal(Number((await saved(back)).coins), before + 30);
-  await again.close();
-  await rm(profile, { recursive: true, force: true, maxRetries: 5 });
+  /** Her needs drift from frame to frame, and only a whole save stores them: the save as a while of play left it. */
+  async function unstoredPlay(page) {
+    for (;;) {
+      const before = await saveText(page);
+      await waitFrames(page, 90);
+      if (await saveText(page) === before) return before;
+    }
+  }
+
+  // As a browser puts a page away: out of sight, left (into the history, or closed), frozen; each on its own.
+  const events = {
+    visibilitychange: () => {
+      Object.defineProperty(document, "hidden", { configurable: true, get: () => true });
+      Object.defineProperty(document, "visibilityState", { configurable: true, get: () => "hidden" });
+      document.dispatchEvent(new Event("visibilitychange"));
+    },
+    pagehide: () => window.dispatchEvent(new PageTransitionEvent("pagehide", { persisted: true })),
+    freeze: () => document.dispatchEvent(new Event("freeze")),
+  };
+
+  test("stores what she sees as it is left, frozen or hidden, and a kill right after loses none of it", async () => {
+    const profile = await freshProfile();
+    const context = await launch(profile, device);
+    const page = await withSave(context, 300);
+    await start(page, device, "hidden");
+    for (const name of ["pagehide", "freeze", "visibilitychange"]) {
+      const before = await unstoredPlay(page);
+      await page.evaluate(events[name]);
+      await page.waitForTimeout(300);
+      if (name !== "visibilitychange") {
+        assert.notEqual(await saveText(page), before, `nothing was stored at ${name}`);
+        continue;
+      }
+      // A tablet ends a page out of sight without a word.
+      await kill(profile);
+      await context.close().catch(() => {});
+      const again = await launch(profile, device);
+      const back = again.pages()[0] || await again.newPage();
+      await back.goto(site.address);
+      await ready(back);
+      assert.notEqual(await saveText(back), before, "nothing was stored as the page was hidden");
+      await again.close();
+    }
+    await rm(profile, { recursive: true, force: true, maxRetries: 5 });
+  });
 });
 
 describe("a save that cannot be read", () => {

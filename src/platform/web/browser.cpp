@@ -47,6 +47,9 @@ EM_JS(void, take_fetched, (char* into), {
 });
 EM_JS(void, show_failure, (const char* what), { Module.pemmaPage.showFailure(UTF8ToString(what)); });
 EM_JS(void, show_unreadable_save, (const char* name), { Module.pemmaPage.unreadableSave(UTF8ToString(name)); });
+EM_JS(void, show_kept_save, (const char* name, int afresh), {
+  Module.pemmaPage.keptSave(UTF8ToString(name), afresh !== 0);
+});
 // clang-format on
 
 }  // namespace
@@ -82,5 +85,9 @@ std::optional<std::string> fetch_data(const std::string& file) {
 void report_failure(std::string_view what) { show_failure(std::string(what).c_str()); }
 
 void report_unreadable_save(std::string_view name) { show_unreadable_save(std::string(name).c_str()); }
+
+void report_kept_save(std::string_view kept_name, bool begun_afresh) {
+  show_kept_save(std::string(kept_name).c_str(), begun_afresh ? 1 : 0);
+}
 
 }  // namespace platform::browser

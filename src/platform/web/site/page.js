@@ -61,10 +61,14 @@
     damaged: {
       picture: "box",
       title: "Her saved game could not be read",
-      text: (copy) => "It was damaged, so the game began again from the start. Nothing was thrown away: the old " +
-        `save is kept as it was, in this browser's storage for this site, under the name ${copy}. To put it ` +
-        "back, tap \"Put it back\": the game then starts again from it. If it is still damaged, it is kept again " +
-        "and this screen comes back.",
+      text: (copy) => "It was damaged, so the game has begun a new one. " + keptWhere(copy),
+      playOn: true,
+      action: "Put it back",
+    },
+    partly: {
+      picture: "box",
+      title: "Only part of her saved game could be read",
+      text: (copy) => "It was damaged, and some of her progress may be missing. " + keptWhere(copy),
       playOn: true,
       action: "Put it back",
     },
@@ -84,7 +88,13 @@
     },
   };
   // What comes again each time it happens anew, rather than once a visit.
-  const recurring = new Set(["full", "refused", "cleared", "damaged", "taken"]);
+  const recurring = new Set(["full", "refused", "cleared", "damaged", "partly", "taken"]);
+
+  function keptWhere(copy) {
+    return `The saved game, as it was, is kept untouched under the name ${copy}, in this browser's storage for ` +
+      "this site. To put it back in the place of the game played now, tap \"Put it back\": the game starts again " +
+      "from it. If it is found damaged again, it is kept again and this screen comes back.";
+  }
 
   const pictures = {
     screen: '<rect x="-80" y="-70" width="160" height="110" rx="14" fill="#6a7b8c"/>' +
@@ -247,8 +257,9 @@
     return typeof quota === "number" && quota < leastQuota;
   }
 
-  function showDamaged(copy) {
-    showFailure("damaged", { detail: copy, action: () => putBack(copy) });
+  /** A save that could not be read was kept aside under this name, and the game went on without it or with part. */
+  function keptSave(copy, afresh) {
+    showFailure(afresh ? "damaged" : "partly", { detail: copy, action: () => putBack(copy) });
   }
 
   function putBack(copy) {
@@ -275,19 +286,18 @@
     const opened = await saves.open({
       lost: stopHere,
       failing: (kind) => showFailure(kind),
-      damaged: showDamaged,
       cleared: () => showFailure("cleared"),
     });
     const files = opened ? opened.files : [];
     if (!opened || await keepsNothing()) showFailure("refused");
-    else for (const copy of opened.setAside) showDamaged(copy);
+    else for (const copy of opened.setAside) keptSave(copy, true);
     if (navigator.storage && navigator.storage.persist) navigator.storage.persist().catch(() => {});
 
     window.Module = {
       canvas: element("canvas"),
       noInitialRun: true,
       pemmaPage: { keep: saves.keep, offerPicture, wantFullScreen, showFailure: (what) => showFailure(what),
-        unreadableSave },
+        unreadableSave, keptSave },
       setStatus: showProgress,
       preRun: [() => {
         const FS = window.Module.FS;

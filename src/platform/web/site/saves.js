@@ -19,7 +19,7 @@ window.pemmaSaves = (() => {
   let failing = false;
   let stopped = false;
   let lastWrite = Promise.resolve();
-  const tell = { lost: () => {}, failing: () => {}, damaged: () => {}, cleared: () => {} };
+  const tell = { lost: () => {}, failing: () => {}, cleared: () => {} };
   const channel = "BroadcastChannel" in window ? new BroadcastChannel(lockName) : null;
 
   const isCopy = (name) => copyPattern.test(name);
@@ -173,16 +173,10 @@ window.pemmaSaves = (() => {
       for (const name of batch.removed) files.delete(name);
       if (transaction.commit) transaction.commit();
     };
-    const copies = batch.written.map(([name]) => name).filter(isCopy);
     lastWrite = written(transaction).then((kept) => {
-      if (overtaken) {
-        lose();
-      } else if (!kept) {
-        failed(transaction.error);
-      } else {
-        failing = false;
-        for (const copy of copies) tell.damaged(copy);
-      }
+      if (overtaken) lose();
+      else if (!kept) failed(transaction.error);
+      else failing = false;
     });
   }
 
@@ -305,8 +299,8 @@ window.pemmaSaves = (() => {
 
     /**
      * Opens the database and reads the files, naming this tab their writer. `hooks` hears what happens later:
-     * `lost()` when another tab took over, `failing(kind)` when storing starts to fail, `damaged(copy)` when a file
-     * that could not be read is kept as a copy, `cleared()` when the site's data was cleared and made again.
+     * `lost()` when another tab took over, `failing(kind)` when storing starts to fail, `cleared()` when the site's
+     * data was cleared and made again.
      */
     async open(hooks) {
       Object.assign(tell, hooks);
