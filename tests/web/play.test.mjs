@@ -1,6 +1,7 @@
 // The web build played in Chromium with emulated touch, on a tablet's 4:3 screen and a phone's wide one: from a
-// fresh profile through the home screen, the story and the map into the house; then a reload, and a second visit
-// with the network off, come back to the same coins and level. Screenshots of each step go to SHOTS.
+// fresh profile through the home screen, the story and the map into the house, on the page's one thread; then a
+// reload, and a second visit with the network off, come back to the same coins and level, and go into the house
+// again. Screenshots of each step go to SHOTS.
 import assert from "node:assert/strict";
 import { appendFile, mkdtemp, readdir, readFile, rm } from "node:fs/promises";
 import { tmpdir } from "node:os";
@@ -45,6 +46,8 @@ for (const device of devices) {
       async () => {
       const context = await launch(profile, device);
       const page = context.pages()[0] || await context.newPage();
+      const said = [];
+      page.on("console", (message) => said.push(message.text()));
       const opened = Date.now();
       await page.goto(site.address);
       await page.locator("#loading").waitFor({ state: "visible" });
@@ -53,8 +56,9 @@ for (const device of devices) {
       const firstTap = Date.now() - opened;
       const { home, dataAtHome } = await start(page, device, "first");
       const homeScreen = home - opened;
-      // The host sends no headers: the service worker made the page isolated.
-      assert.equal(await page.evaluate(() => window.crossOriginIsolated), true);
+      // The host sends no headers, and the game needs none: it runs on the page's own thread, with no worker.
+      assert.equal(await page.evaluate(() => window.crossOriginIsolated), false);
+      assert.deepEqual(page.workers(), []);
 
       const homeRate = await frameRate(page);
       await intoTheHouse(page, device, { shots: true });
@@ -65,10 +69,10 @@ for (const device of devices) {
       const restAfterHouse = await allData(page);
       const { total, longestWait } = await data(page);
       assert.equal(await keptData(page), total);
+      assert.deepEqual(said.filter((line) => /blocking on the main thread|SharedArrayBuffer/i.test(line)), []);
       await appendFile(join(shots, "figures.txt"), `${device.name} ${device.viewport.width}x${device.viewport.height}` +
         ` at ${device.scale}x: first picture ${firstPicture} ms, ready for the first tap ${firstTap} ms,` +
-        ` home screen ${homeScreen} ms (with the reload that` +
-        ` isolates the page and the first tap) with ${dataAtHome.arrived} of ${total} later files there,` +
+        ` home screen ${homeScreen} ms (with the first tap) with ${dataAtHome.arrived} of ${total} later files there,` +
         ` the rest ${restAfterHouse} ms after the house came, longest wait for a file ${longestWait} ms,` +
         ` ${homeRate} frames/s at home, ${houseRate} in the house, peak page memory ${await peakPageMemory()} MiB\n`);
       const kept = await saved(page);
@@ -98,9 +102,12 @@ for (const device of devices) {
       await page3.goto(site.address);
       const back = await resumes(page3, "offline", "2");
       assert.deepEqual([back.coins, back.level], [left.coins, left.level]);
-      // All the data that comes while she plays comes from what the worker kept.
+      // All the data that comes while she plays comes from what the worker kept, and she goes into the house.
       await allData(page3);
       assert.equal((await data(page3)).arrived, total);
+      await intoTheHouse(page3, device);
+      await waitFrames(page3, 120);
+      await shot(page3, device, "offline-house");
       await offline.close();
 
       // Each launch counts itself in the save, which shows that the game read hers and kept it whole.

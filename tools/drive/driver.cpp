@@ -22,6 +22,7 @@
 #include "platform/sdl/folders.h"
 #include "platform/sdl/sdl_mixer.h"
 #include "platform/system_clock.h"
+#include "platform/threads.h"
 
 namespace pemma {
 namespace {
@@ -106,8 +107,9 @@ Driver::~Driver() = default;
 Game& Driver::game() {
   if (!game_) {
     engine::Mixer& mixer = sound_device_ ? *sound_device_ : mixer_;
-    const engine::Platform machine{library_,  renderer_, mixer,         display_,
-                                   *storage_, clock_,    options_.seed, options_.system};
+    const engine::Platform machine{library_,      renderer_,       mixer,
+                                   display_,      *storage_,       clock_,
+                                   options_.seed, options_.system, platform::threads_here()};
     game_ = std::make_unique<Game>(machine, services_, all_places());
     if (options_.touch_laptop) game_->record._demo2in1 = true;
     game_->on_room = [this](int number) {
