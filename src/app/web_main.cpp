@@ -54,11 +54,17 @@ struct WebGame {
   platform::FrameGate gate;
   int frames = 0;
   bool stopped = false;  ///< another tab plays on, and this one keeps nothing more
+  int needed_lost = 0;   ///< files of the data that the game needed and could not have, as last told
 
   void run_frame(engine::Input input, double step) {
     game.run_frame(input, step);
     ++frames;
     storage.flush();
+    // A room whose files could not be had was not gone into: the parent hears why, each time.
+    if (const int lost = data.progress().needed_lost; lost > needed_lost) {
+      needed_lost = lost;
+      platform::browser::report_failure("network");
+    }
     // Said once, to the parent, as soon as the damaged save has been kept aside.
     if (const auto kept = game.save.take_kept_copy())
       platform::browser::report_kept_save(*kept, !game.tutorial_finished());
@@ -126,14 +132,17 @@ const char* leaving(int /*type*/, const void* /*reserved*/, void* /*user*/) {
 }  // namespace
 
 // What the site's tests watch the game by: the room shown, how many frames it has run, how much of the data that
-// comes while she plays has arrived (or could not be had), how many of its files the game waits for now, and the
-// longest that it waited for one.
+// comes while she plays has arrived (or could not be had), how many of its files the game waits for now, the
+// longest that it waited for one, and whether the curtain is drawn over the room.
 extern "C" EMSCRIPTEN_KEEPALIVE int pemma_room() { return web ? web->game.room_number() : -1; }
 extern "C" EMSCRIPTEN_KEEPALIVE int pemma_frames() { return web ? web->frames : 0; }
 extern "C" EMSCRIPTEN_KEEPALIVE int pemma_data_arrived() { return web ? web->data.progress().arrived : 0; }
 extern "C" EMSCRIPTEN_KEEPALIVE int pemma_data_missing() { return web ? web->data.progress().missing : 0; }
 extern "C" EMSCRIPTEN_KEEPALIVE int pemma_data_total() { return web ? web->data.progress().total : 0; }
 extern "C" EMSCRIPTEN_KEEPALIVE int pemma_data_awaited() { return web ? web->data.progress().awaited : 0; }
+extern "C" EMSCRIPTEN_KEEPALIVE int pemma_curtain_closed() {
+  return web && (web->game.curtain.cover > 0 || web->game.curtain.load_next) ? 1 : 0;
+}
 extern "C" EMSCRIPTEN_KEEPALIVE double pemma_data_longest_wait_ms() {
   return web ? web->data.progress().longest_wait_ms : 0;
 }

@@ -39,9 +39,10 @@ class ArrivingData final : public engine::DataFiles {
   void arrived(const std::string& file, bool came);
 
   struct Progress {
-    int arrived = 0;  ///< also those that could not be had
-    int missing = 0;  ///< those that could not be had
-    int awaited = 0;  ///< those that the game has asked after and that have not come yet
+    int arrived = 0;      ///< also those that could not be had
+    int missing = 0;      ///< those that could not be had
+    int awaited = 0;      ///< those that the game has asked after and that have not come yet
+    int needed_lost = 0;  ///< those that the game has asked after and that could not be had
     int total = 0;
     double longest_wait_ms = 0;  ///< from the first asking after a file to its arrival
   };
@@ -53,6 +54,7 @@ class ArrivingData final : public engine::DataFiles {
     bool on_its_way = false;
     bool asked_again = false;
     std::optional<std::chrono::steady_clock::time_point> asked_at;  ///< by the game, before it came
+    bool needed = false;  ///< asked after by the game before it came, or once it was lost
   };
 
   void fetch_more();

@@ -31,6 +31,13 @@
         "is played now is lost when the game closes. What was kept before is safe.",
       playOn: true,
     },
+    network: {
+      picture: "cloud",
+      title: "This part of the game needs the network once",
+      text: "Its pictures and sounds have not come to this device yet, so she stays where she was. Connect to the " +
+        "network and reload the page: once they have come, the whole game plays without the network.",
+      playOn: true,
+    },
     cleared: {
       picture: "box",
       title: "The browser's data for this site was cleared",
@@ -82,7 +89,7 @@
     },
   };
   // What comes again each time it happens anew, rather than once a visit.
-  const recurring = new Set(["full", "refused", "cleared", "damaged", "partly", "taken"]);
+  const recurring = new Set(["full", "refused", "cleared", "damaged", "partly", "taken", "network"]);
 
   function keptWhere(copy) {
     return `The saved game, as it was, is kept untouched under the name ${copy}, in this browser's storage for ` +
@@ -103,6 +110,8 @@
       '<circle cx="44" cy="-30" r="20" fill="#8fd27a"/><rect x="-14" y="-4" width="28" height="30" rx="6" fill="#f2c14e"/>' +
       '<circle cx="62" cy="-74" r="22" fill="#e0463c"/><path d="M62-86v12" stroke="#fff" stroke-width="7" stroke-linecap="round"/>' +
       '<circle cx="62" cy="-62" r="4" fill="#fff"/>',
+    cloud: '<path d="M-62 34a30 30 0 0 1 4-60 42 42 0 0 1 80-8 34 34 0 0 1 40 68z" fill="#9fc6e4"/>' +
+      '<path d="M-40-70 40 50M40-70-40 50" stroke="#e0463c" stroke-width="14" stroke-linecap="round"/>',
     tabs: '<rect x="-84" y="-62" width="120" height="96" rx="10" fill="#9aa9b8"/><rect x="-84" y="-62" width="48" ' +
       'height="18" rx="6" fill="#7c8c9c"/><rect x="-36" y="-30" width="120" height="96" rx="10" fill="#6a7b8c"/>' +
       '<rect x="-36" y="-30" width="48" height="18" rx="6" fill="#55667a"/><rect x="-26" y="-8" width="100" ' +
