@@ -32,7 +32,8 @@ describe("offline after a first visit that ended early", () => {
     await offline.setOffline(true);
     const again = offline.pages()[0] || await offline.newPage();
     await again.goto(shared.site.address);
-    await start(again, device, "offline-unfinished", { gift: false });
+    // Until the tutorial is done the game starts afresh at each launch, with the day's gift.
+    await start(again, device, "offline-unfinished");
     await tap(again, device, device.layout.play);
     await untilRoom(again, device, "story");
     await toTheMap(again);

@@ -122,6 +122,8 @@
   const shown = new Set();
   let wantsFullScreen = false;
   let started = false;
+  // Saves set aside as the page read them, which the parent hears of once the game has started.
+  const keptAtStart = [];
 
   let failureAction = () => {};
 
@@ -227,6 +229,7 @@
       start.classList.add("hidden");
       started = true;
       window.Module.callMain([]);
+      for (const copy of keptAtStart) keptSave(copy, true);
       element("canvas").focus();
     }, { once: true });
     window.pemmaReady = true;
@@ -300,7 +303,7 @@
     });
     const files = opened ? opened.files : [];
     if (!opened || await keepsNothing()) showFailure("refused");
-    else for (const copy of opened.setAside) keptSave(copy, true);
+    else keptAtStart.push(...opened.setAside);
     if (navigator.storage && navigator.storage.persist) navigator.storage.persist().catch(() => {});
 
     window.Module = {
