@@ -1,11 +1,22 @@
 // A first visit that ended before the data that comes during play had come, then a visit with no network: a room
 // whose files cannot come says so to the parent, and she is back where she was, the curtain open.
 import assert from "node:assert/strict";
-import { describe, test } from "node:test";
-import { devices, launch, room, shot, siteAndProfile, start, state, tap, untilRoom, waitFrames } from "./site.mjs";
+import { mkdtemp, rm } from "node:fs/promises";
+import { tmpdir } from "node:os";
+import { join } from "node:path";
+import { after, before, describe, test } from "node:test";
+import { devices, launch, openSite, room, shot, start, state, tap, untilRoom, waitFrames } from "./site.mjs";
 
-// The host never answers for a file of the later data on the first visit.
-const shared = siteAndProfile((path) => (path.includes("/data/") ? new Promise(() => {}) : undefined));
+// The host never answers for a file of the later data on the first visit, and is gone on the second: the page, the
+// game and the first data come from what the service worker kept, and every later file fails at once, as with no
+// network (the browser's offline switch leaves the service worker's own fetches alone).
+let site;
+let profile;
+before(async () => {
+  site = await openSite((path) => (path.includes("/data/") ? new Promise(() => {}) : undefined));
+  profile = await mkdtemp(join(tmpdir(), "pemma-site-"));
+});
+after(() => rm(profile, { recursive: true, force: true, maxRetries: 5 }));
 
 describe("offline after a first visit that ended early", () => {
   const device = devices[0];
@@ -22,16 +33,17 @@ describe("offline after a first visit that ended early", () => {
   }
 
   test("the map, whose files never came, says it needs the network once, and she goes back to the story", async () => {
-    const first = await launch(shared.profile, device);
+    const first = await launch(profile, device);
     const page = first.pages()[0] || await first.newPage();
-    await page.goto(shared.site.address);
+    await page.goto(site.address);
     await start(page, device, "unfinished");
     await first.close();
+    site.close();
 
-    const offline = await launch(shared.profile, device);
+    const offline = await launch(profile, device);
     await offline.setOffline(true);
     const again = offline.pages()[0] || await offline.newPage();
-    await again.goto(shared.site.address);
+    await again.goto(site.address);
     // Until the tutorial is done the game starts afresh at each launch, with the day's gift.
     await start(again, device, "offline-unfinished");
     await tap(again, device, device.layout.play);

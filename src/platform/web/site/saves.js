@@ -13,6 +13,8 @@ window.pemmaSaves = (() => {
   const handOverMs = 3000;
   // How long a lock may stay held after its page went away, as while a tab reloads.
   const releaseMs = 1500;
+  const remakeAttempts = 10;
+  const remakeWaitMs = 300;
   const copyPattern = /\.damaged-(\d+)$/;
 
   let db = null;
@@ -142,6 +144,7 @@ window.pemmaSaves = (() => {
 
   // Storing failed after it worked, or at the first try: the parent is told each time it starts to fail.
   function failed(error) {
+    console.warn("The save could not be stored:", error && error.name, error && error.message);
     if (failing) return;
     failing = true;
     tell.failing(error && error.name === "QuotaExceededError" ? "full" : "refused");
@@ -194,7 +197,11 @@ window.pemmaSaves = (() => {
   async function remake() {
     if (stopped) return;
     db = null;
-    db = await open();
+    // The browser may refuse it while it is still clearing: it is asked again a little later.
+    for (let attempt = 0; attempt < remakeAttempts && !db; ++attempt) {
+      if (attempt > 0) await new Promise((later) => { setTimeout(later, remakeWaitMs); });
+      db = await open();
+    }
     if (!db) return failed(null);
     await claimAndRead();
     storeAll();
