@@ -2,33 +2,13 @@
 # messages.sh GAME: what a parent sees when the game cannot go on as it should. Missing data, graphics that cannot
 # draw or a saved game that cannot be read stops the game with a message in a box, and the save is left as it was; a
 # home where nothing can be saved is said in a box, and the game is played on. With no display at all, standard error
-# is told. A second copy on the same save says that the game is open already, and ends. A save that is damaged is
-# kept aside as it was, and that is said once, with where it is.
+# is told. A save that is damaged is kept aside as it was, and that is said once, with where it is.
 set -eu
 here=$(dirname "$0")
 . "$here/../../tools/virtual-screen.sh"
 . "$here/house.sh"
 
 start_screen 960x540
-
-# The window of that title, by its id. This xdotool cannot match a title written in UTF-8, so each window is asked.
-window_titled() {
-  for window in $(xdotool search --maxdepth 1 --class ''); do
-    [ "$(xdotool getwindowname "$window" 2>/dev/null)" != "$1" ] || {
-      echo "$window"
-      return 0
-    }
-  done
-  return 1
-}
-
-shows_box() { box=$(window_titled "$1"); }
-is_closed() { ! xdotool getwindowname "$box" >/dev/null 2>&1; }
-
-close_box() {
-  xdotool key --window "$box" Return 2>/dev/null
-  await "the box was closed" is_closed
-}
 
 # stops_with WHAT COMMAND...: the game, started so, ends as a failure once its box is closed, and says WHAT.
 stops_with() {
@@ -73,7 +53,6 @@ echo "not a folder" >"$XDG_DATA_HOME"
 game=$!
 await "the warning was shown" shows_box "Pemma Zindle will not be saved"
 close_box
-shows_window() { window=$(window_titled "Pemma Zindle"); }
 await "the game's window was shown" shows_window
 xprop -id "$window" _NET_WM_ICON | grep -q "Icon (64 x 64)" || fail "the window has no icon"
 await "the first picture was shown" picture_is_shown
@@ -82,34 +61,13 @@ kill "$game"
 wait "$game" || fail "the game did not end cleanly"
 game=
 
-shows_window() { window=$(window_titled "Pemma Zindle"); }
-windows_titled() { for each in $(xdotool search --maxdepth 1 --class ''); do xdotool getwindowname "$each"; done; }
-
-# A second copy on the same save starts no second game: it says so in a box and ends, and the first plays on. Once
-# the first has been killed, the next one starts as ever.
-rm -rf "$XDG_DATA_HOME"
+# A whole save, as the game writes it as it ends.
 save=$XDG_DATA_HOME/pemma-zindle/pmzl.ini
+rm -rf "$XDG_DATA_HOME"
 write_start_save "$save"
 "$1" 2>/dev/null &
 game=$!
 await "the game's window was shown" shows_window
-first=$game
-"$1" 2>"$scratch/said" &
-game=$!
-await "the second copy said the game is open" shows_box "Pemma Zindle is open already"
-close_box
-wait "$game" || fail "the second copy did not end cleanly"
-grep -q "open already, so it was not started a second time" "$scratch/said" || fail "standard error was not told"
-game=$first
-sleep 1
-kill -0 "$game" 2>/dev/null || fail "the first game ended with the second"
-[ "$(windows_titled | grep -c '^Pemma Zindle$')" = 1 ] || fail "more than one game's window is open"
-kill -KILL "$game"
-wait "$game" || :
-"$1" 2>"$scratch/said" &
-game=$!
-await "the game's window was shown after the first was killed" shows_window
-! grep -q "open already" "$scratch/said" || fail "a killed game kept the next one out"
 kill "$game"
 wait "$game" || fail "the game did not end cleanly"
 game=

@@ -113,6 +113,7 @@ TEST(RewardedVideo, PaysOnceHoweverItsDialogIsClosed) {
 }
 
 TEST(RewardedVideo, TheShopsFreeCoinsAreKeptAsSoonAsTheyShow) {
+  if (built_for_touch_laptop()) GTEST_SKIP() << "a touch laptop's shop has no coins tab";
   Player player(Room::shop, "ads ready");
   const int coins = player.record()._stars;
   player.run("wait 45\ntap \"FREE!\"");
@@ -209,7 +210,7 @@ TEST(Reminders, ComeAtTheirLocalTimesOnTheNightTheClocksChange) {
     driver.wait(40);
     const auto& pending = driver.services().pending;
     ASSERT_THAT(pending, SizeIs(2));
-    const auto local = [&](Instant instant) { return utc_date(instant + zone(instant)); };
+    const auto local = [&in = zone](Instant instant) { return utc_date(instant + in(instant)); };
     EXPECT_THAT(local(pending[0].time), FieldsAre(2026, launch.month, launch.day + 1, first_hour, launch.minute, 0, _));
     EXPECT_THAT(local(pending[1].time),
                 FieldsAre(2026, launch.month, launch.day + 1, second_hour, launch.minute, 0, _));

@@ -25,6 +25,7 @@
 #include "engine/storage/files.h"
 #include "flow/transition.h"
 #include "platform/sdl/folders.h"
+#include "support/driver_process.h"
 #include "support/player.h"
 
 namespace pemma {
@@ -130,27 +131,14 @@ TEST_P(Soak, AMonkeyBreaksNothingAndTheMapCanBeReachedAgain) {
 constexpr const char* long_play = "until room 2\ngoto 10\nmonkey 10000000\n";
 
 #ifdef _WIN32
-/// Here a process cannot be forked: the driver program plays, and is ended as the system's task manager ends one.
+/// Here a process cannot be forked: the driver program plays.
 void play_until_killed(const std::string& home, int seed, std::chrono::milliseconds after) {
   const std::string script = home + "/../kill.play";
   std::ofstream(engine::file_path(script)) << long_play;
-  std::wstring line = (engine::file_path(platform::program_folder()) / "pemma-drive.exe").wstring();
-  line = L"\"" + line + L"\" --seed " + std::to_wstring(seed) + L" --home \"" + engine::file_path(home).wstring() +
-         L"\" \"" + engine::file_path(script).wstring() + L"\"";
-  STARTUPINFOW start{.cb = sizeof(STARTUPINFOW)};
-  PROCESS_INFORMATION child{};
-  // With no console, for which wine would start a helper that outlives the test and holds its output open.
-  ASSERT_TRUE(CreateProcessW(nullptr, line.data(), nullptr, nullptr, FALSE, DETACHED_PROCESS, nullptr, nullptr, &start,
-                             &child));
+  DriverProcess game({"--seed", std::to_string(seed), "--home", home, script});
+  ASSERT_TRUE(game.started());
   std::this_thread::sleep_for(after);
-  constexpr UINT killed = 137;
-  TerminateProcess(child.hProcess, killed);
-  WaitForSingleObject(child.hProcess, INFINITE);
-  DWORD status = 0;
-  GetExitCodeProcess(child.hProcess, &status);
-  CloseHandle(child.hThread);
-  CloseHandle(child.hProcess);
-  ASSERT_EQ(status, killed) << "it ended before it was killed";
+  ASSERT_TRUE(game.kill()) << "it ended before it was killed";
 }
 #else
 void play_until_killed(const std::string& home, int seed, std::chrono::milliseconds after) {

@@ -36,7 +36,7 @@ Advice advice(StartProblem problem) {
   return {"Something went wrong.", "Start it again. Her saved progress is kept."};
 }
 
-/// The simplest message boxes do not wrap their lines.
+/// The simplest message boxes do not break their lines.
 std::string wrapped(std::string_view text, std::size_t width = 64) {
   std::string lines;
   std::size_t column = 0;
@@ -108,8 +108,11 @@ void tell(Severity severity, std::string_view title, std::string_view text) {
     if (of == Severity::stops) return SDL_MESSAGEBOX_ERROR;
     return of == Severity::warns ? SDL_MESSAGEBOX_WARNING : SDL_MESSAGEBOX_INFORMATION;
   };
+  // Windows lays out a box's lines itself, and a line broken beforehand would be broken twice.
+  const bool lays_out_lines = std::string_view(SDL_GetPlatform()) == "Windows";
+  const std::string shown = lays_out_lines ? std::string(text) : wrapped(text);
   // Without a display the box cannot be shown, and standard error has been told already.
-  SDL_ShowSimpleMessageBox(icon(severity), std::string(title).c_str(), wrapped(text).c_str(), nullptr);
+  SDL_ShowSimpleMessageBox(icon(severity), std::string(title).c_str(), shown.c_str(), nullptr);
 }
 
 }  // namespace platform
