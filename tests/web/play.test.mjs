@@ -29,6 +29,9 @@ async function peakPageMemory() {
   return Math.round(peak);
 }
 
+/** The game's own memory, in MiB: it starts small and grows as the rooms need it. */
+const gameMemory = (page) => page.evaluate(() => Math.round(window.Module.HEAP8.length / 1048576));
+
 /** Game frames a second over a few seconds of wall time. */
 async function frameRate(page, seconds = 5) {
   const before = await state(page);
@@ -61,10 +64,12 @@ for (const device of devices) {
       assert.deepEqual(page.workers(), []);
 
       const homeRate = await frameRate(page);
+      const memoryAtHome = await gameMemory(page);
       await intoTheHouse(page, device, { shots: true });
       await waitFrames(page, 120);
       await shot(page, device, "house");
       const houseRate = await frameRate(page);
+      const memoryInTheHouse = await gameMemory(page);
       // The rest comes while she plays, and the service worker keeps all of it for a visit with no network.
       const restAfterHouse = await allData(page);
       const { total, longestWait } = await data(page);
@@ -74,7 +79,8 @@ for (const device of devices) {
         ` at ${device.scale}x: first picture ${firstPicture} ms, ready for the first tap ${firstTap} ms,` +
         ` home screen ${homeScreen} ms (with the first tap) with ${dataAtHome.arrived} of ${total} later files there,` +
         ` the rest ${restAfterHouse} ms after the house came, longest wait for a file ${longestWait} ms,` +
-        ` ${homeRate} frames/s at home, ${houseRate} in the house, peak page memory ${await peakPageMemory()} MiB\n`);
+        ` ${homeRate} frames/s at home, ${houseRate} in the house, the game's memory ${memoryAtHome} MiB at home and` +
+        ` ${memoryInTheHouse} MiB in the house, peak page memory ${await peakPageMemory()} MiB\n`);
       const kept = await saved(page);
       assert.match(String(kept.coins), /^\d+$/);
       assert.equal(kept.level, "1");
@@ -89,7 +95,10 @@ for (const device of devices) {
       await page2.goto(site.address);
       await page2.waitForFunction(() => window.pemmaReady === true, null, { timeout: 180_000 });
       await putSave(page2, await playerPastTheTutorial(progress.coins, progress.level));
-      await page2.reload();
+      // A hard reload, which loads the page past the service worker, plays all the same.
+      await (await online.newCDPSession(page2)).send("Page.reload", { ignoreCache: true });
+      await page2.waitForFunction(() => document.readyState === "complete");
+      assert.equal(await page2.evaluate(() => navigator.serviceWorker.controller), null);
       // The first launch of the day brings the daily gift's coins: the second visit must find just as many.
       const left = await resumes(page2, "reload", "1");
       assert.ok(Number(left.coins) >= Number(progress.coins));

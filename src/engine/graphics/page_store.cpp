@@ -48,7 +48,7 @@ void PageStore::hold(std::span<const Folder> folders) {
     if (std::ranges::find(folders, library_.manifest().pages[number].folder) == folders.end()) {
       pages_[number] = {};
     } else if (!pages_[number].valid() && renderer_.is_watched()) {
-      // The file is read at once where it is here, as a page's file is on its way to being written over.
+      // Its file is read now, as beside the game, unless it is still coming: then once it has come.
       Reading& reading = readings.emplace_back(Reading{.number = number, .file = file_if_here(number)});
       pages_[number] = reading.page.get_future().share();
     }

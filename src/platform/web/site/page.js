@@ -158,6 +158,7 @@
   // through the new one to be kept. A page that the browser loads past the worker, as at a hard reload, plays all
   // the same.
   const fetchedData = [];
+  const keeper = () => navigator.serviceWorker && navigator.serviceWorker.controller;
 
   function keepTheGame() {
     if (!("serviceWorker" in navigator)) return;
@@ -169,10 +170,13 @@
 
   // A file of the data that comes while she plays; null when it cannot be had.
   async function fetchData(address) {
+    const keptBy = keeper();
     const response = await fetch(address);
     if (!response.ok) return null;
     const bytes = new Uint8Array(await response.arrayBuffer());
     fetchedData.push(address);
+    // The worker changed while it was on its way, after the others were fetched again.
+    if (keeper() !== keptBy) fetch(address).catch(() => {});
     return bytes;
   }
 

@@ -24,8 +24,8 @@ async function answer(event) {
     (request.mode === "navigate" ? await cache.match("./") : undefined);
   if (kept) return kept;
   const fetched = await fetch(request);
-  if (fetched.ok && new URL(request.url).pathname.includes("/data/"))
-    event.waitUntil(cache.put(request, fetched.clone()));
+  // Kept before the page has it, so that what the game has is always here for the next visit.
+  if (fetched.ok && new URL(request.url).pathname.includes("/data/")) await cache.put(request, fetched.clone());
   return fetched;
 }
 
