@@ -120,7 +120,7 @@ bool PageStore::decode_now(std::size_t index) {
 }
 
 std::string PageStore::file_if_here(std::size_t number) const {
-  if (library_.arrival(library_.manifest().pages[number].file) == Arrival::coming) return {};
+  if (library_.arrival(library_.manifest().pages[number].file) != Arrival::here) return {};
   return file_of(number);
 }
 
