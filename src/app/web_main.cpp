@@ -53,18 +53,20 @@ struct WebGame {
                    pemma::all_places()};
   platform::FrameGate gate;
   int frames = 0;
-  bool stopped = false;  ///< another tab plays on, and this one keeps nothing more
-  int needed_lost = 0;   ///< files of the data that the game needed and could not have, as last told
+  bool stopped = false;           ///< another tab plays on, and this one keeps nothing more
+  int lost_asked_before = 0;      ///< how often the game had asked after a file that could not be had
+  bool asked_after_lost = false;  ///< at the last frame
 
   void run_frame(engine::Input input, double step) {
     game.run_frame(input, step);
     ++frames;
     storage.flush();
-    // A room whose files could not be had was not gone into: the parent hears why, each time.
-    if (const int lost = data.progress().needed_lost; lost > needed_lost) {
-      needed_lost = lost;
-      platform::browser::report_failure("network");
-    }
+    // A room whose files could not be had was not gone into: the parent hears why, each time it is tried. The game
+    // asks after its files over a frame or two, and so the first frame that asks tells.
+    const int lost_asked = data.progress().lost_asked;
+    if (lost_asked > lost_asked_before && !asked_after_lost) platform::browser::report_failure("network");
+    asked_after_lost = lost_asked > lost_asked_before;
+    lost_asked_before = lost_asked;
     // Said once, to the parent, as soon as the damaged save has been kept aside.
     if (const auto kept = game.save.take_kept_copy())
       platform::browser::report_kept_save(*kept, !game.tutorial_finished());

@@ -34,7 +34,7 @@ Arrival ArrivingData::arrival(std::string_view file) const {
     asked_.emplace_back(file);
   }
   if (wanted.arrival == Arrival::coming && !wanted.asked_at) wanted.asked_at = std::chrono::steady_clock::now();
-  if (wanted.arrival != Arrival::here) wanted.needed = true;
+  if (wanted.arrival == Arrival::lost) ++lost_asked_;
   return wanted.arrival;
 }
 
@@ -64,12 +64,10 @@ ArrivingData::Progress ArrivingData::progress() const {
   const auto awaited = std::ranges::count_if(files_, [](const auto& entry) {
     return entry.second.arrival == Arrival::coming && entry.second.asked_at.has_value();
   });
-  const auto needed_lost = std::ranges::count_if(
-      files_, [](const auto& entry) { return entry.second.arrival == Arrival::lost && entry.second.needed; });
   return {.arrived = done_,
           .missing = missing_,
           .awaited = static_cast<int>(awaited),
-          .needed_lost = static_cast<int>(needed_lost),
+          .lost_asked = lost_asked_,
           .total = static_cast<int>(order_.size()),
           .longest_wait_ms = longest_wait_ms_};
 }

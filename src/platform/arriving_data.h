@@ -39,10 +39,10 @@ class ArrivingData final : public engine::DataFiles {
   void arrived(const std::string& file, bool came);
 
   struct Progress {
-    int arrived = 0;      ///< also those that could not be had
-    int missing = 0;      ///< those that could not be had
-    int awaited = 0;      ///< those that the game has asked after and that have not come yet
-    int needed_lost = 0;  ///< those that the game has asked after and that could not be had
+    int arrived = 0;     ///< also those that could not be had
+    int missing = 0;     ///< those that could not be had
+    int awaited = 0;     ///< those that the game has asked after and that have not come yet
+    int lost_asked = 0;  ///< how often the game has asked after a file that could not be had
     int total = 0;
     double longest_wait_ms = 0;  ///< from the first asking after a file to its arrival
   };
@@ -54,7 +54,6 @@ class ArrivingData final : public engine::DataFiles {
     bool on_its_way = false;
     bool asked_again = false;
     std::optional<std::chrono::steady_clock::time_point> asked_at;  ///< by the game, before it came
-    bool needed = false;  ///< asked after by the game before it came, or once it was lost
   };
 
   void fetch_more();
@@ -70,6 +69,7 @@ class ArrivingData final : public engine::DataFiles {
   int done_ = 0;
   int missing_ = 0;
   double longest_wait_ms_ = 0;
+  mutable int lost_asked_ = 0;
 };
 
 }  // namespace platform
