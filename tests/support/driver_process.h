@@ -28,8 +28,13 @@ class DriverProcess {
     for (const std::string& argument : arguments) line += L" \"" + engine::file_path(argument).wstring() + L"\"";
     STARTUPINFOW start{.cb = sizeof(STARTUPINFOW)};
     // With no console, for which wine would start a helper that outlives the test and holds its output open.
-    started_ = CreateProcessW(nullptr, line.data(), nullptr, nullptr, FALSE, DETACHED_PROCESS, nullptr, nullptr, &start,
-                              &child_) != 0;
+    const auto start_it = [&] {
+      return CreateProcessW(nullptr, line.data(), nullptr, nullptr, FALSE, DETACHED_PROCESS, nullptr, nullptr, &start,
+                            &child_) != 0;
+    };
+    // Now and then wine cannot start a program at all, and says so as an internal error (see tools/under-wine): it is
+    // started once more.
+    started_ = start_it() || (GetLastError() == ERROR_INTERNAL_ERROR && start_it());
 #else
     const std::string program = driver.string();
     arguments.insert(arguments.begin(), program);

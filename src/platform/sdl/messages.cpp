@@ -36,8 +36,29 @@ Advice advice(StartProblem problem) {
   return {"Something went wrong.", "Start it again. Her saved progress is kept."};
 }
 
-/// The simplest message boxes do not break their lines.
-std::string wrapped(std::string_view text, std::size_t width = 64) {
+/// Windows' boxes wrap their own lines at their own width, so a line broken here as well would leave its last word
+/// alone on a line of its own there. The X11 box, the simplest, does not wrap at all.
+#ifdef _WIN32
+constexpr bool boxes_wrap_lines = true;
+#else
+constexpr bool boxes_wrap_lines = false;
+#endif
+
+bool is_separator(char each) {
+#ifdef _WIN32
+  return each == '\\' || each == '/';
+#else
+  return each == '/';
+#endif
+}
+
+/// A folder as a person writes it: without the separator at its end that SDL gives it.
+std::string_view as_written(std::string_view folder) {
+  while (folder.size() > 1 && is_separator(folder.back())) folder.remove_suffix(1);
+  return folder;
+}
+
+std::string wrapped(std::string_view text, std::size_t width) {
   std::string lines;
   std::size_t column = 0;
   while (!text.empty()) {
@@ -71,12 +92,14 @@ std::string explanation(StartProblem problem, std::string_view detail) {
 
 std::string no_saving_explanation(std::string_view folder) {
   const std::string where = folder.empty() ? "No folder could be made for her saved game"
-                                           : fmt::format("Nothing can be written in {}", folder);
+                                           : fmt::format("Nothing can be written in {}", as_written(folder));
   return fmt::format(
       "Pemma Zindle can be played, but what is done in it will not be saved. {}.\n\nTo keep her progress, make sure "
       "your home folder is not full or read-only, then start the game again.",
       where);
 }
+
+std::string box_text(std::string_view text) { return boxes_wrap_lines ? std::string(text) : wrapped(text, 64); }
 
 std::string already_open_explanation() {
   return "Pemma Zindle is open already, so it was not started a second time: two games at once would each save over "
@@ -108,11 +131,8 @@ void tell(Severity severity, std::string_view title, std::string_view text) {
     if (of == Severity::stops) return SDL_MESSAGEBOX_ERROR;
     return of == Severity::warns ? SDL_MESSAGEBOX_WARNING : SDL_MESSAGEBOX_INFORMATION;
   };
-  // Windows lays out a box's lines itself, and a line broken beforehand would be broken twice.
-  const bool lays_out_lines = std::string_view(SDL_GetPlatform()) == "Windows";
-  const std::string shown = lays_out_lines ? std::string(text) : wrapped(text);
   // Without a display the box cannot be shown, and standard error has been told already.
-  SDL_ShowSimpleMessageBox(icon(severity), std::string(title).c_str(), shown.c_str(), nullptr);
+  SDL_ShowSimpleMessageBox(icon(severity), std::string(title).c_str(), box_text(text).c_str(), nullptr);
 }
 
 }  // namespace platform

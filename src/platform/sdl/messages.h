@@ -38,6 +38,9 @@ std::string no_saving_explanation(std::string_view folder);
 /// A second copy of the game does not start while one is open on the same save.
 std::string already_open_explanation();
 
+/// The text as this system's message box is handed it: broken into lines where the box does not wrap them itself.
+std::string box_text(std::string_view text);
+
 /// A saved game that could not be read whole was kept aside as it was, and the game went on with what it could read.
 struct KeptSave {
   std::string kept_name;  ///< the name of the file it was kept as
