@@ -2,11 +2,13 @@
 #include <emscripten/html5.h>
 
 #include <exception>
+#include <filesystem>
 #include <memory>
 #include <random>
 
 #include "app/places.h"
 #include "core/game.h"
+#include "core/save.h"
 #include "platform/arriving_data.h"
 #include "platform/file_storage.h"
 #include "platform/frame_gate.h"
@@ -51,10 +53,29 @@ struct WebGame {
                    pemma::all_places()};
   platform::FrameGate gate;
   int frames = 0;
+  bool stopped = false;           ///< another tab plays on, and this one keeps nothing more
+  int lost_asked_before = 0;      ///< how often the game had asked after a file that could not be had
+  bool asked_after_lost = false;  ///< at the last frame
 
   void run_frame(engine::Input input, double step) {
     game.run_frame(input, step);
     ++frames;
+    storage.flush();
+    // A room whose files could not be had was not gone into: the parent hears why, each time it is tried. The game
+    // asks after its files over a frame or two, and so the first frame that asks tells.
+    const int lost_asked = data.progress().lost_asked;
+    if (lost_asked > lost_asked_before && !asked_after_lost) platform::browser::report_failure("network");
+    asked_after_lost = lost_asked > lost_asked_before;
+    lost_asked_before = lost_asked;
+    // Said once, to the parent, as soon as the damaged save has been kept aside.
+    if (const auto kept = game.save.take_kept_copy())
+      platform::browser::report_kept_save(*kept, !game.tutorial_finished());
+  }
+
+  /// Everything she sees, at once: a page that is left or frozen may be ended without a word.
+  void store_all() {
+    if (stopped) return;
+    pemma::store_whole_game(game);
     storage.flush();
   }
 
@@ -67,6 +88,11 @@ struct WebGame {
     mixer.set_paused(true);
   }
 
+  void stop() {
+    stopped = true;
+    mixer.set_paused(true);
+  }
+
   void show() {
     mixer.set_paused(false);
     gate.restart();
@@ -76,6 +102,7 @@ struct WebGame {
 std::unique_ptr<WebGame> web;
 
 EM_BOOL next_frame(double time_ms, void* /*user*/) {
+  if (web->stopped) return EM_FALSE;
   if (const auto step = web->gate.at(time_ms)) {
     web->run_frame(web->window.read_input(web->game.room_size), *step);
     web->game.render();
@@ -88,6 +115,7 @@ EM_BOOL next_frame(double time_ms, void* /*user*/) {
 }
 
 EM_BOOL visibility_changed(int /*type*/, const EmscriptenVisibilityChangeEvent* event, void* /*user*/) {
+  if (web->stopped) return EM_FALSE;
   if (event->hidden != 0) {
     web->hide();
   } else {
@@ -97,6 +125,7 @@ EM_BOOL visibility_changed(int /*type*/, const EmscriptenVisibilityChangeEvent* 
 }
 
 const char* leaving(int /*type*/, const void* /*reserved*/, void* /*user*/) {
+  if (web->stopped) return nullptr;
   web->game.end_game();
   web->storage.flush();
   return nullptr;
@@ -105,16 +134,28 @@ const char* leaving(int /*type*/, const void* /*reserved*/, void* /*user*/) {
 }  // namespace
 
 // What the site's tests watch the game by: the room shown, how many frames it has run, how much of the data that
-// comes while she plays has arrived (or could not be had), how many of its files the game waits for now, and the
-// longest that it waited for one.
+// comes while she plays has arrived (or could not be had), how many of its files the game waits for now, the
+// longest that it waited for one, and whether the curtain is drawn over the room.
 extern "C" EMSCRIPTEN_KEEPALIVE int pemma_room() { return web ? web->game.room_number() : -1; }
 extern "C" EMSCRIPTEN_KEEPALIVE int pemma_frames() { return web ? web->frames : 0; }
 extern "C" EMSCRIPTEN_KEEPALIVE int pemma_data_arrived() { return web ? web->data.progress().arrived : 0; }
 extern "C" EMSCRIPTEN_KEEPALIVE int pemma_data_missing() { return web ? web->data.progress().missing : 0; }
 extern "C" EMSCRIPTEN_KEEPALIVE int pemma_data_total() { return web ? web->data.progress().total : 0; }
 extern "C" EMSCRIPTEN_KEEPALIVE int pemma_data_awaited() { return web ? web->data.progress().awaited : 0; }
+extern "C" EMSCRIPTEN_KEEPALIVE int pemma_curtain_closed() {
+  return web && (web->game.curtain.cover > 0 || web->game.curtain.load_next) ? 1 : 0;
+}
 extern "C" EMSCRIPTEN_KEEPALIVE double pemma_data_longest_wait_ms() {
   return web ? web->data.progress().longest_wait_ms : 0;
+}
+
+// What the page asks of the game: to store its whole state now (as the page is hidden or frozen, or its database was
+// made again), and to stop for good, as another tab takes over.
+extern "C" EMSCRIPTEN_KEEPALIVE void pemma_store_all() {
+  if (web) web->store_all();
+}
+extern "C" EMSCRIPTEN_KEEPALIVE void pemma_stop() {
+  if (web) web->stop();
 }
 
 // The page's answer to a fetch of the data that comes while she plays.
@@ -128,6 +169,9 @@ int main() {
     // The start-up rooms show nothing; the first picture comes with the window.
     while (web->game.room() <= pemma::Room::init && !web->game.quitting()) web->run_frame({}, 1);
     web->window.open();
+  } catch (const platform::UnreadableFile& save) {
+    platform::browser::report_unreadable_save(std::filesystem::path(save.path()).filename().string());
+    return 1;
   } catch (const std::exception& error) {
     platform::browser::report_failure(error.what());
     return 1;

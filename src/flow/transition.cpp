@@ -78,9 +78,12 @@ void o_transition::settle() {
 }
 
 // Counted in updates, not in time: the loading itself makes these frames long. Where the room's files come over the
-// network, the closed curtain waits for them frame by frame.
+// network, the closed curtain waits for them frame by frame; a room one of whose files could not be had is not gone
+// into, and she is back in the room she was in as the curtain opens.
 void o_transition::load() {
-  if (++steps_ < loading_updates || next_room_arrival(game) != Arrival::here || !next_sounds_are_loaded(game)) return;
+  const Arrival arrival = next_room_arrival(game);
+  if (arrival == Arrival::lost) record._next_room = game.room();
+  if (++steps_ < loading_updates || arrival != Arrival::here || !next_sounds_are_loaded(game)) return;
   // The room's pictures were decoded while the curtain was drawn. What is left is waited for here, before the room
   // takes memory of its own; on one thread, over the frames that it takes.
   if (!game.canvas.finish_loading()) return;

@@ -34,6 +34,7 @@ Arrival ArrivingData::arrival(std::string_view file) const {
     asked_.emplace_back(file);
   }
   if (wanted.arrival == Arrival::coming && !wanted.asked_at) wanted.asked_at = std::chrono::steady_clock::now();
+  if (wanted.arrival == Arrival::lost) ++lost_asked_;
   return wanted.arrival;
 }
 
@@ -66,6 +67,7 @@ ArrivingData::Progress ArrivingData::progress() const {
   return {.arrived = done_,
           .missing = missing_,
           .awaited = static_cast<int>(awaited),
+          .lost_asked = lost_asked_,
           .total = static_cast<int>(order_.size()),
           .longest_wait_ms = longest_wait_ms_};
 }

@@ -39,9 +39,10 @@ class ArrivingData final : public engine::DataFiles {
   void arrived(const std::string& file, bool came);
 
   struct Progress {
-    int arrived = 0;  ///< also those that could not be had
-    int missing = 0;  ///< those that could not be had
-    int awaited = 0;  ///< those that the game has asked after and that have not come yet
+    int arrived = 0;     ///< also those that could not be had
+    int missing = 0;     ///< those that could not be had
+    int awaited = 0;     ///< those that the game has asked after and that have not come yet
+    int lost_asked = 0;  ///< how often the game has asked after a file that could not be had
     int total = 0;
     double longest_wait_ms = 0;  ///< from the first asking after a file to its arrival
   };
@@ -68,6 +69,7 @@ class ArrivingData final : public engine::DataFiles {
   int done_ = 0;
   int missing_ = 0;
   double longest_wait_ms_ = 0;
+  mutable int lost_asked_ = 0;
 };
 
 }  // namespace platform

@@ -327,6 +327,26 @@ TEST(CanvasOnOneThread, APageStillComingIsDrawnAsNothingAndTheLoadingWaitsForIt)
   EXPECT_THAT(middle(), Is(red));
 }
 
+// A room whose file could not be had is not gone into; the loading of the others goes on without it.
+TEST(CanvasOnOneThread, APageThatCouldNotBeHadEndsItsLoadingAndTheFramesGoOn) {
+  for (const bool lost_before : {false, true}) {
+    const TemporaryFolder data;
+    DataOnItsWay network(data.path(), {"page.png"});
+    Stage stage(write_art(data.path()), data.path(), {100, 120}, &network, Threads::one);
+    stage.renderer.watched = true;
+    const auto lose = [&] {
+      network.still_coming.clear();
+      network.lost.insert("page.png");
+    };
+    if (lost_before) lose();
+    EXPECT_NO_THROW(stage.canvas.keep_only(std::array{toys})) << lost_before;
+    stage.run();
+    lose();
+    for (int frame = 0; frame < 3; ++frame) EXPECT_NO_THROW(stage.run()) << lost_before;
+    EXPECT_TRUE(stage.canvas.finish_loading()) << lost_before;
+  }
+}
+
 TEST_F(CanvasTest, ParticlesAndTheirGlowsAreOneBatch) {
   Particles cloud(stage, {.picture = block, .alpha = {0.5, 0.5, 0.5}});
   cloud.emit_within(stage.room_box(), 1000);

@@ -14,10 +14,11 @@ struct DataOnItsWay : DataFiles {
       : folder(std::move(data_folder)), still_coming(std::move(coming)) {}
 
   std::optional<std::string> bytes(std::string_view file) const override {
-    if (still_coming.contains(std::string(file))) return std::nullopt;
+    if (arrival(file) != Arrival::here) return std::nullopt;
     return file_bytes(folder + "/" + std::string(file));
   }
   Arrival arrival(std::string_view file) const override {
+    if (lost.contains(std::string(file))) return Arrival::lost;
     if (!still_coming.contains(std::string(file))) return Arrival::here;
     ++asked;
     return Arrival::coming;
@@ -25,6 +26,7 @@ struct DataOnItsWay : DataFiles {
 
   std::string folder;
   std::set<std::string> still_coming;
+  std::set<std::string> lost;  ///< those that could not be had
   mutable int asked = 0;
 };
 

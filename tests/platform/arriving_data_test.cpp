@@ -86,5 +86,19 @@ TEST_F(Arriving, AFileThatDoesNotComeIsAskedForTwiceThenIsLostAndTheRestStillCom
   EXPECT_EQ(arriving.progress().missing, 1);
 }
 
+// The parent is told of each time the game needs a file that could not be had, not of one that nothing asks after.
+TEST_F(Arriving, EachAskAfterALostFileIsCounted) {
+  for (const std::string file : {"pages/map-1.webp", "sounds/sd_hello.ogg"}) {
+    answer(arriving, file, false);
+    answer(arriving, file, false);
+  }
+  EXPECT_EQ(arriving.progress().missing, 2);
+  EXPECT_EQ(arriving.progress().lost_asked, 0);
+  EXPECT_EQ(arriving.arrival("pages/kitchen-1.webp"), Arrival::coming);
+  EXPECT_EQ(arriving.arrival("pages/map-1.webp"), Arrival::lost);
+  EXPECT_EQ(arriving.bytes("pages/map-1.webp"), std::nullopt);
+  EXPECT_EQ(arriving.progress().lost_asked, 2);
+}
+
 }  // namespace
 }  // namespace platform

@@ -102,15 +102,16 @@ std::optional<Bitmap> PageStore::pixels_of(const Image& image) {
   return page.get().at(rect_of(image)).unpacked();
 }
 
+// A page whose file could not be had fails as a damaged one does, when it is drawn: the room that needs it is not
+// gone into, and the rooms that are go on loading.
 bool PageStore::decode_now(std::size_t index) {
   Reading& reading = to_decode_[index];
-  if (reading.file.empty()) {
-    if (library_.arrival(library_.manifest().pages[reading.number].file) == Arrival::coming) return false;
-    reading.file = file_of(reading.number);
-  }
+  if (reading.file.empty() && library_.arrival(library_.manifest().pages[reading.number].file) == Arrival::coming)
+    return false;
   Reading mine = std::move(reading);
   to_decode_.erase(to_decode_.begin() + static_cast<std::ptrdiff_t>(index));
   try {
+    if (mine.file.empty()) mine.file = file_of(mine.number);
     mine.page.set_value(decoded(mine.number, mine.file));
   } catch (...) {
     mine.page.set_exception(std::current_exception());
@@ -119,7 +120,7 @@ bool PageStore::decode_now(std::size_t index) {
 }
 
 std::string PageStore::file_if_here(std::size_t number) const {
-  if (library_.arrival(library_.manifest().pages[number].file) == Arrival::coming) return {};
+  if (library_.arrival(library_.manifest().pages[number].file) != Arrival::here) return {};
   return file_of(number);
 }
 

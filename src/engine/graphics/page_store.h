@@ -42,7 +42,8 @@ class PageStore {
   void decode_in_turn(std::vector<Reading> all) const;
   /// On one thread: decodes a held page now, unless its file is still coming.
   bool decode_now(std::size_t index);
-  /// The bytes of a page's file; none while it is coming. Throws when it cannot be read.
+  /// The bytes of a page's file; none while it is coming, or once it could not be had, whose reading then fails in its
+  /// turn. Throws when it is here and cannot be read.
   std::string file_if_here(std::size_t number) const;
   std::string file_of(std::size_t number) const;
   Page decoded(std::size_t number, std::string_view file) const;

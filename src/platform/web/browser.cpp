@@ -41,6 +41,10 @@ EM_JS(void, fetch_file, (const char* folder_name, const char* file_name), {
   });
 });
 EM_JS(void, show_failure, (const char* what), { Module.pemmaPage.showFailure(UTF8ToString(what)); });
+EM_JS(void, show_unreadable_save, (const char* name), { Module.pemmaPage.unreadableSave(UTF8ToString(name)); });
+EM_JS(void, show_kept_save, (const char* name, int afresh), {
+  Module.pemmaPage.keptSave(UTF8ToString(name), afresh !== 0);
+});
 // clang-format on
 
 }  // namespace
@@ -68,5 +72,11 @@ void keep(const SyncedStorage::Changes& changes) {
 void fetch_data(const std::string& folder, const std::string& file) { fetch_file(folder.c_str(), file.c_str()); }
 
 void report_failure(std::string_view what) { show_failure(std::string(what).c_str()); }
+
+void report_unreadable_save(std::string_view name) { show_unreadable_save(std::string(name).c_str()); }
+
+void report_kept_save(std::string_view kept_name, bool begun_afresh) {
+  show_kept_save(std::string(kept_name).c_str(), begun_afresh ? 1 : 0);
+}
 
 }  // namespace platform::browser

@@ -30,5 +30,9 @@ void fetch_data(const std::string& folder, const std::string& file);
 
 /// What keeps the game from starting, shown to the child's parent by the page.
 void report_failure(std::string_view what);
+/// A saved file that is there but cannot be read, which the parent may set aside to start afresh.
+void report_unreadable_save(std::string_view name);
+/// A damaged save was kept aside under this name; `begun_afresh` when nothing of it could be read.
+void report_kept_save(std::string_view kept_name, bool begun_afresh);
 
 }  // namespace platform::browser

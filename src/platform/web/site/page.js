@@ -3,7 +3,11 @@
 "use strict";
 
 (() => {
-  const saves = { name: "pemma-zindle", store: "files", folder: "/home/pemma" };
+  const saveFolder = "/home/pemma";
+  const saves = window.pemmaSaves;
+  // The game and its data take some 34 MB, which the service worker keeps in the site's share of the browser's
+  // storage: a browser that offers less keeps nothing for long, as in a private window.
+  const leastQuota = 50 * 1024 * 1024;
 
   // What the parent reads. Each has a picture, so that the child sees something is wrong too.
   const failures = {
@@ -27,12 +31,71 @@
         "is played now is lost when the game closes. What was kept before is safe.",
       playOn: true,
     },
+    network: {
+      picture: "cloud",
+      title: "This part of the game needs the network once",
+      text: "Its pictures and sounds have not come to this device yet, so she stays where she was. Connect to the " +
+        "network and reload the page: once they have come, the whole game plays without the network.",
+      playOn: true,
+    },
+    cleared: {
+      picture: "box",
+      title: "The browser's data for this site was cleared",
+      text: "That took her saved progress away from this browser. The game has kept it again, as it is on the " +
+        "screen now, and goes on keeping it.",
+      playOn: true,
+    },
+    elsewhere: {
+      picture: "tabs",
+      title: "The game is open in another tab",
+      text: "Only one tab at a time can keep her progress, so the game waits here. To play in this tab instead, " +
+        "tap the button: the game in the other tab stops, and what was played there is kept.",
+      action: "Play here",
+    },
+    taken: {
+      picture: "tabs",
+      title: "The game went on in another tab",
+      text: "It was opened in another tab and plays on there. This tab stopped, so that her progress is kept in " +
+        "one place, and what was played here is kept. To play in this tab again, tap the button.",
+      action: "Play here",
+    },
+    damaged: {
+      picture: "box",
+      title: "Her saved game could not be read",
+      text: (copy) => "It was damaged, so the game has begun a new one. " + keptWhere(copy),
+      playOn: true,
+      action: "Put it back",
+    },
+    partly: {
+      picture: "box",
+      title: "Only part of her saved game could be read",
+      text: (copy) => "It was damaged, and some of her progress may be missing. " + keptWhere(copy),
+      playOn: true,
+      action: "Put it back",
+    },
+    unreadable: {
+      picture: "box",
+      title: "Her saved game is there, but it cannot be read",
+      text: (name) => `It is far too large to be a save of this game, so it has been left exactly as it is. To ` +
+        "start a new game instead, tap \"Start a new game\": the old save is kept beside the new one, in this " +
+        `browser's storage for this site, under the name ${name}.damaged-1 or the next free number, and can be ` +
+        "put back.",
+      action: "Start a new game",
+    },
     start: {
       picture: "screen",
       title: "The game could not start",
       text: "Reload the page to try again.",
     },
   };
+  // What comes again each time it happens anew, rather than once a visit.
+  const recurring = new Set(["full", "refused", "cleared", "damaged", "partly", "taken", "network"]);
+
+  function keptWhere(copy) {
+    return `The saved game, as it was, is kept untouched under the name ${copy}, in this browser's storage for ` +
+      "this site. To put it back in the place of the game played now, tap \"Put it back\": the game starts again " +
+      "from it. If it is found damaged again, it is kept again and this screen comes back.";
+  }
 
   const pictures = {
     screen: '<rect x="-80" y="-70" width="160" height="110" rx="14" fill="#6a7b8c"/>' +
@@ -47,25 +110,42 @@
       '<circle cx="44" cy="-30" r="20" fill="#8fd27a"/><rect x="-14" y="-4" width="28" height="30" rx="6" fill="#f2c14e"/>' +
       '<circle cx="62" cy="-74" r="22" fill="#e0463c"/><path d="M62-86v12" stroke="#fff" stroke-width="7" stroke-linecap="round"/>' +
       '<circle cx="62" cy="-62" r="4" fill="#fff"/>',
+    cloud: '<path d="M-62 34a30 30 0 0 1 4-60 42 42 0 0 1 80-8 34 34 0 0 1 40 68z" fill="#9fc6e4"/>' +
+      '<path d="M-40-70 40 50M40-70-40 50" stroke="#e0463c" stroke-width="14" stroke-linecap="round"/>',
+    tabs: '<rect x="-84" y="-62" width="120" height="96" rx="10" fill="#9aa9b8"/><rect x="-84" y="-62" width="48" ' +
+      'height="18" rx="6" fill="#7c8c9c"/><rect x="-36" y="-30" width="120" height="96" rx="10" fill="#6a7b8c"/>' +
+      '<rect x="-36" y="-30" width="48" height="18" rx="6" fill="#55667a"/><rect x="-26" y="-8" width="100" ' +
+      'height="64" rx="4" fill="#cfe8f5"/><circle cx="24" cy="24" r="18" fill="#ffcf3f"/>',
   };
 
   const element = (id) => document.getElementById(id);
   const shown = new Set();
-  let database = null;
   let wantsFullScreen = false;
+  let started = false;
+  // Saves set aside as the page read them, which the parent hears of once the game has started.
+  const keptAtStart = [];
 
-  function showFailure(kind) {
+  let failureAction = () => {};
+
+  /** Shows what went wrong to the parent; `detail` fills in the text, and `action` is what its button does. */
+  function showFailure(kind, { detail = "", action = () => {} } = {}) {
     const known = failures[kind] ? kind : "start";
-    if (shown.has(known)) return;
+    if (shown.has(known) && !recurring.has(known)) return;
     shown.add(known);
     const failure = failures[known];
     element("failure-picture").innerHTML = pictures[failure.picture];
     element("failure-title").textContent = failure.title;
-    element("failure-text").textContent = failure.text;
+    element("failure-text").textContent = typeof failure.text === "function" ? failure.text(detail) : failure.text;
     element("failure-go-on").classList.toggle("hidden", !failure.playOn);
+    element("failure-action").classList.toggle("hidden", !failure.action);
+    element("failure-action").textContent = failure.action || "";
+    failureAction = action;
+    element("failure").dataset.kind = known;
     element("failure").classList.remove("hidden");
     if (!failures[kind]) console.error("The game could not start:", kind);
   }
+
+  const hideFailure = () => element("failure").classList.add("hidden");
 
   function hasWebGL() {
     const canvas = document.createElement("canvas");
@@ -98,55 +178,6 @@
     // The worker changed while it was on its way, after the others were fetched again.
     if (keeper() !== keptBy) fetch(address).catch(() => {});
     return bytes;
-  }
-
-  function openSaves() {
-    return new Promise((resolve) => {
-      let request;
-      try {
-        request = indexedDB.open(saves.name, 1);
-      } catch (refused) {
-        resolve(null);
-        return;
-      }
-      request.onupgradeneeded = () => request.result.createObjectStore(saves.store);
-      request.onsuccess = () => resolve(request.result);
-      request.onerror = () => resolve(null);
-      request.onblocked = () => resolve(null);
-    });
-  }
-
-  function readSaves(db) {
-    return new Promise((resolve) => {
-      const files = [];
-      const cursor = db.transaction(saves.store, "readonly").objectStore(saves.store).openCursor();
-      cursor.onsuccess = () => {
-        const next = cursor.result;
-        if (!next) return resolve(files);
-        files.push([next.key, next.value]);
-        next.continue();
-      };
-      cursor.onerror = () => resolve(files);
-    });
-  }
-
-  // A frame's changes go in one transaction: the browser keeps all of them or none, so a save is never half old.
-  function keep(batch) {
-    if (!database) return;
-    let transaction;
-    try {
-      transaction = database.transaction(saves.store, "readwrite");
-    } catch (closed) {
-      showFailure("refused");
-      return;
-    }
-    const files = transaction.objectStore(saves.store);
-    for (const [name, bytes] of batch.written) files.put(bytes, name);
-    for (const name of batch.removed) files.delete(name);
-    transaction.onabort = () => {
-      const error = transaction.error;
-      showFailure(error && error.name === "QuotaExceededError" ? "full" : "refused");
-    };
   }
 
   function download(file) {
@@ -200,32 +231,96 @@
     start.classList.remove("hidden");
     start.addEventListener("pointerup", () => {
       start.classList.add("hidden");
+      started = true;
       window.Module.callMain([]);
+      for (const copy of keptAtStart) keptSave(copy, true);
       element("canvas").focus();
     }, { once: true });
     window.pemmaReady = true;
   }
 
+  const running = () => started && !saves.stopped();
+
+  function storeWholeState() {
+    if (running()) window.Module._pemma_store_all();
+  }
+
+  /** Another tab took over: the game stops here, sound and all, and keeps nothing more. */
+  function stopHere() {
+    if (started) window.Module._pemma_stop();
+    showFailure("taken", { action: () => takeOverAfterReload() });
+  }
+
+  function takeOverAfterReload() {
+    sessionStorage.setItem("pemma-take-over", "yes");
+    location.reload();
+  }
+
+  /** Waits until this tab may write the save: at once, or once the parent asks to play here instead. */
+  async function oneWriter() {
+    if (sessionStorage.getItem("pemma-take-over") === "yes") {
+      sessionStorage.removeItem("pemma-take-over");
+      return saves.takeOver();
+    }
+    if (await saves.claim()) return undefined;
+    await new Promise((chosen) => showFailure("elsewhere", { action: chosen }));
+    hideFailure();
+    return saves.takeOver();
+  }
+
+  async function keepsNothing() {
+    if (!navigator.storage || !navigator.storage.estimate) return false;
+    const { quota } = await navigator.storage.estimate().catch(() => ({}));
+    return typeof quota === "number" && quota < leastQuota;
+  }
+
+  /** A save that could not be read was kept aside under this name, and the game went on without it or with part. */
+  function keptSave(copy, afresh) {
+    showFailure(afresh ? "damaged" : "partly", { detail: copy, action: () => putBack(copy) });
+  }
+
+  function putBack(copy) {
+    if (started) window.Module._pemma_stop();
+    saves.putBack(copy, "pmzl.ini").then(() => location.reload());
+  }
+
+  /** The save is there but is no save of the game's: the parent may set it aside and start afresh. */
+  function unreadableSave(name) {
+    showFailure("unreadable", { detail: name, action: () => saves.setAside(name).then(() => location.reload()) });
+  }
+
   async function begin() {
     stopBrowserGestures();
-    element("failure-go-on").addEventListener("click", () => element("failure").classList.add("hidden"));
+    element("failure-go-on").addEventListener("click", hideFailure);
+    element("failure-action").addEventListener("click", () => failureAction());
+    // A tablet may end a page that is out of sight without a word, so what she sees is stored as it goes.
+    document.addEventListener("freeze", storeWholeState);
+    window.addEventListener("pagehide", storeWholeState);
     if (!hasWebGL()) return showFailure("webgl");
     keepTheGame();
 
-    database = await openSaves();
-    const files = database ? await readSaves(database) : [];
-    if (!database) showFailure("refused");
+    await oneWriter();
+    const opened = await saves.open({
+      lost: stopHere,
+      failing: (kind) => showFailure(kind),
+      cleared: () => showFailure("cleared"),
+    });
+    const files = opened ? opened.files : [];
+    if (!opened || await keepsNothing()) showFailure("refused");
+    else keptAtStart.push(...opened.setAside);
     if (navigator.storage && navigator.storage.persist) navigator.storage.persist().catch(() => {});
 
     window.Module = {
       canvas: element("canvas"),
       noInitialRun: true,
-      pemmaPage: { keep, offerPicture, wantFullScreen, fetchData, showFailure: (what) => showFailure(what) },
+      pemmaPage: { keep: saves.keep, offerPicture, wantFullScreen, fetchData, showFailure: (what) => showFailure(what),
+        unreadableSave, keptSave },
       setStatus: showProgress,
       preRun: [() => {
         const FS = window.Module.FS;
-        FS.mkdirTree(saves.folder);
-        for (const [name, bytes] of files) FS.writeFile(`${saves.folder}/${name}`, new Uint8Array(bytes));
+        FS.mkdirTree(saveFolder);
+        for (const [name, bytes] of files) FS.writeFile(`${saveFolder}/${name}`, bytes);
+        saves.attach(saveFolder, storeWholeState);
       }],
       onRuntimeInitialized: startAtTap,
       onAbort: (what) => showFailure(String(what)),
