@@ -322,7 +322,8 @@ TEST(CanvasOnOneThread, APageStillComingIsDrawnAsNothingAndTheLoadingWaitsForIt)
   }
   EXPECT_GT(network.asked, 0);
   network.still_coming.clear();
-  stage.run();
+  // What is left is decoded a piece a frame, as much as fits in a frame's share of time: on a busy machine, less.
+  for (int frame = 0; frame < 60 && !stage.canvas.finish_loading(); ++frame) stage.run();
   EXPECT_TRUE(stage.canvas.finish_loading());
   EXPECT_THAT(middle(), Is(red));
 }
