@@ -9,6 +9,13 @@ install(FILES ${packaging}/io.pemma.Zindle.desktop DESTINATION ${CMAKE_INSTALL_D
 install(FILES ${packaging}/io.pemma.Zindle.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES ${manual} DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 
+# The licence of the game, and those of the fonts, the sound bank and the voices that its data is made with.
+install(FILES ${packaging}/copyright ${changes} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+install(DIRECTORY ${PEMMA_DATA}/licences DESTINATION ${CMAKE_INSTALL_DOCDIR})
+foreach(package musescore-general-soundfont-small fluid-soundfont-gs festvox-us-slt-hts festlex-cmu festlex-poslex flite)
+  install(FILES /usr/share/doc/${package}/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR}/licences RENAME ${package}.txt)
+endforeach()
+
 set(CPACK_GENERATOR DEB)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://pemma.io/zindle/)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

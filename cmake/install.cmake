@@ -45,13 +45,6 @@ add_dependencies(pemma-zindle icon)
 install(TARGETS pemma-zindle DESTINATION ${PEMMA_INSTALL_GAMESDIR})
 install(DIRECTORY ${PEMMA_DATA} DESTINATION ${CMAKE_INSTALL_DATADIR} PATTERN licences EXCLUDE)
 
-# The licence of the game, and those of the fonts, the sound bank and the voices that its data is made with.
-install(FILES ${packaging}/copyright ${changes} DESTINATION ${CMAKE_INSTALL_DOCDIR})
-install(DIRECTORY ${PEMMA_DATA}/licences DESTINATION ${CMAKE_INSTALL_DOCDIR})
-foreach(package musescore-general-soundfont-small fluid-soundfont-gs festvox-us-slt-hts festlex-cmu festlex-poslex flite)
-  install(FILES /usr/share/doc/${package}/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR}/licences RENAME ${package}.txt)
-endforeach()
-
 set(CPACK_STRIP_FILES ON)
 set(CPACK_PACKAGE_CONTACT "The Pemma Zindle developers <developers@pemma.io>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "virtual-pet game for young children")

@@ -1,3 +1,4 @@
+#include "pictures/bitmap.h"
 #include "pictures/keys.h"
 #include "workshop.h"
 
@@ -19,6 +20,25 @@ TEST(Keys, AreEasedAndThenHeldOrLooped) {
       {"-7", false, 8, 3, -7},
   };
   for (const auto& c : cases) EXPECT_DOUBLE_EQ(Track(c.keys, c.linear).at(c.frame, c.loop, {}).x, c.value) << c.keys;
+}
+
+// Two rows of two: the file has its bottom row first, each row padded to four bytes, and what is clear shows white.
+TEST_F(Pictures, AreWrittenAsBitmapFilesOnWhite) {
+  Bitmap picture(2, 2);
+  picture.pixels = {0xffff0000, 0x00000000, 0x80000080, 0xff00ff00};  // opaque red, clear; half blue, opaque green
+  picture.save_bmp(scratch / "a.bmp");
+
+  const std::string file = read_file(scratch / "a.bmp");
+  ASSERT_EQ(file.size(), 54u + 2 * 8);
+  EXPECT_EQ(file.substr(0, 2), "BM");
+  const auto byte = [&](size_t at) { return static_cast<unsigned char>(file[at]); };
+  EXPECT_EQ(byte(18), 2) << "width";
+  EXPECT_EQ(byte(22), 2) << "height, bottom row first";
+  EXPECT_EQ(byte(28), 24) << "bits a pixel";
+  const std::vector<int> bottom{byte(54), byte(55), byte(56), byte(57), byte(58), byte(59)};
+  const std::vector<int> top{byte(62), byte(63), byte(64), byte(65), byte(66), byte(67)};
+  EXPECT_THAT(bottom, ElementsAre(255, 127, 127, 0, 255, 0)) << "blue, green, red: half blue on white, then green";
+  EXPECT_THAT(top, ElementsAre(0, 0, 255, 255, 255, 255)) << "red, then white";
 }
 
 TEST_F(Pictures, AreMeasuredOverAllFramesInLogicalUnits) {

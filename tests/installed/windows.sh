@@ -26,8 +26,8 @@ profile=$WINEPREFIX/drive_c/users/Zoë
 folder="$profile/AppData/Local/Programs/Pemma Zindle"
 shortcut="$profile/AppData/Roaming/Microsoft/Windows/Start Menu/Programs/Pemma Zindle.lnk"
 [ -f "$shortcut" ] || fail "the Start menu has no shortcut"
-for file in bin/pemma-zindle.exe share/pemma-zindle/settings.ini share/doc/pemma-zindle/licences/libsdl2-2.0-0.txt \
-  share/doc/pemma-zindle/licences/Dosis-ExtraBold.txt Uninstall.exe; do
+for file in bin/pemma-zindle.exe share/pemma-zindle/settings.ini LICENSE.txt THIRD-PARTY-LICENCES.txt CHANGELOG.txt \
+  Uninstall.exe; do
   [ -s "$folder/$file" ] || fail "the installed game lacks $file"
 done
 

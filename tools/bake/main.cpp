@@ -17,7 +17,7 @@ constexpr const char* usage = R"(usage: pemma-bake COMMAND
   check ASSETS [--cache DIR]                            find empty, clipped and silent assets
   gallery PATH... OUT.png                               a folder, sheet or .poses file as a contact sheet
   strip ASSETS NAME... OUT.png                          every frame of these pictures
-  scene FILE.svg OUT.png|OUT.svg [--size N]             any SVG, with the palette and its data-uses
+  scene FILE.svg OUT.png|OUT.bmp|OUT.svg [--size N]     any SVG, with the palette and its data-uses
   list PATH...                                          sizes, frames, lengths and titles
   sound ASSETS NAME OUT.wav                             one sound, as the game plays it)";
 

@@ -38,6 +38,33 @@ void Bitmap::save_png(const fs::path& file) const {
     throw Error("cannot write {}", file.string());
 }
 
+void Bitmap::save_bmp(const fs::path& file) const {
+  constexpr int header_size = 14 + 40;
+  const int row_size = (width * 3 + 3) / 4 * 4;
+  std::string bytes(header_size + static_cast<size_t>(row_size) * static_cast<size_t>(height), '\0');
+  const auto put = [&](size_t at, uint32_t value, int count) {
+    for (int i = 0; i < count; ++i) bytes[at + static_cast<size_t>(i)] = static_cast<char>(value >> (8 * i) & 255);
+  };
+  bytes[0] = 'B';
+  bytes[1] = 'M';
+  put(2, static_cast<uint32_t>(bytes.size()), 4);
+  put(10, header_size, 4);
+  put(14, 40, 4);
+  put(18, static_cast<uint32_t>(width), 4);
+  put(22, static_cast<uint32_t>(height), 4);  // a positive height: the bottom row comes first
+  put(26, 1, 2);
+  put(28, 24, 2);
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x) {
+      // Premultiplied, so white shows through by what the pixel leaves uncovered.
+      const uint32_t pixel = at(x, y), uncovered = 255 - (pixel >> 24);
+      put(header_size + static_cast<size_t>(height - 1 - y) * static_cast<size_t>(row_size) +
+              static_cast<size_t>(x) * 3,
+          (pixel & 0xffffff) + uncovered * 0x010101, 3);
+    }
+  write_file(file, bytes);
+}
+
 Surface surface_of(const Bitmap& bitmap) {
   auto* bytes = reinterpret_cast<unsigned char*>(const_cast<uint32_t*>(bitmap.pixels.data()));
   return {

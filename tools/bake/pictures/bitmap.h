@@ -35,6 +35,8 @@ struct Bitmap {
   PixelRect ink() const;
   Bitmap cropped(const PixelRect& rect) const;
   void save_png(const fs::path& file) const;
+  /// A 24-bit bitmap file laid on white, for tools that take no other picture (the Windows installer's pages).
+  void save_bmp(const fs::path& file) const;
 
   bool operator==(const Bitmap&) const = default;
 };

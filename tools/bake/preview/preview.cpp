@@ -126,9 +126,13 @@ Faults scene(const fs::path& file, const fs::path& out, std::optional<int> size)
   if (out.extension() == ".svg") {
     write_file(out, svg_document(svg, view));
   } else {
-    render_region(svg, view, size.value_or(sheet.root().attribute("width").as_int(static_cast<int>(view.width()))),
-                  size.value_or(sheet.root().attribute("height").as_int(static_cast<int>(view.height()))))
-        .save_png(out);
+    const Bitmap picture =
+        render_region(svg, view, size.value_or(sheet.root().attribute("width").as_int(static_cast<int>(view.width()))),
+                      size.value_or(sheet.root().attribute("height").as_int(static_cast<int>(view.height()))));
+    if (out.extension() == ".bmp")
+      picture.save_bmp(out);
+    else
+      picture.save_png(out);
   }
   for (const std::string& id : std::set(missing.begin(), missing.end())) fmt::print("left out: #{}\n", id);
   return {};

@@ -1,0 +1,89 @@
+#!/bin/sh
+# windows-pages.sh BUILD: goes through the installer's and the uninstaller's pages under wine as a parent would, by the
+# keyboard: Cancel asks and No goes on, the game is put on the desktop but not started, and at the uninstaller her
+# progress is asked about and removed. With $shots set to a folder, each page is kept there as an xwd picture.
+set -eu
+here=$(dirname "$0")
+. "$here/../../tools/virtual-screen.sh"
+
+wine=${WINE:-/usr/lib/wine/wine64}
+export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" WINEPREFIX="$scratch/wine" USER=Zoë
+start_screen 1024x768
+unset SDL_VIDEODRIVER SDL_AUDIODRIVER
+mkdir -p "$WINEPREFIX"
+wineserver --persistent </dev/null >/dev/null 2>&1
+at_exit='wineserver --kill 2>/dev/null || :'
+"$wine" wineboot --init </dev/null >/dev/null 2>&1
+cpack -B "$scratch/package" --config "$1/CPackConfig.cmake" >/dev/null
+
+profile=$WINEPREFIX/drive_c/users/Zoë
+folder="$profile/AppData/Local/Programs/Pemma Zindle"
+desktop="$profile/Desktop/Pemma Zindle.lnk"
+save="$profile/AppData/Roaming/pemma-zindle"
+page=0
+# shoot NAME: keeps the screen once it has settled.
+shoot() {
+  sleep 2
+  page=$((page + 1))
+  [ -z "${shots:-}" ] || cp "$screen/Xvfb_screen0" "$shots/$(printf %02d $page)-$1.xwd"
+}
+key() { xdotool key --delay 300 "$@"; }
+# windows TITLE: how many windows of that title are shown, the page and the questions it asks.
+windows() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | wc -l; }
+# until WHAT COMMAND...: waits for it, as await does, with a wine program in place of the game.
+until_so() {
+  what=$1 limit=$(($(date +%s) + 120))
+  shift
+  until "$@"; do
+    [ "$(date +%s)" -lt "$limit" ] || fail "gave up waiting until $what"
+    sleep 0.5
+  done
+}
+shown() { [ "$(windows "$1")" = "$2" ]; }
+[ -z "${shots:-}" ] || mkdir -p "$shots"
+
+"$wine" "$scratch"/package/pemma-zindle-*-windows-x64.exe &
+game=$!
+until_so "the welcome page was shown" shown "Pemma Zindle Setup" 1
+shoot welcome
+key Escape
+until_so "Cancel asked" shown "Pemma Zindle Setup" 2
+shoot cancel
+key n
+until_so "No went on" shown "Pemma Zindle Setup" 1
+key Return
+shoot licence
+key Return
+shoot folder
+key Return
+until_so "the game was installed" test -f "$folder/Uninstall.exe"
+shoot finish
+key alt+p
+shoot finish-without-playing
+key Return
+timeout 60 tail --pid="$game" -f /dev/null || fail "Finish did not end the installer"
+game=
+[ -f "$desktop" ] || fail "the game was not put on the desktop"
+if pgrep -f 'pemma-zindle\.exe$' >/dev/null; then fail "the game was started, though it was not to be"; fi
+
+mkdir -p "$save"
+echo '[progress]' >"$save/pmzl.ini"
+# The uninstaller copies itself away, and its copy shows the pages.
+"$wine" "$folder/Uninstall.exe"
+until_so "the uninstaller asked about her progress" shown "Pemma Zindle Uninstall" 1
+shoot progress
+key Escape
+until_so "Cancel asked" shown "Pemma Zindle Uninstall" 2
+shoot uninstall-cancel
+key n
+until_so "No went on" shown "Pemma Zindle Uninstall" 1
+[ -d "$folder" ] || fail "No did not keep the game"
+key alt+r
+shoot progress-to-remove
+key Return
+until_so "the game was uninstalled" test ! -e "$folder"
+shoot uninstalled
+key Return
+until_so "the uninstaller ended" shown "Pemma Zindle Uninstall" 0
+[ ! -e "$save" ] || fail "her progress was kept, though it was to be removed"
+[ ! -e "$desktop" ] || fail "the uninstaller left the game on the desktop"
