@@ -167,12 +167,12 @@ function webDriverSession(address, id) {
  * WebKit: WebKitGTK's MiniBrowser in automation on its own screen, through WebKitWebDriver. Its window is sized so that
  * the page inside the browser's frame has the device's size; it draws at one pixel to the point.
  */
-async function launchWebKit(device, environment = {}) {
+async function launchWebKit(device) {
   const folder = await mkdtemp(join(tmpdir(), "pemma-webkit-"));
   const screen = await virtualScreen();
   const port = await freePort();
   const driver = started(webDriver, [`--port=${port}`, "--host=127.0.0.1"],
-    { env: { ...process.env, ...environment, DISPLAY: screen.display, HOME: folder, XDG_RUNTIME_DIR: folder } });
+    { env: { ...process.env, DISPLAY: screen.display, HOME: folder, XDG_RUNTIME_DIR: folder } });
   const address = `http://127.0.0.1:${port}`;
   let id;
   try {

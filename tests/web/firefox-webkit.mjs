@@ -11,9 +11,6 @@ import {
   state, throughTheStory, waitFrames,
 } from "./site.mjs";
 
-// While the game runs on threads, this WebKit makes no SharedArrayBuffer without being told to.
-const webKitEnvironment = process.env.PEMMA_WEBKIT_SHARED_MEMORY ? { JSC_useSharedArrayBuffer: "1" } : {};
-
 async function untilReady(page, load) {
   await load();
   await page.waitForFunction(() => window.pemmaReady === true, null, { timeout: 180_000 });
@@ -30,7 +27,7 @@ describe("in the other engines", { concurrency: true }, () => {
     test(`${engine} plays the first visit, keeps a save, and plays a visit with no network into the house`, async () => {
       const device = { ...devices[0], name: `${engine}-${devices[0].name}` };
       const site = await openSite();
-      const browser = await engines[engine](device, engine === "webkit" ? webKitEnvironment : {});
+      const browser = await engines[engine](device);
       const { page } = browser;
       try {
         const opened = Date.now();

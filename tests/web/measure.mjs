@@ -4,7 +4,7 @@
 // machine's load falls on each alike: node tests/web/measure.mjs SITE... [--runs N]
 // For each visit: what came over the network, the times to the first picture, to the play button and to the home
 // screen (with the first tap), the frames a second at the home screen, and the peak memory of the page's processes.
-import { mkdtemp, readdir, readFile, stat } from "node:fs/promises";
+import { mkdtemp, readdir, readFile, rm, stat } from "node:fs/promises";
 import { tmpdir } from "node:os";
 import { join, resolve } from "node:path";
 import { chromium } from "playwright-core";
@@ -25,15 +25,19 @@ const { devices, start, state } = await import("./site.mjs");
 const chromiumArgs = ["--no-sandbox", "--use-gl=angle", "--use-angle=swiftshader", "--enable-unsafe-swiftshader",
   "--no-first-run", "--disable-background-networking", "--disable-component-update", "--disable-sync"];
 
-/** The processes below this one, itself included. */
-async function family(root) {
+/** The processes of the browser started with this profile: its first process and all below it. */
+async function family(profile) {
   const parents = new Map();
+  let root = null;
   for (const entry of await readdir("/proc")) {
+    const id = Number(entry);
     const stat = await readFile(`/proc/${entry}/stat`, "utf8").catch(() => "");
     const parent = /\) \S+ (\d+)/.exec(stat);
-    if (parent) parents.set(Number(entry), Number(parent[1]));
+    if (parent) parents.set(id, Number(parent[1]));
+    const command = await readFile(`/proc/${entry}/cmdline`, "utf8").catch(() => "");
+    if (command.includes(`--user-data-dir=${profile}`) && !command.includes("--type=")) root = id;
   }
-  const found = new Set([root]);
+  const found = new Set(root === null ? [] : [root]);
   for (let grew = true; grew;) {
     grew = false;
     for (const [id, parent] of parents) {
@@ -47,9 +51,9 @@ async function family(root) {
 }
 
 /** The most memory that any page process of this browser has held, in MiB. */
-async function peakPageMemory(browserProcess) {
+async function peakPageMemory(profile) {
   let peak = 0;
-  for (const id of await family(browserProcess)) {
+  for (const id of await family(profile)) {
     const command = await readFile(`/proc/${id}/cmdline`, "utf8").catch(() => "");
     if (!command.includes("--type=renderer")) continue;
     const held = /VmHWM:\s+(\d+) kB/.exec(await readFile(`/proc/${id}/status`, "utf8").catch(() => ""));
@@ -65,11 +69,13 @@ async function visit(folder, device) {
     const file = await stat(join(folder, path.endsWith("/") ? `${path}index.html` : path)).catch(() => null);
     if (file?.isFile()) bytes += file.size;
   });
-  const browser = await chromium.launch({ executablePath: process.env.CHROMIUM || "/usr/bin/chromium", args: chromiumArgs });
+  const profile = await mkdtemp(join(tmpdir(), "pemma-measure-profile-"));
+  const context = await chromium.launchPersistentContext(profile, {
+    executablePath: process.env.CHROMIUM || "/usr/bin/chromium", headless: true, args: chromiumArgs,
+    viewport: device.viewport, deviceScaleFactor: device.scale, isMobile: true, hasTouch: true,
+  });
   try {
-    const context = await browser.newContext({ viewport: device.viewport, deviceScaleFactor: device.scale,
-      isMobile: true, hasTouch: true });
-    const page = await context.newPage();
+    const page = context.pages()[0] || await context.newPage();
     const opened = Date.now();
     await page.goto(`http://127.0.0.1:${server.address().port}/`);
     await page.locator("#loading").waitFor({ state: "visible" });
@@ -83,12 +89,12 @@ async function visit(folder, device) {
     // The rest of the data comes while she plays; the download counts all of it.
     await page.waitForFunction(() => window.Module._pemma_data_total() > 0 &&
       window.Module._pemma_data_arrived() === window.Module._pemma_data_total(), null, { timeout: 240_000 });
-    const memory = await peakPageMemory(browser.process().pid);
-    await context.close();
+    const memory = await peakPageMemory(profile);
     return { download: bytes, firstPicture, firstTap, home: home - opened, rate, memory };
   } finally {
-    await browser.close();
+    await context.close();
     server.close();
+    await rm(profile, { recursive: true, force: true, maxRetries: 5 });
   }
 }
 
