@@ -1,8 +1,9 @@
 #!/bin/sh
 # windows-package.sh BUILD: makes the installer twice, unsigned and signed with a certificate made for the test and
 # timestamped by a server of its own, and checks what Windows reads of the installer and the game (their version, icon
-# and manifest), that the build says once that nothing is signed, and, installed silently under wine, the texts beside
-# the game, the uninstall entry and the signatures of the game, the uninstaller and the installer.
+# and manifest), that the build says once that nothing is signed, that a PKCS#12 file signs only with its password,
+# and, installed silently under wine, the texts beside the game, the uninstall entry and the signatures of the game,
+# the uninstaller and the installer.
 set -eu
 build=$1
 source=$(cd "$(dirname "$0")/../.." && pwd)
@@ -58,6 +59,17 @@ grep -q '^Signing with publisher.pem, timestamped by http://127' "$scratch/signe
   fail "the build did not say how it signs"
 verify "$installer" || fail "the installer's signature does not verify: $(cat "$scratch/verified")"
 
+# A publisher's certificate and key as one PKCS#12 file, under a password: a wrong one signs nothing.
+openssl pkcs12 -export -in "$scratch/publisher.pem" -inkey "$scratch/publisher-key.pem" -out "$scratch/publisher.pfx" \
+  -passout pass:sesame
+cp "$build/bin/pemma-zindle.exe" "$scratch/game.exe"
+if PEMMA_SIGN_CERT=$scratch/publisher.pfx PEMMA_SIGN_PASSWORD=open "$source/tools/sign-windows" "$scratch/game.exe" \
+  2>/dev/null; then fail "signing with the wrong password succeeded"; fi
+if verify "$scratch/game.exe"; then fail "the wrong password signed the game"; fi
+PEMMA_SIGN_CERT=$scratch/publisher.pfx PEMMA_SIGN_PASSWORD=sesame PEMMA_SIGN_TIMESTAMP=http://127.0.0.1:$port/ \
+  "$source/tools/sign-windows" "$scratch/game.exe" || fail "signing with a PKCS#12 file failed"
+verify "$scratch/game.exe" || fail "the game signed with a PKCS#12 file does not verify: $(cat "$scratch/verified")"
+
 # Each program names itself in full, and holds the icon drawn at each size that Windows shows.
 for program in "$build/bin/pemma-zindle.exe" "$plain"; do
   listing=$(resources "$program")
@@ -108,15 +120,22 @@ for licence in 'This software is provided .as-is.' 'GCC RUNTIME LIBRARY EXCEPTIO
   grep -q "$licence" "$folder/THIRD-PARTY-LICENCES.txt" || fail "THIRD-PARTY-LICENCES.txt lacks \"$licence\""
 done
 
-# What Installed apps shows: the size, near what the folder holds, and where to read about the game and get help.
+# What Installed apps shows: the name, maker, version and icon, the size, near what the folder holds, and where to read
+# about the game and get help.
 key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\io.pemma.Zindle'
-value() { "$wine" reg query "$key" /v "$1" 2>/dev/null | tr -d '\r' | awk -v name="$1" '$1 == name { print $3 }'; }
+value() {
+  "$wine" reg query "$key" /v "$1" 2>/dev/null | tr -d '\r' |
+    awk -v name="$1" '$1 == name { sub(/^[ \t]*[^ \t]+[ \t]+[^ \t]+[ \t]+/, ""); print }'
+}
 estimate=$(($(value EstimatedSize)))
 actual=$(du -sk "$folder" | cut -f1)
 [ "$estimate" -gt $((actual * 9 / 10)) ] && [ "$estimate" -lt $((actual * 11 / 10)) ] ||
   fail "the uninstall entry's size is $estimate KiB for a folder of $actual KiB"
-for name in URLInfoAbout HelpLink; do
-  case $(value "$name") in https://*) ;; *) fail "the uninstall entry's $name is \"$(value "$name")\"" ;; esac
+for entry in 'DisplayName=Pemma Zindle' 'Publisher=The Pemma Zindle developers' 'DisplayVersion=[0-9]*.[0-9]*.[0-9]*' \
+  'URLInfoAbout=https://*' 'HelpLink=https://*' 'DisplayIcon=*pemma-zindle.exe'; do
+  name=${entry%%=*} wanted=${entry#*=} got=$(value "${entry%%=*}")
+  # shellcheck disable=SC2254 # the wanted value is a pattern
+  case $got in $wanted) ;; *) fail "the uninstall entry's $name is \"$got\"" ;; esac
 done
 
 for program in bin/pemma-zindle.exe Uninstall.exe; do

@@ -1,7 +1,8 @@
 #!/bin/sh
 # windows-pages.sh BUILD: goes through the installer's and the uninstaller's pages under wine as a parent would, by the
-# keyboard: Cancel asks and No goes on, the game is put on the desktop but not started, and at the uninstaller her
-# progress is asked about and removed. With $shots set to a folder, each page is kept there as an xwd picture.
+# keyboard: Cancel asks and a stray Enter goes on, the game is put on the desktop but not started, and the uninstaller
+# asks about her progress, keeps it when nothing is chosen and removes it when that is asked for. With $shots set to a
+# folder, each page is kept there as an xwd picture.
 set -eu
 here=$(dirname "$0")
 . "$here/../../tools/virtual-screen.sh"
@@ -49,13 +50,14 @@ shoot welcome
 key Escape
 until_so "Cancel asked" shown "Pemma Zindle Setup" 2
 shoot cancel
-key n
-until_so "No went on" shown "Pemma Zindle Setup" 1
+key Return
+until_so "Enter went on" shown "Pemma Zindle Setup" 1
 key Return
 shoot licence
 key Return
 shoot folder
 key Return
+shoot installing
 until_so "the game was installed" test -f "$folder/Uninstall.exe"
 shoot finish
 key alt+p
@@ -64,26 +66,45 @@ key Return
 timeout 60 tail --pid="$game" -f /dev/null || fail "Finish did not end the installer"
 game=
 [ -f "$desktop" ] || fail "the game was not put on the desktop"
-if pgrep -f 'pemma-zindle\.exe$' >/dev/null; then fail "the game was started, though it was not to be"; fi
+# Only this prefix's game counts: the machine may be running others.
+for pid in $(pgrep -f 'pemma-zindle\.exe$'); do
+  if tr '\0' '\n' <"/proc/$pid/environ" 2>/dev/null | grep -qxF "WINEPREFIX=$WINEPREFIX"; then
+    fail "the game was started, though it was not to be"
+  fi
+done
 
 mkdir -p "$save"
 echo '[progress]' >"$save/pmzl.ini"
-# The uninstaller copies itself away, and its copy shows the pages.
-"$wine" "$folder/Uninstall.exe"
-until_so "the uninstaller asked about her progress" shown "Pemma Zindle Uninstall" 1
+# uninstall: starts the uninstaller, whose copy of itself shows the pages, and waits for its first.
+uninstall() {
+  "$wine" "$folder/Uninstall.exe"
+  until_so "the uninstaller asked about her progress" shown "Pemma Zindle Uninstall" 1
+}
+# uninstalled NAME: once the game is gone, keeps its last page and ends the uninstaller.
+uninstalled() {
+  until_so "the game was uninstalled" test ! -e "$folder"
+  shoot "$1"
+  key Return
+  until_so "the uninstaller ended" shown "Pemma Zindle Uninstall" 0
+}
+
+uninstall
 shoot progress
 key Escape
 until_so "Cancel asked" shown "Pemma Zindle Uninstall" 2
 shoot uninstall-cancel
-key n
-until_so "No went on" shown "Pemma Zindle Uninstall" 1
-[ -d "$folder" ] || fail "No did not keep the game"
+key Return
+until_so "Enter went on" shown "Pemma Zindle Uninstall" 1
+[ -d "$folder" ] || fail "Enter at the question did not keep the game"
+key Return
+uninstalled progress-kept
+[ -s "$save/pmzl.ini" ] || fail "her progress was removed, though that was not asked for"
+[ ! -e "$desktop" ] || fail "the uninstaller left the game on the desktop"
+
+"$wine" "$scratch"/package/pemma-zindle-*-windows-x64.exe /S
+uninstall
 key alt+r
 shoot progress-to-remove
 key Return
-until_so "the game was uninstalled" test ! -e "$folder"
-shoot uninstalled
-key Return
-until_so "the uninstaller ended" shown "Pemma Zindle Uninstall" 0
+uninstalled progress-removed
 [ ! -e "$save" ] || fail "her progress was kept, though it was to be removed"
-[ ! -e "$desktop" ] || fail "the uninstaller left the game on the desktop"
