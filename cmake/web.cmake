@@ -53,11 +53,10 @@ function(add_web_site target)
   add_custom_target(web-data DEPENDS ${CMAKE_BINARY_DIR}/web-data.stamp)
   add_dependencies(${target} web-data)
 
-  # The memory is shared with the threads and set once: growing shared memory slows all the page's own scripts. The
-  # pool has a thread for the data that comes while she plays, beside those that decode pictures.
+  # The game runs on the page's one thread. Its memory starts small and grows as the rooms that she visits need it.
   target_link_options(${target} PRIVATE
-    -sPTHREAD_POOL_SIZE=9 -sINITIAL_MEMORY=512MB
-    -sMAX_WEBGL_VERSION=2 -sFORCE_FILESYSTEM=1 -sEXPORTED_RUNTIME_METHODS=callMain,FS -sENVIRONMENT=web,worker
+    -sALLOW_MEMORY_GROWTH=1
+    -sMAX_WEBGL_VERSION=2 -sFORCE_FILESYSTEM=1 -sEXPORTED_RUNTIME_METHODS=callMain,ccall,FS -sENVIRONMENT=web
     --js-library ${PROJECT_SOURCE_DIR}/src/platform/web/sound_needs.js -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=pemma_sound_needs
     --preload-file ${first_data}@/data)
   set_target_properties(${target} PROPERTIES SUFFIX .js RUNTIME_OUTPUT_DIRECTORY ${PEMMA_SITE}

@@ -1,6 +1,6 @@
 #!/usr/bin/env node
-// Serves the web build's site as a plain web host does, with no headers but each file's type, so that the page
-// must make itself cross-origin isolated: node tools/serve-site.mjs FOLDER [PORT]
+// Serves the web build's site as a plain web host does, with no headers but each file's type and that it is to be
+// checked again before use: node tools/serve-site.mjs FOLDER [PORT]
 import { createReadStream } from "node:fs";
 import { stat } from "node:fs/promises";
 import { createServer } from "node:http";

@@ -81,6 +81,7 @@ void o_gui_general::welcome_back(double days_away) {
 }
 
 void o_gui_general::update() {
+  store_when_going_away();
   bob_screen_hand(game);
   if (sc_is_paused(game)) return;
 
@@ -112,6 +113,13 @@ void o_gui_general::update() {
   let_child_wander(game);
   answer_back_key();
   announce_all_unlocked();
+}
+
+// In the background she may be ended with no warning, as a tablet ends an app or a hidden page: what is shown is
+// stored as she goes, once.
+void o_gui_general::store_when_going_away() {
+  if (game.input.suspended && !away_) sc_force_save(game);
+  away_ = game.input.suspended;
 }
 
 void o_gui_general::late_update() {

@@ -25,9 +25,11 @@ class o_gui_general : public MainLoop {
   void cool_down_wish();
   void answer_back_key();
   void announce_all_unlocked();
+  void store_when_going_away();
 
   Countdown global_save_timer_{60};
   Countdown function_steps_{30};
+  bool away_ = false;  ///< in the background at the last frame
 };
 
 }  // namespace pemma

@@ -40,6 +40,12 @@ void count_launch(Game& game) {
   sc_save_variable_ini(game, "stats", "times_played", launches);
 }
 
+/// Every store after the first full save holds the tutorial's flags, and nothing holds the coins or the child before
+/// that. Without them the file was cut short, and the wipe would take what is left of her progress with it.
+bool was_cut_short(const Ini& save) {
+  return !save.has_section("tutorial") && (save.has_section("currency") || save.has_section("stats_pemma"));
+}
+
 }  // namespace
 
 void o_preload::update() {
@@ -47,6 +53,7 @@ void o_preload::update() {
 }
 
 o_init::o_init(Game& owner) : Object(owner) {
+  if (was_cut_short(game.save)) game.save.keep_as_damaged();
   if (game.save.read("tutorial", "gave_energy", 0) == 0) sc_delete_save_files(game);
 
   const PixelSize display = game.display.size();

@@ -14,6 +14,7 @@
 #include "platform/sdl/sdl_window.h"
 #include "platform/synced_storage.h"
 #include "platform/system_clock.h"
+#include "platform/threads.h"
 #include "platform/web/browser.h"
 #include "platform/web/web_display.h"
 #include "platform/web/web_services.h"
@@ -27,7 +28,8 @@ constexpr const char* home_folder = "/home/pemma";
 
 /// The game in a page. It lives as long as the page does: the browser calls it for each of the display's frames.
 struct WebGame {
-  const platform::ArrivingData data{data_folder, platform::browser::fetch_data};
+  platform::ArrivingData data{data_folder,
+                              [](const std::string& file) { platform::browser::fetch_data(data_folder, file); }};
   const engine::Library library{data_folder, &data};
   platform::SdlWindow window{title, "", false};  // the page shows the icon
   platform::WebDisplay display{window};
@@ -43,7 +45,8 @@ struct WebGame {
                     .storage = storage,
                     .clock = clock,
                     .seed = std::random_device{}(),
-                    .system = engine::System::desktop},
+                    .system = engine::System::desktop,
+                    .threads = platform::threads_here()},
                    services,
                    pemma::all_places()};
   platform::FrameGate gate;
@@ -123,15 +126,22 @@ const char* leaving(int /*type*/, const void* /*reserved*/, void* /*user*/) {
 
 }  // namespace
 
-// What the site's tests watch the game by: the room shown, how many frames it has run, and how much of the data that
-// comes while she plays has arrived (or could not be had), and the longest that a read waited for its file.
+// What the site's tests watch the game by: the room shown, how many frames it has run, how much of the data that
+// comes while she plays has arrived (or could not be had), how many of its files the game waits for now, and the
+// longest that it waited for one.
 extern "C" EMSCRIPTEN_KEEPALIVE int pemma_room() { return web ? web->game.room_number() : -1; }
 extern "C" EMSCRIPTEN_KEEPALIVE int pemma_frames() { return web ? web->frames : 0; }
 extern "C" EMSCRIPTEN_KEEPALIVE int pemma_data_arrived() { return web ? web->data.progress().arrived : 0; }
 extern "C" EMSCRIPTEN_KEEPALIVE int pemma_data_missing() { return web ? web->data.progress().missing : 0; }
 extern "C" EMSCRIPTEN_KEEPALIVE int pemma_data_total() { return web ? web->data.progress().total : 0; }
+extern "C" EMSCRIPTEN_KEEPALIVE int pemma_data_awaited() { return web ? web->data.progress().awaited : 0; }
 extern "C" EMSCRIPTEN_KEEPALIVE double pemma_data_longest_wait_ms() {
   return web ? web->data.progress().longest_wait_ms : 0;
+}
+
+// The page's answer to a fetch of the data that comes while she plays.
+extern "C" EMSCRIPTEN_KEEPALIVE void pemma_data_came(const char* file, int came) {
+  if (web) web->data.arrived(file, came != 0);
 }
 
 int main() {

@@ -7,6 +7,7 @@
 #include "core/catalog.h"
 #include "core/child.h"
 #include "core/game.h"
+#include "core/main_loop.h"
 #include "core/record/save_keys.h"
 
 namespace pemma {
@@ -134,6 +135,12 @@ void sc_force_save(Game& game) {
   const Writer writer(game.save, &game.record, sizeof game.record);
   save_keys::fully_saved(writer, game.record);
   save_characters(game);
+}
+
+void store_whole_game(Game& game) {
+  if (game.first<MainLoop>() == nullptr) return;
+  sc_force_save(game);
+  game.save.store();
 }
 
 void save_fields_within(Game& game, const void* first, std::size_t size) {

@@ -16,6 +16,9 @@ void load_record(Game& game);
 
 /// The full save.
 void sc_force_save(Game& game);
+/// The full save, stored at once rather than at the frame's end, for a moment after which the game may be ended with
+/// no frame to come, as when a page is put away. Nothing before the save has been read.
+void store_whole_game(Game& game);
 
 void save_fields_within(Game& game, const void* first, std::size_t size);
 

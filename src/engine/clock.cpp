@@ -26,4 +26,14 @@ Instant utc_instant(const Date& date) {
          date.minute * seconds_per_minute + date.second;
 }
 
+Instant Clock::local_instant(const Date& local) const {
+  const Instant as_utc = utc_instant(local);
+  // The clocks change at most once in a day or so: the offset is one of those in force a day before and after.
+  const double before = utc_offset_at(as_utc - seconds_per_day);
+  const double after = utc_offset_at(as_utc + seconds_per_day);
+  for (const double offset : {before, after})
+    if (utc_offset_at(as_utc - offset) == offset) return as_utc - offset;
+  return as_utc - before;
+}
+
 }  // namespace engine

@@ -25,10 +25,15 @@ class Clock {
   virtual ~Clock() = default;
 
   virtual Instant now() const = 0;
-  /// How many seconds local time is ahead of UTC.
-  virtual double utc_offset() const = 0;
+  /// How many seconds local time is ahead of UTC at an instant, summer time included.
+  virtual double utc_offset_at(Instant instant) const = 0;
+  /// The same, now.
+  double utc_offset() const { return utc_offset_at(now()); }
 
   Date local() const { return utc_date(now() + utc_offset()); }
+  /// When the local clock shows that date and time, across a change of summer time too. Of a time that comes twice
+  /// as the clocks go back, the first; a time that is skipped as they go forward is taken by the clock of before.
+  Instant local_instant(const Date& local) const;
   Date utc() const { return utc_date(now()); }
   /// The local date and time as a real number of days.
   double local_days() const { return (now() + utc_offset()) / seconds_per_day; }

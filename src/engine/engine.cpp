@@ -20,7 +20,7 @@ Engine::Engine(const Platform& platform, const std::string& save_file, const Eff
       storage(platform.storage),
       system(platform.system),
       random(platform.seed),
-      canvas(platform.library, platform.renderer),
+      canvas(platform.library, platform.renderer, platform.threads),
       audio(platform.library, platform.mixer),
       save(platform.storage, save_file),
       effects(*this, effect_art) {}
@@ -30,6 +30,7 @@ Engine::~Engine() { clear_all(); }
 void Engine::run_frame(const Input& frame_input, double elapsed) {
   raw_step_ = std::abs(elapsed - 1) <= step_jitter ? 1 : std::max(elapsed, 0.0);
   audio.advance(raw_step_ / frames_per_second);
+  canvas.load_some();
   take_input(frame_input);
   between_frames();
   enter_next_room();

@@ -14,6 +14,12 @@ class Storage;
 
 enum class System { desktop, android, ios };
 
+/// How the engine does its slow work, such as decoding pictures.
+enum class Threads {
+  many,  ///< on threads beside the game
+  one,   ///< a piece a frame between the game's frames, as in a page whose one thread runs everything
+};
+
 struct PixelSize {
   int width = 0;
   int height = 0;
@@ -45,6 +51,7 @@ struct Platform {
   const Clock& clock;
   std::uint64_t seed = 1;
   System system = System::desktop;
+  Threads threads = Threads::many;
 };
 
 }  // namespace engine

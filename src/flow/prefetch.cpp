@@ -1,5 +1,7 @@
 #include "flow/prefetch.h"
 
+#include <algorithm>
+
 #include "assets/sounds.h"
 #include "assets/sounds/weather.h"
 #include "core/game.h"
@@ -25,6 +27,13 @@ void load_first_sounds(Game& game) {
 void sc_load_next_textures(Game& game) {
   game.canvas.keep_only(folders_for(game, game.record._next_room));
   next_sounds_are_loaded(game);
+}
+
+Arrival next_room_arrival(Game& game) {
+  Arrival furthest = Arrival::here;
+  for (const Folder needed : folders_for(game, game.record._next_room))
+    furthest = std::max(furthest, game.library.arrival(needed));
+  return furthest;
 }
 
 bool next_sounds_are_loaded(Game& game) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/basics.h"
+#include "engine/assets/library.h"
 
 namespace pemma {
 
@@ -10,5 +11,8 @@ void load_first_sounds(Game& game);
 void sc_load_next_textures(Game& game);
 /// Starts the load of the next room's sounds if need be, and says whether it has ended.
 bool next_sounds_are_loaded(Game& game);
+/// Whether the files of all that the next room draws and plays are here. In a browser most come while she plays,
+/// and asking brings the next room's first; `lost` when one of them could not be had.
+Arrival next_room_arrival(Game& game);
 
 }  // namespace pemma

@@ -77,12 +77,13 @@ void o_transition::settle() {
   game.curtain.load_next = true;
 }
 
-// Counted in updates, not in time: the loading itself makes these frames long.
+// Counted in updates, not in time: the loading itself makes these frames long. Where the room's files come over the
+// network, the closed curtain waits for them frame by frame.
 void o_transition::load() {
-  if (++steps_ < loading_updates || !next_sounds_are_loaded(game)) return;
+  if (++steps_ < loading_updates || next_room_arrival(game) != Arrival::here || !next_sounds_are_loaded(game)) return;
   // The room's pictures were decoded while the curtain was drawn. What is left is waited for here, before the room
-  // takes memory of its own.
-  game.canvas.finish_loading();
+  // takes memory of its own; on one thread, over the frames that it takes.
+  if (!game.canvas.finish_loading()) return;
   if (sc_is_paused(game)) sc_unpause(game);
   sc_stop_all_sounds(game);
   steps_ = 0;

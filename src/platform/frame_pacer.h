@@ -2,43 +2,54 @@
 
 #include <algorithm>
 #include <chrono>
-#include <functional>
 #include <thread>
 #include <utility>
 
 namespace platform {
 
-/// The time a pacer reads and waits for: the machine's steady clock, however coarse the system's timer.
-class SteadyTime {
- public:
+/// The machine's timer: its steady clock, a sleep that a coarse system timer ends a tick or two late, and a yield of
+/// the rest of a time slice.
+struct SystemTimer {
   using Clock = std::chrono::steady_clock;
-  /// Sleeps until a time, or somewhat after it: a coarse timer wakes a sleeper a tick or two late.
-  using Sleep = std::function<void(Clock::time_point)>;
-
-  SteadyTime() : SteadyTime([](Clock::time_point until) { std::this_thread::sleep_until(until); }) {}
-  template <class Sleeper>
-  SteadyTime(Sleeper sleep) : sleep_(std::move(sleep)) {}  // NOLINT(google-explicit-constructor)
-
   static Clock::time_point now() { return Clock::now(); }
+  static void sleep_until(Clock::time_point until) { std::this_thread::sleep_until(until); }
+  static void yield() { std::this_thread::yield(); }
+};
+
+/// The time a pacer reads and waits for, kept on time however coarse the timer is. `Timer` gives `now()`,
+/// `sleep_until()`, which may wake late, and `yield()`.
+template <class Timer = SystemTimer>
+class BasicSteadyTime {
+ public:
+  using TimePoint = decltype(std::declval<Timer&>().now());
+
+  BasicSteadyTime() = default;
+  explicit BasicSteadyTime(Timer timer) : timer_(std::move(timer)) {}
+
+  TimePoint now() { return timer_.now(); }
 
   /// Sleeps for as long as the timer's lateness cannot make the frame late, and yields for the rest. The lateness is
   /// learnt from the sleeps themselves; one slept through a hiccup of the system counts for at most two frames, and
   /// is forgotten within a few seconds, so that it does not keep the game yielding, a core busy, ever after.
-  void sleep_until(Clock::time_point due) {
+  void sleep_until(TimePoint due) {
     constexpr auto most_late =
-        std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double, std::ratio<1, 30>>{1});
+        std::chrono::duration_cast<Duration>(std::chrono::duration<double, std::ratio<1, 30>>{1});
     lateness_ -= lateness_ / 64;
-    if (const Clock::time_point wake = due - lateness_; Clock::now() < wake) {
-      sleep_(wake);
-      lateness_ = std::clamp(Clock::now() - wake, lateness_, most_late);
+    if (const TimePoint wake = due - lateness_; timer_.now() < wake) {
+      timer_.sleep_until(wake);
+      lateness_ = std::clamp<Duration>(timer_.now() - wake, lateness_, most_late);
     }
-    while (Clock::now() < due) std::this_thread::yield();
+    while (timer_.now() < due) timer_.yield();
   }
 
  private:
-  Sleep sleep_;
-  Clock::duration lateness_ = std::chrono::microseconds(500);
+  using Duration = typename TimePoint::duration;
+
+  Timer timer_;
+  Duration lateness_ = std::chrono::microseconds(500);
 };
+
+using SteadyTime = BasicSteadyTime<>;
 
 /// Holds the game to 60 frames a second, however fast the display is. `Time` gives `now()` and `sleep_until()`.
 template <class Time = SteadyTime>

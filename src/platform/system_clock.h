@@ -12,7 +12,7 @@ class SystemClock : public engine::Clock {
   engine::Instant now() const override {
     return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
   }
-  double utc_offset() const override { return zone_offset_at(now()); }
+  double utc_offset_at(engine::Instant instant) const override { return zone_offset_at(instant); }
 };
 
 }  // namespace platform

@@ -1,6 +1,7 @@
 #include "services/notifications.h"
 
 #include <array>
+#include <cmath>
 
 #include "core/energy.h"
 #include "core/game.h"
@@ -29,12 +30,19 @@ constexpr std::array<std::string_view, 5> reminder_texts{
     "Let's watch some TV together!", "The weather is perfect for swimming!",
 };
 
-/// Reminds tomorrow at `hour`. Who plays in the two hours before it is reminded at her own time instead.
+/// Reminds tomorrow at `hour` and the minutes and seconds of now, by the local clock, also on the night the clocks
+/// change. Who plays in the two hours before it is reminded at her own time instead.
 void remind_tomorrow(Game& game, std::string_view tag, int hour, std::string_view text) {
-  const int hours_to_go = hour - game.clock.local().hour;
-  const int delay = hours_to_go >= 0 && hours_to_go <= 2 ? 0 : hours_to_go;
+  const Instant local_now = game.clock.now() + game.clock.utc_offset();
+  const Date now = utc_date(local_now);
+  const int hours_to_go = hour - now.hour;
+  Date due = utc_date(utc_instant({.year = now.year, .month = now.month, .day = now.day}) + seconds_per_day);
+  due.hour = hours_to_go >= 0 && hours_to_go <= 2 ? now.hour : hour;
+  due.minute = now.minute;
+  due.second = now.second;
+  const double part_of_a_second = local_now - std::floor(local_now);
   sc_cancel_notification(game, tag);
-  sc_create_notification(game, {.time = game.clock.now() + seconds_per_day + delay * seconds_per_hour,
+  sc_create_notification(game, {.time = game.clock.local_instant(due) + part_of_a_second,
                                 .title = "It has been a while since you played with Pemma!",
                                 .message = std::string(text),
                                 .tag = std::string(tag)});

@@ -1,11 +1,14 @@
 #include "core/save.h"
 
 #include <cmath>
+#include <random>
 #include <set>
 
 #include "core/record/save_keys.h"
 #include "economy/stock.h"
+#include "platform/file_storage.h"
 #include "support/player.h"
+#include "support/temporary_folder.h"
 
 namespace pemma {
 namespace {
@@ -103,6 +106,68 @@ TEST(SaveFile, IsWipedOnlyWhileTheTutorialIsUnfinished) {
   EXPECT_FALSE(unfinished.record()._tutorial_kitchen);
   EXPECT_EQ(unfinished.saved("stats", "times_played"), 1);
   EXPECT_EQ(unfinished.saved("notification", "times"), 2);
+}
+
+TEST(SaveFile, OneThatCannotBeReadIsKeptAsItWasAndToldOfOnce) {
+  Player played(Room::living);
+  played.quit();
+  const std::string whole = played.stored_save().text();
+  const std::size_t half = whole.size() / 2;
+  std::string utf16 = "\xFF\xFE";
+  for (const char letter : whole) utf16 += {letter, '\0'};
+  std::mt19937 random(7);
+  std::string noise(4000, ' ');
+  for (char& byte : noise) byte = static_cast<char>(random());
+
+  for (const auto& [damaged, what] : {std::pair{noise, "random bytes"},
+                                      {whole.substr(0, half), "cut in half"},
+                                      {whole.substr(0, whole.find('\n', half) + 1), "cut at a line's end"},
+                                      {whole.substr(0, whole.find("[tutorial]")), "cut before the tutorial"},
+                                      {utf16, "written as UTF-16"}}) {
+    SCOPED_TRACE(what);
+    Driver driver({.save = damaged});
+    driver.run("until room 2");
+    EXPECT_TRUE(driver.storage().read("pmzl.ini.damaged-1") == damaged) << "not kept as it was";
+    EXPECT_EQ(driver.game().save.take_kept_copy(), "pmzl.ini.damaged-1");
+    EXPECT_EQ(driver.game().save.take_kept_copy(), std::nullopt);
+    EXPECT_FALSE(driver.game().tutorial_finished()) << "a new game has begun";
+  }
+  Driver again({.save = whole});
+  again.run("until room 2");
+  EXPECT_EQ(again.game().save.take_kept_copy(), std::nullopt);
+  EXPECT_EQ(again.storage().read("pmzl.ini.damaged-1"), std::nullopt);
+}
+
+/// The save as it is on the disk, read as the next launch would read it after a kill.
+double on_disk(const std::string& home, std::string_view section, std::string_view key) {
+  platform::FileStorage disk(home);
+  return engine::Ini(disk.read(save_file_name).value_or("")).read(section, key, NAN);
+}
+
+TEST(SaveFile, WhatIsShownIsStoredEachTimeSheGoesToTheBackground) {
+  const TemporaryFolder home;
+  Player player(Room::living, {}, {.home = home.path()});
+  for (const int coins : {7, 9}) {
+    // As a payout that the next full save would keep.
+    player.record()._stars += coins;
+    player.wait(5);
+    ASSERT_NE(on_disk(home.path(), "currency", "stars"), player.record()._stars);
+    player.run("background on");
+    EXPECT_EQ(on_disk(home.path(), "currency", "stars"), player.record()._stars) << coins;
+    player.run("wait 5\nbackground off\nwait 5");
+  }
+}
+
+TEST(SaveFile, IsStoredWholeAtOnceWhenThePlatformAsksButNotBeforeItIsRead) {
+  const TemporaryFolder home;
+  Driver driver({.home = home.path(), .save = "[currency]\nstars=40\n[tutorial]\ngave_energy=1\n"});
+  store_whole_game(driver.game());
+  EXPECT_EQ(on_disk(home.path(), "currency", "stars"), 40) << "written over before it was read";
+
+  driver.run("until room 2");
+  driver.game().record._stars = 45;
+  store_whole_game(driver.game());
+  EXPECT_EQ(on_disk(home.path(), "currency", "stars"), 45);
 }
 
 TEST(Catalog, ANewGameHasItsStartingStock) {

@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "engine/data_on_its_way.h"
 #include "engine/stage.h"
 
 namespace engine {
@@ -76,6 +77,20 @@ TEST_F(AudioTest, AFolderLoadsOverFramesAndUnloadingSilencesIt) {
   audio.unload(speech);
   EXPECT_FALSE(audio.is_loaded(speech) || audio.is_playing(word));
   EXPECT_TRUE(mixer.loaded.empty());
+}
+
+TEST(AudioOverTheNetwork, AFolderIsNotLoadedUntilItsFilesHaveCome) {
+  DataOnItsWay network("", {"word.ogg"});
+  const Library library({.sounds = {{"word", speech, "word.ogg", 0.5}, {"hum", speech, "hum.ogg", 1}}}, "", &network);
+  ListeningMixer mixer;
+  Audio audio(library, mixer);
+  audio.load(speech);
+  for (int frame = 0; frame < 3; ++frame) audio.advance(0);
+  EXPECT_FALSE(audio.is_loaded(speech));
+  EXPECT_EQ(mixer.loaded, std::set{asset_id("hum")});
+  network.still_coming.clear();
+  audio.advance(0);
+  EXPECT_TRUE(audio.is_loaded(speech));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <fstream>
 
+#include "engine/data_on_its_way.h"
 #include "engine/stage.h"
 #include "platform/sdl/sdl.h"
 #include "support/temporary_folder.h"
@@ -295,6 +296,35 @@ TEST_F(CanvasTest, APageDamagedOnTheWayFailsEachDrawingThatWaitsForIt) {
   const auto toy = [&] { show([&] { canvas.draw(doll, {50, 50}); }); };
   for (int drawing = 0; drawing < 2; ++drawing)
     EXPECT_THAT(toy, testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("page.png")));
+}
+
+// In a page with one thread, what a room shows is decoded a piece a frame, and a page whose file is still on its way
+// is drawn as nothing, never waited for, until it has come.
+TEST(CanvasOnOneThread, APageStillComingIsDrawnAsNothingAndTheLoadingWaitsForIt) {
+  const TemporaryFolder data;
+  DataOnItsWay network(data.path(), {"page.png"});
+  Stage stage(write_art(data.path()), data.path(), {100, 120}, &network, Threads::one);
+  stage.room_size = {100, 100};
+  stage.background = {100, 100, 100};
+  stage.renderer.watched = true;
+  Puppet& artist = stage.make<Puppet>(stage);
+  artist.on_draw = [&](Canvas& canvas) { canvas.draw(block, {50, 50}); };
+  const auto middle = [&] {
+    stage.run();
+    stage.render();
+    return Pixels(stage.renderer.png())(50, 60);
+  };
+
+  stage.canvas.keep_only(std::array{toys});
+  for (int frame = 0; frame < 3; ++frame) {
+    EXPECT_THAT(middle(), Is(grey));
+    EXPECT_FALSE(stage.canvas.finish_loading());
+  }
+  EXPECT_GT(network.asked, 0);
+  network.still_coming.clear();
+  stage.run();
+  EXPECT_TRUE(stage.canvas.finish_loading());
+  EXPECT_THAT(middle(), Is(red));
 }
 
 TEST_F(CanvasTest, ParticlesAndTheirGlowsAreOneBatch) {

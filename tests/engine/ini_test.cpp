@@ -38,11 +38,15 @@ TEST(IniFile, ADamagedFileIsCopiedAsideOnceAndItsGoodLinesAreUsed) {
   IniFile file(disk, "save");
   file.store();
   EXPECT_EQ(disk.writes, 0);
+  EXPECT_EQ(file.take_kept_copy(), std::nullopt) << "told of before it is kept";
 
+  std::vector<std::optional<std::string>> told;
   for (const int value : {5, 6}) {
     file.write("c", "y", value);
     file.store();
+    told.push_back(file.take_kept_copy());
   }
+  EXPECT_THAT(told, testing::ElementsAre("save.damaged-2", std::nullopt));
   using testing::Pair;
   EXPECT_THAT(disk.files,
               testing::ElementsAre(Pair("save", "[a]\nx=1\n\n[b]\nx=2\n\n[c]\ny=6\n"),

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <array>
 #include <ranges>
 #include <set>
 
@@ -185,6 +186,24 @@ TEST(Clock, LocalTimeMayBeOnAnotherDay) {
   EXPECT_EQ(std::tuple(local.month, local.day, local.hour, local.minute, local.second, local.weekday),
             std::tuple(2, 29, 1, 30, 5, 2));
   EXPECT_EQ(clock.utc().weekday, 1);
+}
+
+TEST(Clock, FindsALocalTimeAcrossAChangeOfSummerTime) {
+  // Berlin in 2026: an hour ahead of UTC, two from 29 March at 01:00 UTC to 25 October at 01:00 UTC.
+  const platform::SimulatedClock berlin(0, [](Instant instant) {
+    const bool summer = instant >= utc_instant({2026, 3, 29, 1}) && instant < utc_instant({2026, 10, 25, 1});
+    return (summer ? 2 : 1) * seconds_per_hour;
+  });
+  const std::array<std::pair<Date, Date>, 6> local_and_utc{{
+      {{2026, 3, 29, 1, 59, 59}, {2026, 3, 29, 0, 59, 59}},
+      {{2026, 3, 29, 3, 0, 0}, {2026, 3, 29, 1, 0, 0}},
+      {{2026, 3, 29, 2, 30, 0}, {2026, 3, 29, 1, 30, 0}},  // skipped: by the clock of before, so 03:30
+      {{2026, 3, 30, 15, 0, 0}, {2026, 3, 30, 13, 0, 0}},
+      {{2026, 10, 25, 2, 30, 0}, {2026, 10, 25, 0, 30, 0}},  // twice: the first
+      {{2026, 10, 25, 15, 0, 0}, {2026, 10, 25, 14, 0, 0}},
+  }};
+  for (const auto& [local, utc] : local_and_utc)
+    EXPECT_EQ(berlin.local_instant(local), utc_instant(utc)) << local.month << "-" << local.day << " " << local.hour;
 }
 
 }  // namespace

@@ -7,13 +7,14 @@
 #include "engine/engine.h"
 #include "platform/headless/devices.h"
 #include "platform/headless/offscreen_renderer.h"
+#include "platform/threads.h"
 
 namespace engine {
 
 /// The machine under a stage, which has to exist before the engine does.
 struct StageMachine {
-  StageMachine(Manifest manifest, const std::string& data_folder, PixelSize window)
-      : assets(std::move(manifest), data_folder), renderer(window), screen(window) {}
+  StageMachine(Manifest manifest, const std::string& data_folder, PixelSize window, const DataFiles* arriving)
+      : assets(std::move(manifest), data_folder, arriving), renderer(window), screen(window) {}
 
   Library assets;
   platform::OffscreenRenderer renderer;
@@ -26,9 +27,11 @@ struct StageMachine {
 /// An engine with no game in it.
 class Stage : public StageMachine, public Engine {
  public:
-  explicit Stage(Manifest manifest = {}, const std::string& data_folder = "", PixelSize window = {1152, 648})
-      : StageMachine(std::move(manifest), data_folder, window),
-        Engine({assets, renderer, mixer, screen, disk, calendar}, "save.ini", {}) {}
+  /// The data's files come from `arriving` where it is given; the slow work goes on as on this machine, unless told.
+  explicit Stage(Manifest manifest = {}, const std::string& data_folder = "", PixelSize window = {1152, 648},
+                 const DataFiles* arriving = nullptr, Threads threads = platform::threads_here())
+      : StageMachine(std::move(manifest), data_folder, window, arriving),
+        Engine({assets, renderer, mixer, screen, disk, calendar, 1, System::desktop, threads}, "save.ini", {}) {}
 
   void run(int frames = 1, double elapsed = 1) {
     for (int frame = 0; frame < frames; ++frame) run_frame({}, elapsed);

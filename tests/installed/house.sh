@@ -1,6 +1,27 @@
-# For the scripts that play the installed game on a virtual screen of 960 x 540: from the home screen into the house,
-# then Escape. Each round of clicks does no harm on the screens before its own, so it is repeated until the save
-# shows its effect.
+# For the scripts that play the installed game on a virtual screen of 960 x 540: its windows and boxes, and from the
+# home screen into the house, then Escape. Each round of clicks does no harm on the screens before its own, so it is
+# repeated until the save shows its effect.
+
+# The window of that title, by its id. This xdotool cannot match a title written in UTF-8, so each window is asked.
+window_titled() {
+  for window in $(xdotool search --maxdepth 1 --class ''); do
+    [ "$(xdotool getwindowname "$window" 2>/dev/null)" != "$1" ] || {
+      echo "$window"
+      return 0
+    }
+  done
+  return 1
+}
+
+shows_box() { box=$(window_titled "$1"); }
+is_closed() { ! xdotool getwindowname "$box" >/dev/null 2>&1; }
+
+close_box() {
+  xdotool key --window "$box" Return 2>/dev/null
+  await "the box was closed" is_closed
+}
+
+shows_window() { window=$(window_titled "Pemma Zindle"); }
 
 # write_start_save SAVE: a player who has finished the tutorial and has had today's gift, but has seen neither story
 # nor living room.

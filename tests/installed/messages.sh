@@ -2,30 +2,13 @@
 # messages.sh GAME: what a parent sees when the game cannot go on as it should. Missing data, graphics that cannot
 # draw or a saved game that cannot be read stops the game with a message in a box, and the save is left as it was; a
 # home where nothing can be saved is said in a box, and the game is played on. With no display at all, standard error
-# is told.
+# is told. A save that is damaged is kept aside as it was, and that is said once, with where it is.
 set -eu
-. "$(dirname "$0")/../../tools/virtual-screen.sh"
+here=$(dirname "$0")
+. "$here/../../tools/virtual-screen.sh"
+. "$here/house.sh"
 
 start_screen 960x540
-
-# The window of that title, by its id. This xdotool cannot match a title written in UTF-8, so each window is asked.
-window_titled() {
-  for window in $(xdotool search --maxdepth 1 --class ''); do
-    [ "$(xdotool getwindowname "$window" 2>/dev/null)" != "$1" ] || {
-      echo "$window"
-      return 0
-    }
-  done
-  return 1
-}
-
-shows_box() { box=$(window_titled "$1"); }
-is_closed() { ! xdotool getwindowname "$box" >/dev/null 2>&1; }
-
-close_box() {
-  xdotool key --window "$box" Return 2>/dev/null
-  await "the box was closed" is_closed
-}
 
 # stops_with WHAT COMMAND...: the game, started so, ends as a failure once its box is closed, and says WHAT.
 stops_with() {
@@ -70,7 +53,6 @@ echo "not a folder" >"$XDG_DATA_HOME"
 game=$!
 await "the warning was shown" shows_box "Pemma Zindle will not be saved"
 close_box
-shows_window() { window=$(window_titled "Pemma Zindle"); }
 await "the game's window was shown" shows_window
 xprop -id "$window" _NET_WM_ICON | grep -q "Icon (64 x 64)" || fail "the window has no icon"
 await "the first picture was shown" picture_is_shown
@@ -78,3 +60,47 @@ await "the first picture was shown" picture_is_shown
 kill "$game"
 wait "$game" || fail "the game did not end cleanly"
 game=
+
+# A whole save, as the game writes it as it ends.
+save=$XDG_DATA_HOME/pemma-zindle/pmzl.ini
+rm -rf "$XDG_DATA_HOME"
+write_start_save "$save"
+"$1" 2>/dev/null &
+game=$!
+await "the game's window was shown" shows_window
+kill "$game"
+wait "$game" || fail "the game did not end cleanly"
+game=
+cp "$save" "$scratch/whole.ini"
+
+# damaged_is_told WHAT: the save now in place cannot be read whole. It is kept as it was, the box says so once with
+# the kept file's place, and the game plays on; the next launch says nothing.
+damaged_is_told() {
+  cp "$save" "$scratch/damaged.ini"
+  "$1" 2>"$scratch/said" &
+  game=$!
+  await "the kept save was told of ($2)" shows_box "Pemma Zindle found her saved game damaged"
+  close_box
+  await "the game's window was shown ($2)" shows_window
+  kept=${save%/*}/pmzl.ini.damaged-1
+  cmp -s "$kept" "$scratch/damaged.ini" || fail "the damaged save was not kept as it was ($2)"
+  grep -q "kept untouched in a file named pmzl.ini.damaged-1, in the folder ${save%/*}/" "$scratch/said" ||
+    fail "standard error was not told where the kept save is ($2): $(cat "$scratch/said")"
+  kill "$game"
+  wait "$game" || fail "the game did not end cleanly ($2)"
+  "$1" 2>"$scratch/said" &
+  game=$!
+  await "the game's window was shown again ($2)" shows_window
+  kill "$game"
+  wait "$game" || fail "the game did not end cleanly ($2)"
+  game=
+  ! grep -q "damaged" "$scratch/said" || fail "the kept save was told of twice ($2)"
+  rm -f "${save%/*}"/pmzl.ini*
+}
+
+head -c 5000 /dev/urandom >"$save"
+damaged_is_told "$1" "random bytes"
+head -c $(($(wc -c <"$scratch/whole.ini") / 2)) "$scratch/whole.ini" >"$save"
+damaged_is_told "$1" "cut in half"
+iconv -f UTF-8 -t UTF-16 "$scratch/whole.ini" >"$save"
+damaged_is_told "$1" "written as UTF-16"

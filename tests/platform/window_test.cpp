@@ -69,32 +69,61 @@ TEST(FramePacer, HoldsSixtyFramesASecondAndCountsLateOnes) {
   EXPECT_NEAR(pacer.next_frame(), 1, 1e-6) << "time spent suspended is not counted";
 }
 
+// A system's timer on a clock of its own, so that a busy machine cannot make the pacer late. A sleeper wakes at the
+// second tick of the timer after the time it asked for, or, with no ticks, on time; the first sleep may be held up.
+struct SimulatedTimer {
+  using TimePoint = std::chrono::steady_clock::time_point;
+  struct Machine {
+    TimePoint clock{std::chrono::hours(1)};
+    int sleeps = 0;
+  };
+  Machine* machine;
+  std::chrono::microseconds tick{};
+  std::chrono::milliseconds first_held_up{};
+
+  [[nodiscard]] TimePoint now() const { return machine->clock; }
+  void sleep_until(TimePoint until) const {
+    TimePoint wake = tick.count() == 0 ? until : TimePoint{} + (until.time_since_epoch() / tick + 2) * tick;
+    if (machine->sleeps++ == 0) wake += first_held_up;
+    machine->clock = std::max(machine->clock, wake);
+  }
+  void yield() const { machine->clock += std::chrono::microseconds(20); }
+};
+
 TEST(FramePacer, HoldsSixtyFramesASecondOnATimerThatWakesASleeperUpToTwoTicksLate) {
   using namespace std::chrono_literals;
-  using Clock = SteadyTime::Clock;
-  const Clock::time_point start = Clock::now();
-  const auto coarse = [&](Clock::time_point until) {
-    constexpr Clock::duration tick = 15'625us;
-    std::this_thread::sleep_until(start + ((until - start) / tick + 2) * tick);
-  };
-  FramePacer pacer(coarse);
-  double late_steps = 0;
-  for (int frame = 0; frame < 60; ++frame) late_steps += pacer.next_frame() - 1;
-  // Sleeping until each frame is due makes over twenty frames late; the margin is for a machine busy with other tests.
-  EXPECT_LT(late_steps, 10);
-  EXPECT_LT(Clock::now() - start, 1250ms);
+  using Frames = std::chrono::duration<double, std::ratio<1, 60>>;
+  constexpr std::chrono::microseconds tick = 15'625us;
+  for (int phase = 0; phase < 16; ++phase) {
+    SCOPED_TRACE(phase);
+    SimulatedTimer::Machine machine;
+    machine.clock += phase * tick / 16;
+    const SimulatedTimer::TimePoint start = machine.clock;
+    BasicFramePacer pacer{BasicSteadyTime{SimulatedTimer{.machine = &machine, .tick = tick}}};
+    double late_steps = 0;
+    double frames_due = -1;  // the first frame is due at once
+    int early = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+      const double step = pacer.next_frame();
+      late_steps += step - 1;
+      frames_due += step;
+      early += Frames{machine.clock - start}.count() < frames_due - 1e-6;
+      machine.clock += 3ms;  // the frame's own work
+    }
+    // Sleeping until each frame is due makes every frame late, over twenty steps in a second.
+    EXPECT_LT(late_steps, 2);
+    EXPECT_EQ(early, 0);
+    EXPECT_LT(machine.clock - start, 1050ms);
+  }
 }
 
 TEST(FramePacer, SleepsAgainSoonAfterOneSleepThatTheSystemHeldUp) {
   using namespace std::chrono_literals;
-  using Clock = SteadyTime::Clock;
-  int sleeps = 0;
-  const auto once_held_up = [&](Clock::time_point until) {
-    std::this_thread::sleep_until(until + (sleeps++ == 0 ? 200ms : 0ms));
-  };
-  FramePacer pacer(once_held_up);
-  for (int frame = 0; frame < 4 * 60 && sleeps < 2; ++frame) pacer.next_frame();
-  EXPECT_EQ(sleeps, 2) << "after the hold-up, it only yielded";
+  SimulatedTimer::Machine machine;
+  BasicFramePacer pacer{BasicSteadyTime{SimulatedTimer{.machine = &machine, .first_held_up = 200ms}}};
+  // The hold-up counts for two frames at most, and that much lateness is forgotten well within a second.
+  for (int frame = 0; frame < 60 && machine.sleeps < 2; ++frame) pacer.next_frame();
+  EXPECT_EQ(machine.sleeps, 2) << "after the hold-up, it only yielded";
 }
 
 }  // namespace

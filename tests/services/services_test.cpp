@@ -112,6 +112,16 @@ TEST(RewardedVideo, PaysOnceHoweverItsDialogIsClosed) {
   EXPECT_THAT(player.services().shown, AllOf(SizeIs(3), Each("rewarded zone video")));
 }
 
+TEST(RewardedVideo, TheShopsFreeCoinsAreKeptAsSoonAsTheyShow) {
+  if (built_for_touch_laptop()) GTEST_SKIP() << "a touch laptop's shop has no coins tab";
+  Player player(Room::shop, "ads ready");
+  const int coins = player.record()._stars;
+  player.run("wait 45\ntap \"FREE!\"");
+  EXPECT_EQ(player.record()._stars, coins + 30);
+  EXPECT_EQ(player.saved("currency", "stars"), coins + 30);
+  EXPECT_THAT(player.services().shown, SizeIs(1));
+}
+
 TEST(RewardedVideo, AVideoThatComesInWhileTheOfferIsOpenIsShown) {
   Player player(Room::living, "network on");
   open_dialog(player, dlg_buy_item, {.item = Item::toaster});
@@ -168,6 +178,42 @@ TEST(Reminders, ReplaceTheLastLaunchsAndComeTomorrowWithDifferentTexts) {
     EXPECT_THAT(utc_date(pending[0].time), FieldsAre(2026, 3, 5, first_hour, 20, _, _));
     EXPECT_THAT(utc_date(pending[1].time), FieldsAre(2026, 3, 5, second_hour, 20, _, _));
     EXPECT_NE(pending[0].message, pending[1].message);
+  }
+}
+
+/// A zone whose offset from UTC, in hours, changes at the instants given.
+platform::SimulatedClock::Zone zone_of(double hours, std::vector<std::pair<Date, double>> changes) {
+  return [=](Instant instant) {
+    double offset = hours;
+    for (const auto& [from, hours_after] : changes)
+      if (instant >= utc_instant(from)) offset = hours_after;
+    return offset * seconds_per_hour;
+  };
+}
+
+TEST(Reminders, ComeAtTheirLocalTimesOnTheNightTheClocksChange) {
+  const auto los_angeles = zone_of(-8, {{{2026, 3, 8, 10}, -7}, {{2026, 11, 1, 9}, -8}});
+  const auto berlin = zone_of(1, {{{2026, 3, 29, 1}, 2}, {{2026, 10, 25, 1}, 1}});
+  struct Case {
+    const platform::SimulatedClock::Zone& zone;
+    Date launch;
+    int first_hour, second_hour;
+  };
+  for (const auto& [zone, launch, first_hour, second_hour] : {Case{los_angeles, {2026, 3, 7, 20, 5}, 15, 20},
+                                                              {los_angeles, {2026, 3, 7, 14, 20}, 14, 21},
+                                                              {berlin, {2026, 3, 28, 9, 30}, 15, 21},
+                                                              {berlin, {2026, 10, 24, 23, 10}, 15, 21},
+                                                              {berlin, {2026, 10, 24, 19, 40}, 15, 19}}) {
+    SCOPED_TRACE(testing::Message() << launch.month << "-" << launch.day << " " << launch.hour);
+    Driver driver;
+    driver.clock() = platform::SimulatedClock(utc_instant(launch) - zone(utc_instant(launch)), zone);
+    driver.wait(40);
+    const auto& pending = driver.services().pending;
+    ASSERT_THAT(pending, SizeIs(2));
+    const auto local = [&in = zone](Instant instant) { return utc_date(instant + in(instant)); };
+    EXPECT_THAT(local(pending[0].time), FieldsAre(2026, launch.month, launch.day + 1, first_hour, launch.minute, 0, _));
+    EXPECT_THAT(local(pending[1].time),
+                FieldsAre(2026, launch.month, launch.day + 1, second_hour, launch.minute, 0, _));
   }
 }
 

@@ -14,7 +14,6 @@
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
-#include <random>
 #include <sstream>
 #include <thread>
 
@@ -25,7 +24,9 @@
 #include "engine/storage/files.h"
 #include "flow/transition.h"
 #include "platform/sdl/folders.h"
+#include "support/driver_process.h"
 #include "support/player.h"
+#include "support/temporary_folder.h"
 
 namespace pemma {
 namespace {
@@ -130,27 +131,16 @@ TEST_P(Soak, AMonkeyBreaksNothingAndTheMapCanBeReachedAgain) {
 constexpr const char* long_play = "until room 2\ngoto 10\nmonkey 10000000\n";
 
 #ifdef _WIN32
-/// Here a process cannot be forked: the driver program plays, and is ended as the system's task manager ends one.
+/// Here a process cannot be forked: the driver program plays. Its script lies beside the home, in a folder of this
+/// shard's own: the shards run side by side, and a script that they shared would now and then be emptied by another's
+/// writing it afresh just as this program read it, which would then end by itself with nothing to play.
 void play_until_killed(const std::string& home, int seed, std::chrono::milliseconds after) {
   const std::string script = home + "/../kill.play";
   std::ofstream(engine::file_path(script)) << long_play;
-  std::wstring line = (engine::file_path(platform::program_folder()) / "pemma-drive.exe").wstring();
-  line = L"\"" + line + L"\" --seed " + std::to_wstring(seed) + L" --home \"" + engine::file_path(home).wstring() +
-         L"\" \"" + engine::file_path(script).wstring() + L"\"";
-  STARTUPINFOW start{.cb = sizeof(STARTUPINFOW)};
-  PROCESS_INFORMATION child{};
-  // With no console, for which wine would start a helper that outlives the test and holds its output open.
-  ASSERT_TRUE(CreateProcessW(nullptr, line.data(), nullptr, nullptr, FALSE, DETACHED_PROCESS, nullptr, nullptr, &start,
-                             &child));
+  DriverProcess game({"--seed", std::to_string(seed), "--home", home, script});
+  ASSERT_TRUE(game.started());
   std::this_thread::sleep_for(after);
-  constexpr UINT killed = 137;
-  TerminateProcess(child.hProcess, killed);
-  WaitForSingleObject(child.hProcess, INFINITE);
-  DWORD status = 0;
-  GetExitCodeProcess(child.hProcess, &status);
-  CloseHandle(child.hThread);
-  CloseHandle(child.hProcess);
-  ASSERT_EQ(status, killed) << "it ended before it was killed";
+  ASSERT_TRUE(game.kill()) << "it ended before it was killed";
 }
 #else
 void play_until_killed(const std::string& home, int seed, std::chrono::milliseconds after) {
@@ -184,7 +174,8 @@ std::size_t heap_in_use() {
 }
 
 TEST_P(Soak, AKillAtAnyMomentLeavesAWholeSave) {
-  const std::string home = testing::TempDir() + "pemma-kills-" + std::to_string(std::random_device{}());
+  const TemporaryFolder folder;
+  const std::string home = folder.path() + "/home";
   const std::string save = rich_save();
   const auto keys_in = [](const std::string& text) { return std::ranges::count(text, '='); };
   Driver({.home = home, .save = save}).storage().write(save_file_name, save);
@@ -199,7 +190,6 @@ TEST_P(Soak, AKillAtAnyMomentLeavesAWholeSave) {
     next.run("until room 2");
     ASSERT_TRUE(next.game().tutorial_finished() && next.game().record._pemma_level >= 19) << "seed " << seed;
   }
-  std::filesystem::remove_all(engine::file_path(home));
 }
 
 std::string with_bytes_damaged(std::string save, Random& random) {

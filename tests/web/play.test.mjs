@@ -1,6 +1,7 @@
 // The web build played in Chromium with emulated touch, on a tablet's 4:3 screen and a phone's wide one: from a
-// fresh profile through the home screen, the story and the map into the house; then a reload, and a second visit
-// with the network off, come back to the same coins and level. Screenshots of each step go to SHOTS.
+// fresh profile through the home screen, the story and the map into the house, on the page's one thread; then a
+// reload, and a second visit with the network off, come back to the same coins and level, and go into the house
+// again. Screenshots of each step go to SHOTS.
 import assert from "node:assert/strict";
 import { appendFile, mkdtemp, readdir, readFile, rm } from "node:fs/promises";
 import { tmpdir } from "node:os";
@@ -28,6 +29,9 @@ async function peakPageMemory() {
   return Math.round(peak);
 }
 
+/** The game's own memory, in MiB: it starts small and grows as the rooms need it. */
+const gameMemory = (page) => page.evaluate(() => Math.round(window.Module.HEAP8.length / 1048576));
+
 /** Game frames a second over a few seconds of wall time. */
 async function frameRate(page, seconds = 5) {
   const before = await state(page);
@@ -45,6 +49,8 @@ for (const device of devices) {
       async () => {
       const context = await launch(profile, device);
       const page = context.pages()[0] || await context.newPage();
+      const said = [];
+      page.on("console", (message) => said.push(message.text()));
       const opened = Date.now();
       await page.goto(site.address);
       await page.locator("#loading").waitFor({ state: "visible" });
@@ -53,24 +59,28 @@ for (const device of devices) {
       const firstTap = Date.now() - opened;
       const { home, dataAtHome } = await start(page, device, "first");
       const homeScreen = home - opened;
-      // The host sends no headers: the service worker made the page isolated.
-      assert.equal(await page.evaluate(() => window.crossOriginIsolated), true);
+      // The host sends no headers, and the game needs none: it runs on the page's own thread, with no worker.
+      assert.equal(await page.evaluate(() => window.crossOriginIsolated), false);
+      assert.deepEqual(page.workers(), []);
 
       const homeRate = await frameRate(page);
+      const memoryAtHome = await gameMemory(page);
       await intoTheHouse(page, device, { shots: true });
       await waitFrames(page, 120);
       await shot(page, device, "house");
       const houseRate = await frameRate(page);
+      const memoryInTheHouse = await gameMemory(page);
       // The rest comes while she plays, and the service worker keeps all of it for a visit with no network.
       const restAfterHouse = await allData(page);
       const { total, longestWait } = await data(page);
       assert.equal(await keptData(page), total);
+      assert.deepEqual(said.filter((line) => /blocking on the main thread|SharedArrayBuffer/i.test(line)), []);
       await appendFile(join(shots, "figures.txt"), `${device.name} ${device.viewport.width}x${device.viewport.height}` +
         ` at ${device.scale}x: first picture ${firstPicture} ms, ready for the first tap ${firstTap} ms,` +
-        ` home screen ${homeScreen} ms (with the reload that` +
-        ` isolates the page and the first tap) with ${dataAtHome.arrived} of ${total} later files there,` +
+        ` home screen ${homeScreen} ms (with the first tap) with ${dataAtHome.arrived} of ${total} later files there,` +
         ` the rest ${restAfterHouse} ms after the house came, longest wait for a file ${longestWait} ms,` +
-        ` ${homeRate} frames/s at home, ${houseRate} in the house, peak page memory ${await peakPageMemory()} MiB\n`);
+        ` ${homeRate} frames/s at home, ${houseRate} in the house, the game's memory ${memoryAtHome} MiB at home and` +
+        ` ${memoryInTheHouse} MiB in the house, peak page memory ${await peakPageMemory()} MiB\n`);
       const kept = await saved(page);
       assert.match(String(kept.coins), /^\d+$/);
       assert.equal(kept.level, "1");
@@ -85,7 +95,10 @@ for (const device of devices) {
       await page2.goto(site.address);
       await page2.waitForFunction(() => window.pemmaReady === true, null, { timeout: 180_000 });
       await putSave(page2, await playerPastTheTutorial(progress.coins, progress.level));
-      await page2.reload();
+      // A hard reload, which loads the page past the service worker, plays all the same.
+      await (await online.newCDPSession(page2)).send("Page.reload", { ignoreCache: true });
+      await page2.waitForFunction(() => document.readyState === "complete");
+      assert.equal(await page2.evaluate(() => navigator.serviceWorker.controller), null);
       // The first launch of the day brings the daily gift's coins: the second visit must find just as many.
       const left = await resumes(page2, "reload", "1");
       assert.ok(Number(left.coins) >= Number(progress.coins));
@@ -98,9 +111,12 @@ for (const device of devices) {
       await page3.goto(site.address);
       const back = await resumes(page3, "offline", "2");
       assert.deepEqual([back.coins, back.level], [left.coins, left.level]);
-      // All the data that comes while she plays comes from what the worker kept.
+      // All the data that comes while she plays comes from what the worker kept, and she goes into the house.
       await allData(page3);
       assert.equal((await data(page3)).arrived, total);
+      await intoTheHouse(page3, device);
+      await waitFrames(page3, 120);
+      await shot(page3, device, "offline-house");
       await offline.close();
 
       // Each launch counts itself in the save, which shows that the game read hers and kept it whole.

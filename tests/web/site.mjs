@@ -69,10 +69,14 @@ export function launch(profile, device) {
 export const state = (page) => page.evaluate(() => window.Module && window.Module._pemma_room
   ? { room: window.Module._pemma_room(), frames: window.Module._pemma_frames() } : { room: -1, frames: 0 });
 
-/** How much of the data that comes while she plays has arrived, and the longest that the game waited for a file. */
+/**
+ * How much of the data that comes while she plays has arrived, how many files the game waits for now, and the longest
+ * that it waited for one.
+ */
 export const data = (page) => page.evaluate(() => ({
   arrived: window.Module._pemma_data_arrived(),
   missing: window.Module._pemma_data_missing(),
+  awaited: window.Module._pemma_data_awaited(),
   total: window.Module._pemma_data_total(),
   longestWait: Math.round(window.Module._pemma_data_longest_wait_ms()),
 }));

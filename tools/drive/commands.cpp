@@ -40,11 +40,12 @@ class Command {
         {"wait", &Command::wait},       {"until", &Command::until},     {"tap", &Command::tap},
         {"press", &Command::press},     {"move", &Command::move},       {"rub", &Command::rub},
         {"release", &Command::release}, {"drag", &Command::drag},       {"key", &Command::key},
-        {"focus", &Command::focus},     {"network", &Command::network}, {"ads", &Command::ads},
-        {"goto", &Command::go_to},      {"list", &Command::list},       {"texts", &Command::texts},
-        {"expect", &Command::expect},   {"set", &Command::set},         {"include", &Command::include},
-        {"shot", &Command::shot},       {"monkey", &Command::monkey},   {"time", &Command::time},
-        {"screens", &Command::screens}, {"dialog", &Command::dialog},   {"quit", &Command::quit},
+        {"focus", &Command::focus},     {"background", &Command::away}, {"network", &Command::network},
+        {"ads", &Command::ads},         {"goto", &Command::go_to},      {"list", &Command::list},
+        {"texts", &Command::texts},     {"expect", &Command::expect},   {"set", &Command::set},
+        {"include", &Command::include}, {"shot", &Command::shot},       {"monkey", &Command::monkey},
+        {"time", &Command::time},       {"screens", &Command::screens}, {"dialog", &Command::dialog},
+        {"quit", &Command::quit},
     };
     const std::string name = words_.word();
     const auto command = commands.find(name);
@@ -139,6 +140,10 @@ class Command {
   }
 
   void focus() { driver_.set_focus(words_.either("on", "off")); }
+  void away() {
+    driver_.set_background(words_.either("on", "off"));
+    driver_.wait(1);
+  }
   void network() { driver_.services().network_on = words_.either("on", "off"); }
   void ads() { driver_.services().ads_ready = words_.either("ready", "none"); }
   void screens() { driver_.services().screens_on = words_.either("on", "off"); }

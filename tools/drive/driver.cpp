@@ -18,9 +18,11 @@
 #include "engine/assets/manifest.h"
 #include "flow/transition.h"
 #include "platform/file_storage.h"
+#include "platform/folder_lock.h"
 #include "platform/sdl/folders.h"
 #include "platform/sdl/sdl_mixer.h"
 #include "platform/system_clock.h"
+#include "platform/threads.h"
 
 namespace pemma {
 namespace {
@@ -57,12 +59,21 @@ platform::SimulatedClock clock_at(const std::string& local_time) {
     throw std::runtime_error(fmt::format("'{}' is not a date like '2026-03-04 12:00:00 [+0100]'", local_time));
   parts.tm_isdst = -1;
   const auto start = static_cast<engine::Instant>(std::mktime(&parts));
-  return platform::SimulatedClock(start, platform::zone_offset_at(start));
+  return platform::SimulatedClock(start, platform::zone_offset_at);
 }
 
 std::unique_ptr<engine::Storage> storage_in(const std::string& home) {
   if (home.empty()) return std::make_unique<platform::MemoryStorage>();
   return std::make_unique<platform::FileStorage>(home);
+}
+
+/// A home on disk is played by one game at a time, as the game's own is.
+std::unique_ptr<platform::FolderLock> lock_of(const std::string& home) {
+  if (home.empty()) return nullptr;
+  auto lock = std::make_unique<platform::FolderLock>(home);
+  if (lock->state() == platform::FolderLock::State::taken)
+    throw std::runtime_error(fmt::format("the game is open already on {}", home));
+  return lock;
 }
 
 /// A folder's path below assets/, which its pages are named for.
@@ -81,6 +92,7 @@ Driver::Driver(DriverOptions options)
       sound_device_(options_.audible ? std::make_unique<platform::SdlMixer>(library_) : nullptr),
       display_(options_.display),
       storage_(storage_in(options_.home)),
+      lock_(lock_of(options_.home)),
       clock_(clock_at(options_.date)) {
   if (!options_.save.empty()) storage_->write(save_file_name, options_.save);
   mixer_.on_start = [this](engine::Sound sound) { print("sound " + library_[sound].name); };
@@ -95,8 +107,9 @@ Driver::~Driver() = default;
 Game& Driver::game() {
   if (!game_) {
     engine::Mixer& mixer = sound_device_ ? *sound_device_ : mixer_;
-    const engine::Platform machine{library_,  renderer_, mixer,         display_,
-                                   *storage_, clock_,    options_.seed, options_.system};
+    const engine::Platform machine{library_,      renderer_,       mixer,
+                                   display_,      *storage_,       clock_,
+                                   options_.seed, options_.system, platform::threads_here()};
     game_ = std::make_unique<Game>(machine, services_, all_places());
     if (options_.touch_laptop) game_->record._demo2in1 = true;
     game_->on_room = [this](int number) {
@@ -126,7 +139,10 @@ void Driver::run_frame() {
   if (game().quitting()) return quit();
   clock_.advance_frames(options_.dt);
   game_->run_frame(input_, options_.dt);
-  input_ = {.screen_pointer = input_.screen_pointer, .held = input_.held, .focused = input_.focused};
+  input_ = {.screen_pointer = input_.screen_pointer,
+            .held = input_.held,
+            .focused = input_.focused,
+            .suspended = input_.suspended};
   if (!may_quit) game_->cancel_quit();
   if (game_->quitting()) quit();
 }
@@ -176,7 +192,7 @@ void Driver::relaunch() {
     quit();
     game_.reset();
   }
-  input_ = {.screen_pointer = input_.screen_pointer, .focused = input_.focused};
+  input_ = {.screen_pointer = input_.screen_pointer, .focused = input_.focused, .suspended = input_.suspended};
 }
 
 void Driver::tap(Point at) {

@@ -9,6 +9,7 @@
 
 #include "core/game.h"
 #include "drive/options.h"
+#include "platform/folder_lock.h"
 #include "platform/headless/devices.h"
 #include "platform/headless/offscreen_renderer.h"
 #include "platform/headless/scripted_services.h"
@@ -50,6 +51,8 @@ class Driver {
   /// Presses a key for one frame: `key(&Input::back_key)`.
   void key(bool engine::Input::*which);
   void set_focus(bool focused) { input_.focused = focused; }
+  /// The game goes to the background, as a tablet's app or a minimised window does, or comes back from it.
+  void set_background(bool away) { input_.suspended = away; }
   Point pointer() const { return input_.screen_pointer; }
   bool holding() const { return input_.held; }
 
@@ -91,6 +94,7 @@ class Driver {
   std::unique_ptr<engine::Mixer> sound_device_;
   platform::FixedDisplay display_;
   std::unique_ptr<engine::Storage> storage_;
+  std::unique_ptr<platform::FolderLock> lock_;
   platform::SimulatedClock clock_;
   ScriptedServices services_;
   engine::Input input_;

@@ -53,11 +53,11 @@ struct Library::Index {
 };
 
 Library::Library(const std::string& data_folder, const DataFiles* arriving)
-    : Library(read_manifest(data_folder), data_folder) {
+    : Library(read_manifest(data_folder), data_folder, arriving) {}
+Library::Library(Manifest manifest, std::string data_folder, const DataFiles* arriving)
+    : index_(std::make_unique<Index>(std::move(manifest), std::move(data_folder))) {
   index_->arriving = arriving;
 }
-Library::Library(Manifest manifest, std::string data_folder)
-    : index_(std::make_unique<Index>(std::move(manifest), std::move(data_folder))) {}
 Library::~Library() = default;
 
 const Box& Library::box(Picture picture) const { return (*this)[picture].box; }
@@ -73,6 +73,21 @@ std::string Library::path_of(std::string_view file) const { return fmt::format("
 
 std::optional<std::string> Library::bytes(std::string_view file) const {
   return index_->arriving ? index_->arriving->bytes(file) : file_bytes(path_of(file));
+}
+
+Arrival Library::arrival(std::string_view file) const {
+  return index_->arriving ? index_->arriving->arrival(file) : Arrival::here;
+}
+
+Arrival Library::arrival(Folder folder) const {
+  Arrival furthest = Arrival::here;
+  if (!index_->arriving) return furthest;
+  const auto consider = [&](const std::string& file) { furthest = std::max(furthest, arrival(file)); };
+  for (const PageData& page : index_->manifest.pages)
+    if (page.folder == folder) consider(page.file);
+  for (const SoundData& sound : index_->manifest.sounds)
+    if (sound.folder == folder) consider(sound.file);
+  return furthest;
 }
 
 }  // namespace engine

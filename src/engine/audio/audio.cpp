@@ -114,12 +114,16 @@ struct Audio::State {
     return last_channel;
   }
 
+  /// Latest first; a sound whose file is still coming waits for a later frame.
   void load_some() {
     int budget = loads_per_frame;
     for (auto& [folder, sounds] : still_to_load) {
-      for (; budget > 0 && !sounds.empty(); --budget) {
-        mixer.load(sounds.back());
-        sounds.pop_back();
+      for (auto next = sounds.end(); budget > 0 && next != sounds.begin();) {
+        --next;
+        if (library.arrival(library[*next].file) == Arrival::coming) continue;
+        mixer.load(*next);
+        next = sounds.erase(next);
+        --budget;
       }
     }
   }

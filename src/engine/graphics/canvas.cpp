@@ -104,7 +104,8 @@ struct Canvas::State {
   /// the frame's list is made once and the heap stays level from the first frame on.
   static constexpr std::size_t busy_frame = 2048;
 
-  State(const Library& assets, Renderer& renderer) : library(assets), painter(assets, renderer) {
+  State(const Library& assets, Renderer& renderer, Threads threads)
+      : library(assets), painter(assets, renderer, threads) {
     frame.strokes.reserve(busy_frame);
   }
 
@@ -125,7 +126,8 @@ struct Canvas::State {
 
 Point Surface::size() const { return layer_ ? layer_->area.size() : Point{}; }
 
-Canvas::Canvas(const Library& library, Renderer& renderer) : state_(std::make_unique<State>(library, renderer)) {}
+Canvas::Canvas(const Library& library, Renderer& renderer, Threads threads)
+    : state_(std::make_unique<State>(library, renderer, threads)) {}
 Canvas::~Canvas() = default;
 
 void Canvas::draw(Picture picture, Point at, const Look& look) { add_picture(picture, at, look, nullptr); }
@@ -233,7 +235,9 @@ void Canvas::prefetch(Folder folder) {
   state_->painter.textures().hold(state_->held);
 }
 
-void Canvas::finish_loading() { state_->painter.textures().finish_loading(); }
+void Canvas::load_some() { state_->painter.textures().load_some(); }
+
+bool Canvas::finish_loading() { return state_->painter.textures().finish_loading(); }
 
 void Canvas::flush(Folder folder) {
   std::erase(state_->held, folder);

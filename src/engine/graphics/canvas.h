@@ -57,7 +57,7 @@ struct ShownPicture {
 /// what to draw; the pixels are made when the frame is rendered.
 class Canvas {
  public:
-  Canvas(const Library& library, Renderer& renderer);
+  Canvas(const Library& library, Renderer& renderer, Threads threads);
   ~Canvas();
 
   void draw(Picture picture, Point at, const Look& look = {});
@@ -94,8 +94,11 @@ class Canvas {
   void keep_only(std::span<const Folder> folders);
   void prefetch(Folder folder);
   void flush(Folder folder);
-  /// Returns once the folders that are held have been decoded, which goes on while the game does.
-  void finish_loading();
+  /// On one thread, decodes a frame's piece of the folders that are held; the engine calls it at each frame.
+  void load_some();
+  /// Whether the folders that are held have been decoded, which goes on while the game does. With threads it returns
+  /// once they have; on one thread it says whether the pieces are all done.
+  bool finish_loading();
   /// Called with the name of a picture that is drawn although its folder was not loaded beforehand.
   std::function<void(Folder folder, std::string_view picture)> on_late_load;
 

@@ -72,8 +72,8 @@ bool same(const Layer& one, const Layer& other) {
 
 }  // namespace
 
-Painter::Painter(const Library& library, Renderer& renderer)
-    : library_(library), renderer_(renderer), batcher_(renderer), textures_(library, renderer) {}
+Painter::Painter(const Library& library, Renderer& renderer, Threads threads)
+    : library_(library), renderer_(renderer), batcher_(renderer), textures_(library, renderer, threads) {}
 
 void Painter::show(const Layer& frame, PixelSize render_size, Colour background) {
   const Box window = whole(renderer_.window_size());
@@ -216,7 +216,9 @@ void Painter::paint_image(const Image& image, const Transform& to_pixels, Paint 
   if (image.page < 0 || is_empty(area)) return;
   const double zoom = std::max(distance({}, to_pixels.across) * image.area.width() / image.width,
                                distance({}, to_pixels.down) * image.area.height() / image.height);
-  Patch patch = textures_.patch(image, filter, zoom);
+  std::optional<Patch> found = textures_.patch(image, filter, zoom);
+  if (!found) return;
+  Patch& patch = *found;
   if (part) patch.texels = Transform::fitting(image.area, patch.texels)(area);
   if (image.opaque && paint.blend == Blend::normal && paint.alpha >= 1) paint.blend = Blend::copy;
   batcher_.patch(patch, area, to_pixels, paint);

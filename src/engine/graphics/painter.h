@@ -14,7 +14,7 @@ namespace engine {
 /// Turns the strokes that a canvas has noted into pixels.
 class Painter {
  public:
-  Painter(const Library& library, Renderer& renderer);
+  Painter(const Library& library, Renderer& renderer, Threads threads);
 
   TextureStore& textures() { return textures_; }
 

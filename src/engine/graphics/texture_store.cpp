@@ -14,8 +14,8 @@ constexpr int most_idle_texels = 1'500'000;
 
 }  // namespace
 
-TextureStore::TextureStore(const Library& library, Renderer& renderer)
-    : renderer_(renderer), pages_(library, renderer) {}
+TextureStore::TextureStore(const Library& library, Renderer& renderer, Threads threads)
+    : renderer_(renderer), pages_(library, renderer, threads) {}
 
 void TextureStore::hold(std::span<const Folder> folders) {
   // Loading needs the memory, and what is still shown is soon unpacked again.
@@ -51,21 +51,23 @@ void TextureStore::free_longest_idle() {
   }
 }
 
-Patch TextureStore::patch(const Image& image, Filter filter, double zoom) {
+std::optional<Patch> TextureStore::patch(const Image& image, Filter filter, double zoom) {
   int halvings = 0;
   for (; zoom < least_zoom && halvings < most_halvings; zoom *= 2) ++halvings;
 
   const Variant variant{image.page, {image.x, image.y, image.width, image.height}, filter, halvings};
   auto found = shown_.find(variant);
   if (found == shown_.end()) {
-    Bitmap bitmap = pages_.pixels_of(image);
+    std::optional<Bitmap> pixels = pages_.pixels_of(image);
+    if (!pixels) return std::nullopt;
+    Bitmap bitmap = std::move(*pixels);
     for (int i = 0; i < halvings; ++i) bitmap = halved(bitmap);
     apply(filter, bitmap);
     found = shown_.emplace(variant, Kept{renderer_.make_texture(bitmap)}).first;
   }
   found->second.idle_frames = 0;
   const double share = 1.0 / (1 << halvings);
-  return {found->second.texture.get(), {0, 0, image.width * share, image.height * share}};
+  return Patch{found->second.texture.get(), {0, 0, image.width * share, image.height * share}};
 }
 
 std::shared_ptr<Texture> TextureStore::borrow_target(PixelSize size) {

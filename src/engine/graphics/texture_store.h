@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <span>
 #include <tuple>
 #include <vector>
@@ -15,18 +16,20 @@ namespace engine {
 /// what one looks like never depends on what was drawn before it.
 class TextureStore {
  public:
-  TextureStore(const Library& library, Renderer& renderer);
+  TextureStore(const Library& library, Renderer& renderer, Threads threads);
 
   /// Frees the pages of all other folders; loads the missing ones if anybody is looking.
   void hold(std::span<const Folder> folders);
-  void finish_loading() { pages_.finish_loading(); }
+  void load_some() { pages_.load_some(); }
+  /// Whether all that hold() asked for is ready: see PageStore.
+  bool finish_loading() { return pages_.finish_loading(); }
   /// Frees what has piled up or was lost. Call it before drawing. In a frame copied from pixels kept from earlier
   /// ones, the pictures in them are still on the screen, so they grow no older.
   void tidy(bool copying_kept_pixels = false);
 
   /// The texels to draw an image from when one of its own covers `zoom` pixels. Filtering alone would skip
-  /// texels below half size, and so shimmer.
-  Patch patch(const Image& image, Filter filter, double zoom);
+  /// texels below half size, and so shimmer. Nothing while the image's file has not come.
+  std::optional<Patch> patch(const Image& image, Filter filter, double zoom);
   /// A target, with anything in it. It is lent again once nobody else holds it.
   std::shared_ptr<Texture> borrow_target(PixelSize size);
 

@@ -145,8 +145,13 @@ std::string Ini::text() const {
 IniFile::IniFile(Storage& storage, const std::string& name) : IniFile(storage, name, storage.read(name).value_or("")) {}
 
 IniFile::IniFile(Storage& storage, const std::string& name, std::string text)
-    : Ini(text), storage_(storage), name_(name) {
-  if (content_->has_bad_lines) damaged_original_ = std::move(text);
+    : Ini(text), storage_(storage), name_(name), as_read_(std::move(text)) {
+  if (content_->has_bad_lines) keep_as_damaged();
+}
+
+void IniFile::keep_as_damaged() {
+  if (damaged_original_ || kept_copy_) return;
+  damaged_original_ = as_read_;
 }
 
 void IniFile::store() {
@@ -172,6 +177,7 @@ bool IniFile::set_original_aside() {
     }
     if (!storage_.write(copy, *damaged_original_)) return false;
     damaged_original_.reset();
+    kept_copy_ = copy;
   }
   return true;
 }

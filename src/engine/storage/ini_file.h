@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace engine {
 
@@ -42,13 +43,22 @@ class IniFile : public Ini {
   /// Does nothing unless a value has changed. A failure is reported once, and the store is tried again later.
   void store();
 
+  /// A damaged file is kept aside as it was, under a name of its own, at the first store. That name, the first time
+  /// it is asked for once the copy is there; nothing before and after, so that it is told of once.
+  std::optional<std::string> take_kept_copy() { return std::exchange(kept_copy_, std::nullopt); }
+  /// Keeps the file aside as it was read at the next store, as a damaged one is, for a file whose lines all make
+  /// sense but that cannot be whole.
+  void keep_as_damaged();
+
  private:
   IniFile(Storage& storage, const std::string& name, std::string text);
   bool set_original_aside();
 
   Storage& storage_;
   std::string name_;
+  std::string as_read_;
   std::optional<std::string> damaged_original_;  ///< until a copy of it is stored
+  std::optional<std::string> kept_copy_;         ///< until it is told of
   bool failing_ = false;
 };
 

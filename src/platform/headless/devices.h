@@ -49,17 +49,23 @@ class MemoryStorage : public engine::Storage {
 /// Stands still until it is moved on.
 class SimulatedClock : public engine::Clock {
  public:
-  explicit SimulatedClock(engine::Instant start = 0, double offset = 0) : start_(start), offset_(offset) {}
+  /// How far local time is ahead of UTC at an instant.
+  using Zone = std::function<double(engine::Instant)>;
+
+  /// In a zone that is always the same offset ahead of UTC.
+  explicit SimulatedClock(engine::Instant start = 0, double offset = 0)
+      : SimulatedClock(start, [offset](engine::Instant) { return offset; }) {}
+  SimulatedClock(engine::Instant start, Zone zone) : start_(start), zone_(std::move(zone)) {}
 
   engine::Instant now() const override { return start_ + frames_ / 60; }
-  double utc_offset() const override { return offset_; }
+  double utc_offset_at(engine::Instant instant) const override { return zone_(instant); }
 
   void advance_frames(double frames) { frames_ += frames; }
   void advance_seconds(double seconds) { start_ += seconds; }
 
  private:
   engine::Instant start_;
-  double offset_;
+  Zone zone_;
   double frames_ = 0;  ///< counted apart, so that sixty of them make a second exactly
 };
 

@@ -36,8 +36,29 @@ Advice advice(StartProblem problem) {
   return {"Something went wrong.", "Start it again. Her saved progress is kept."};
 }
 
-/// The simplest message boxes do not wrap their lines.
-std::string wrapped(std::string_view text, std::size_t width = 64) {
+/// Windows' boxes wrap their own lines at their own width, so a line broken here as well would leave its last word
+/// alone on a line of its own there. The X11 box, the simplest, does not wrap at all.
+#ifdef _WIN32
+constexpr bool boxes_wrap_lines = true;
+#else
+constexpr bool boxes_wrap_lines = false;
+#endif
+
+bool is_separator(char each) {
+#ifdef _WIN32
+  return each == '\\' || each == '/';
+#else
+  return each == '/';
+#endif
+}
+
+/// A folder as a person writes it: without the separator at its end that SDL gives it.
+std::string_view as_written(std::string_view folder) {
+  while (folder.size() > 1 && is_separator(folder.back())) folder.remove_suffix(1);
+  return folder;
+}
+
+std::string wrapped(std::string_view text, std::size_t width) {
   std::string lines;
   std::size_t column = 0;
   while (!text.empty()) {
@@ -71,20 +92,47 @@ std::string explanation(StartProblem problem, std::string_view detail) {
 
 std::string no_saving_explanation(std::string_view folder) {
   const std::string where = folder.empty() ? "No folder could be made for her saved game"
-                                           : fmt::format("Nothing can be written in {}", folder);
+                                           : fmt::format("Nothing can be written in {}", as_written(folder));
   return fmt::format(
       "Pemma Zindle can be played, but what is done in it will not be saved. {}.\n\nTo keep her progress, make sure "
       "your home folder is not full or read-only, then start the game again.",
       where);
 }
 
+std::string box_text(std::string_view text) { return boxes_wrap_lines ? std::string(text) : wrapped(text, 64); }
+
+std::string already_open_explanation() {
+  return "Pemma Zindle is open already, so it was not started a second time: two games at once would each save over "
+         "the other's progress.\n\nTo play, go back to the game that is open. It may be behind another window, or "
+         "made small in the taskbar or the list of open windows.";
+}
+
+std::string kept_save_explanation(const KeptSave& kept) {
+  const std::string what =
+      kept.begun_afresh
+          ? "Her saved game was damaged and could not be read, so Pemma Zindle has begun a new game."
+          : "Her saved game was damaged, and Pemma Zindle could read only part of it: some of her progress may be "
+            "missing.";
+  return fmt::format(
+      "{}\n\nThe saved game, as it was, is kept untouched in a file named {}, in {}.\n\nTo put it back, close the game "
+      "first. Then, in that same place, rename {} to {}, in the place of the file that now has that name. If a text "
+      "editor changed it, save it there once more as plain text (UTF-8) before that, or it will be found damaged "
+      "again.",
+      what, kept.kept_name, kept.place, kept.kept_name, kept.save_name);
+}
+
 void tell(Severity severity, std::string_view text) {
+  tell(severity, severity == Severity::stops ? "Pemma Zindle has stopped" : "Pemma Zindle will not be saved", text);
+}
+
+void tell(Severity severity, std::string_view title, std::string_view text) {
   fmt::print(stderr, "{}\n", text);
-  const bool stops = severity == Severity::stops;
-  const std::string title = stops ? "Pemma Zindle has stopped" : "Pemma Zindle will not be saved";
+  constexpr auto icon = [](Severity of) {
+    if (of == Severity::stops) return SDL_MESSAGEBOX_ERROR;
+    return of == Severity::warns ? SDL_MESSAGEBOX_WARNING : SDL_MESSAGEBOX_INFORMATION;
+  };
   // Without a display the box cannot be shown, and standard error has been told already.
-  SDL_ShowSimpleMessageBox(stops ? SDL_MESSAGEBOX_ERROR : SDL_MESSAGEBOX_WARNING, title.c_str(), wrapped(text).c_str(),
-                           nullptr);
+  SDL_ShowSimpleMessageBox(icon(severity), std::string(title).c_str(), box_text(text).c_str(), nullptr);
 }
 
 }  // namespace platform

@@ -35,10 +35,27 @@ auto starting(StartProblem problem, Step&& step) -> decltype(step()) {
 std::string explanation(StartProblem problem, std::string_view detail);
 /// The game plays on without saving; `folder` is where it would have saved, or empty when it had none.
 std::string no_saving_explanation(std::string_view folder);
+/// A second copy of the game does not start while one is open on the same save.
+std::string already_open_explanation();
 
-enum class Severity { stops, warns };
+/// The text as this system's message box is handed it: broken into lines where the box does not wrap them itself.
+std::string box_text(std::string_view text);
+
+/// A saved game that could not be read whole was kept aside as it was, and the game went on with what it could read.
+struct KeptSave {
+  std::string kept_name;  ///< the name of the file it was kept as
+  std::string place;      ///< where that file and the new save are, in words or as a folder's path
+  std::string save_name;  ///< the name of the save, which the kept file takes again to be put back
+  bool begun_afresh;      ///< nothing of her progress could be read, so a new game has begun
+};
+/// In words that fit every system the game runs on.
+std::string kept_save_explanation(const KeptSave& kept);
+
+enum class Severity { stops, warns, notes };
 
 /// On standard error, and in a box on the screen while one can be shown. Returns when the box is closed.
 void tell(Severity severity, std::string_view text);
+/// The same, under a title of its own.
+void tell(Severity severity, std::string_view title, std::string_view text);
 
 }  // namespace platform

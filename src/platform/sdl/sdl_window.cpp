@@ -101,9 +101,13 @@ void SdlWindow::handle(const SDL_Event& event) {
     case SDL_APP_TERMINATING:
       closed_ = true;
       break;
+    // Some systems tell only that it has gone.
     case SDL_APP_WILLENTERBACKGROUND:
+    case SDL_APP_DIDENTERBACKGROUND:
+      input_.suspended = true;
+      break;
     case SDL_APP_DIDENTERFOREGROUND:
-      input_.suspended = event.type == SDL_APP_WILLENTERBACKGROUND;
+      input_.suspended = false;
       break;
     case SDL_RENDER_TARGETS_RESET:
     case SDL_RENDER_DEVICE_RESET:

@@ -27,23 +27,18 @@ EM_JS(void, add_written, (const char* name, const char* bytes, int size), {
 EM_JS(void, add_removed, (const char* name), { Module.pemmaPage.batch.removed.push(UTF8ToString(name)); });
 EM_JS(void, commit_batch, (), { Module.pemmaPage.keep(Module.pemmaPage.batch); });
 EM_JS(void, want_full_screen, (int on), { Module.pemmaPage.wantFullScreen(on !== 0); });
-// The answer waits in the thread's worker until the game has made room for it.
-EM_JS(int, fetch_file, (const char* address), {
-  try {
-    const request = new XMLHttpRequest();
-    request.open("GET", UTF8ToString(address), false);
-    request.responseType = "arraybuffer";
-    request.send();
-    if (request.status !== 200 || !request.response) return -1;
-    self.pemmaFetched = new Uint8Array(request.response);
-    return self.pemmaFetched.length;
-  } catch (failed) {
-    return -1;
-  }
-});
-EM_JS(void, take_fetched, (char* into), {
-  HEAPU8.set(self.pemmaFetched, into);
-  self.pemmaFetched = null;
+// The file is kept in the page's file system, outside the game's memory, until the game reads it.
+EM_JS(void, fetch_file, (const char* folder_name, const char* file_name), {
+  const file = UTF8ToString(file_name);
+  const path = UTF8ToString(folder_name) + "/" + file;
+  Module.pemmaPage.fetchData("data/" + file).then((bytes) => {
+    if (!bytes) return false;
+    FS.mkdirTree(path.slice(0, path.lastIndexOf("/")));
+    FS.writeFile(path, bytes);
+    return true;
+  }).catch(() => false).then((came) => {
+    Module.ccall("pemma_data_came", null, ["string", "number"], [file, came ? 1 : 0]);
+  });
 });
 EM_JS(void, show_failure, (const char* what), { Module.pemmaPage.showFailure(UTF8ToString(what)); });
 // clang-format on
@@ -70,13 +65,7 @@ void keep(const SyncedStorage::Changes& changes) {
   commit_batch();
 }
 
-std::optional<std::string> fetch_data(const std::string& file) {
-  const int size = fetch_file(("data/" + file).c_str());
-  if (size < 0) return std::nullopt;
-  std::string bytes(static_cast<std::size_t>(size), '\0');
-  take_fetched(bytes.data());
-  return bytes;
-}
+void fetch_data(const std::string& folder, const std::string& file) { fetch_file(folder.c_str(), file.c_str()); }
 
 void report_failure(std::string_view what) { show_failure(std::string(what).c_str()); }
 

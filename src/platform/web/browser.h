@@ -23,9 +23,10 @@ void set_full_screen(bool on);
 /// Keeps a frame's changes in IndexedDB, in one transaction, and tells the page when they could not be kept.
 void keep(const SyncedStorage::Changes& changes);
 
-/// A file of the game's data that comes after the start, from the site's data folder; nothing when it cannot be
-/// had. It waits for the answer, so it is asked on a thread of its own, never on the page's.
-std::optional<std::string> fetch_data(const std::string& file);
+/// Starts the browser's fetch of a file of the game's data that comes after the start, from the site's data folder
+/// into `folder`. The page answers later, between frames, by calling `pemma_data_came` with the file and whether
+/// it came.
+void fetch_data(const std::string& folder, const std::string& file);
 
 /// What keeps the game from starting, shown to the child's parent by the page.
 void report_failure(std::string_view what);

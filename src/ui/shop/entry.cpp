@@ -63,7 +63,9 @@ void o_gui_shop_button::give_free_coins() {
     return;
   }
   sc_flurry(game, "Clicked 'Watch Video Ad' from Shop");
+  // Paid before the video, and kept at once: she sees them straight away.
   record._stars += video_reward;
+  save_now(game, record._stars);
   show_rewarded_video(game);
 }
 

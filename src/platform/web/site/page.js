@@ -13,12 +13,6 @@
       text: "It has no WebGL, or it is switched off. Try another browser, or turn on hardware acceleration in " +
         "this browser's settings.",
     },
-    isolation: {
-      picture: "screen",
-      title: "This browser cannot run the game",
-      text: "The game needs a browser that runs its parts side by side. Open it again over https or from this " +
-        "computer, in an up-to-date browser.",
-    },
     sound: {
       picture: "silent",
       title: "This browser cannot play the game's sound",
@@ -88,21 +82,32 @@
     return !!(canvas.getContext("webgl2") || canvas.getContext("webgl"));
   }
 
-  // Threads need a page that is cross-origin isolated. Where the host does not say so, the service worker does,
-  // from the second load of the page on; it also keeps the whole game for play without a network.
-  async function isolate() {
-    if (!("serviceWorker" in navigator)) return window.crossOriginIsolated;
-    await navigator.serviceWorker.register("service-worker.js");
-    if (window.crossOriginIsolated) return true;
-    if (!navigator.serviceWorker.controller) {
-      await navigator.serviceWorker.ready;
-      if (sessionStorage.getItem("pemma-reloaded") !== "yes") {
-        sessionStorage.setItem("pemma-reloaded", "yes");
-        location.reload();
-        return new Promise(() => {});
-      }
-    }
-    return false;
+  // The service worker keeps the whole game for play without a network: the page and the game as it is installed,
+  // and the data that comes while she plays as it passes. At the first visit the worker takes the page over only once
+  // it is installed, so what came before that, or through the worker of an older version, is fetched once more
+  // through the new one to be kept. A page that the browser loads past the worker, as at a hard reload, plays all
+  // the same.
+  const fetchedData = [];
+  const keeper = () => navigator.serviceWorker && navigator.serviceWorker.controller;
+
+  function keepTheGame() {
+    if (!("serviceWorker" in navigator)) return;
+    navigator.serviceWorker.addEventListener("controllerchange", () => {
+      for (const address of fetchedData) fetch(address).catch(() => {});
+    });
+    navigator.serviceWorker.register("service-worker.js").catch((error) => console.warn("No offline play:", error));
+  }
+
+  // A file of the data that comes while she plays; null when it cannot be had.
+  async function fetchData(address) {
+    const keptBy = keeper();
+    const response = await fetch(address);
+    if (!response.ok) return null;
+    const bytes = new Uint8Array(await response.arrayBuffer());
+    fetchedData.push(address);
+    // The worker changed while it was on its way, after the others were fetched again.
+    if (keeper() !== keptBy) fetch(address).catch(() => {});
+    return bytes;
   }
 
   function openSaves() {
@@ -216,7 +221,7 @@
     element("failure-go-on").addEventListener("click", () => element("failure").classList.add("hidden"));
     if (!hasWebGL()) return showFailure("webgl");
     if (!window.AudioContext && !window.webkitAudioContext) showFailure("sound");
-    if (!(await isolate())) return showFailure("isolation");
+    keepTheGame();
 
     database = await openSaves();
     const files = database ? await readSaves(database) : [];
@@ -226,7 +231,7 @@
     window.Module = {
       canvas: element("canvas"),
       noInitialRun: true,
-      pemmaPage: { keep, offerPicture, wantFullScreen, showFailure: (what) => showFailure(what) },
+      pemmaPage: { keep, offerPicture, wantFullScreen, fetchData, showFailure: (what) => showFailure(what) },
       setStatus: showProgress,
       preRun: [() => {
         const FS = window.Module.FS;

@@ -1,6 +1,5 @@
-// Keeps the whole game for play without a network, and makes the page cross-origin isolated, which its threads
-// need, where the host does not. What the first screens need is kept as the worker is installed; the rest of the
-// data as the game fetches it while she plays, so that the first visit leaves the whole game here.
+// Keeps the whole game for play without a network. What the first screens need is kept as the worker is installed;
+// the rest of the data as the page fetches it while she plays, so that the first visit leaves the whole game here.
 "use strict";
 
 // The build fills these in: a new version of the game has a new cache.
@@ -18,24 +17,16 @@ self.addEventListener("activate", (event) => {
     .then(() => self.clients.claim()));
 });
 
-function isolated(response) {
-  if (response.status === 0) return response;
-  const headers = new Headers(response.headers);
-  headers.set("Cross-Origin-Opener-Policy", "same-origin");
-  headers.set("Cross-Origin-Embedder-Policy", "require-corp");
-  return new Response(response.body, { status: response.status, statusText: response.statusText, headers });
-}
-
 async function answer(event) {
   const request = event.request;
   const cache = await caches.open(cacheName);
   const kept = await cache.match(request, { ignoreSearch: true }) ||
     (request.mode === "navigate" ? await cache.match("./") : undefined);
-  if (kept) return isolated(kept);
+  if (kept) return kept;
   const fetched = await fetch(request);
-  if (fetched.ok && new URL(request.url).pathname.includes("/data/"))
-    event.waitUntil(cache.put(request, fetched.clone()));
-  return isolated(fetched);
+  // Kept before the page has it, so that what the game has is always here for the next visit.
+  if (fetched.ok && new URL(request.url).pathname.includes("/data/")) await cache.put(request, fetched.clone());
+  return fetched;
 }
 
 self.addEventListener("fetch", (event) => {
