@@ -1,9 +1,9 @@
 # Puts the page beside the game in SITE, and gives the service worker the list of files to keep at once and a version
-# that changes with any file of the site: cmake -DSOURCES=... -DSITE=... -DICON=... -P web_site.cmake
+# that changes with any file of the site: cmake -DSOURCES=... -DSITE=... -P web_site.cmake
 
 file(GLOB pages ${SOURCES}/*)
 list(FILTER pages EXCLUDE REGEX "/service-worker\\.js$")
-file(COPY ${pages} ${ICON} DESTINATION ${SITE})
+file(COPY ${pages} DESTINATION ${SITE})
 
 # The worker keeps the files beside the page at once, and those of data/ as the game fetches them.
 file(GLOB files LIST_DIRECTORIES false RELATIVE ${SITE} ${SITE}/*)

@@ -19,13 +19,30 @@ const types = {
 };
 
 /**
+ * The file path that a request names, or null where it names none: a target that is not a path from the root (`//x`
+ * would read as another host) or whose escapes do not decode.
+ */
+function pathOf(target) {
+  if (!target.startsWith("/") || target.startsWith("//")) return null;
+  try {
+    return decodeURIComponent(new URL(target, "http://localhost").pathname);
+  } catch {
+    return null;
+  }
+}
+
+/**
  * Starts serving; resolves to the server once it listens on 127.0.0.1 at this port (0: any free one). `before`, given
  * a file's path, may answer with a promise that holds its answer back, as a slow network does.
  */
 export function serve(folder, port = 8000, before = () => undefined) {
   const root = resolve(folder);
   const server = createServer(async (request, response) => {
-    const path = decodeURIComponent(new URL(request.url, "http://localhost").pathname);
+    const path = pathOf(request.url);
+    if (path === null) {
+      response.writeHead(400).end();
+      return;
+    }
     await before(path);
     const file = resolve(join(root, path.endsWith("/") ? `${path}index.html` : path));
     const inside = file === root || file.startsWith(root + sep);

@@ -80,8 +80,23 @@ struct WebGame {
     storage.flush();
   }
 
-  /// The game pauses as it does when its window loses focus, and nothing runs until the page is shown again.
-  void hide() {
+  // Why the game is away: the page is hidden, or the tablet is turned upright, where the page asks for it to be
+  // turned back. While away, nothing runs.
+  bool hidden = false;
+  bool upright = false;
+
+  bool away() const { return hidden || upright; }
+
+  void set_away(bool now_hidden, bool now_upright) {
+    const bool was_away = away();
+    hidden = now_hidden;
+    upright = now_upright;
+    if (away() && !was_away) leave();
+    if (!away() && was_away) come_back();
+  }
+
+  /// The game pauses as it does when its window loses focus.
+  void leave() {
     engine::Input input = window.read_input(game.room_size);
     input.focused = false;
     input.suspended = true;
@@ -94,7 +109,7 @@ struct WebGame {
     mixer.set_paused(true);
   }
 
-  void show() {
+  void come_back() {
     mixer.set_paused(false);
     gate.restart();
   }
@@ -102,8 +117,14 @@ struct WebGame {
 
 std::unique_ptr<WebGame> web;
 
+bool is_upright() {
+  const engine::PixelSize size = platform::browser::window_pixels();
+  return size.height > size.width;
+}
+
 EM_BOOL next_frame(double time_ms, void* /*user*/) {
   if (web->stopped) return EM_FALSE;
+  if (web->away()) return EM_TRUE;
   if (const auto step = web->gate.at(time_ms)) {
     web->run_frame(web->window.read_input(web->game.room_size), *step);
     web->game.render();
@@ -117,11 +138,13 @@ EM_BOOL next_frame(double time_ms, void* /*user*/) {
 
 EM_BOOL visibility_changed(int /*type*/, const EmscriptenVisibilityChangeEvent* event, void* /*user*/) {
   if (web->stopped) return EM_FALSE;
-  if (event->hidden != 0) {
-    web->hide();
-  } else {
-    web->show();
-  }
+  web->set_away(event->hidden != 0, web->upright);
+  return EM_FALSE;
+}
+
+EM_BOOL resized(int /*type*/, const EmscriptenUiEvent* /*event*/, void* /*user*/) {
+  if (web->stopped) return EM_FALSE;
+  web->set_away(web->hidden, is_upright());
   return EM_FALSE;
 }
 
@@ -203,6 +226,8 @@ int main() {
     return 1;
   }
   emscripten_set_visibilitychange_callback(nullptr, EM_FALSE, visibility_changed);
+  emscripten_set_resize_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_FALSE, resized);
+  web->set_away(false, is_upright());
   emscripten_set_beforeunload_callback(nullptr, leaving);
   emscripten_request_animation_frame_loop(next_frame, nullptr);
   return 0;

@@ -166,17 +166,39 @@ describe("where the browser cannot run or keep the game", () => {
     await context.close();
   });
 
-  test("with storage refused the parent is told, and the game plays on", async () => {
+  test("with WebGL 1 alone the game plays, with no word for the parent", async () => {
     const { context, page } = await visit(() => {
-      indexedDB.open = () => { throw new DOMException("refused", "SecurityError"); };
+      const plain = HTMLCanvasElement.prototype.getContext;
+      HTMLCanvasElement.prototype.getContext = function (kind, ...rest) {
+        return kind === "webgl2" ? null : plain.call(this, kind, ...rest);
+      };
+      delete window.WebGL2RenderingContext;
     });
-    assert.deepEqual(await failure(page), { title: "Progress cannot be kept", pictured: true, playOn: true });
-    await shot(page, device, "storage-refused");
-    await page.locator("#failure-go-on").tap();
-    await start(page, device, "unkept");
-    await waitFrames(page, 60);
+    await start(page, device, "webgl1");
+    assert.equal(await page.evaluate(() => window.Module.ctx instanceof WebGLRenderingContext), true);
     await context.close();
   });
+
+  // What the browser may refuse or lack, each with what the parent reads: the game plays on without it.
+  const lacking = [
+    ["storage refused", () => { indexedDB.open = () => { throw new DOMException("refused", "SecurityError"); }; },
+      "Progress cannot be kept"],
+    ["no IndexedDB", () => { delete window.indexedDB; }, "Progress cannot be kept"],
+    ["no Web Audio", () => { delete window.AudioContext; delete window.webkitAudioContext; },
+      "This browser cannot play the game's sound"],
+  ];
+  for (const [what, prepare, title] of lacking) {
+    test(`with ${what} the parent is told, and the game plays on`, async () => {
+      const { context, page } = await visit(prepare);
+      assert.deepEqual(await failure(page), { title, pictured: true, playOn: true });
+      const step = what.replaceAll(" ", "-");
+      await shot(page, device, step);
+      await page.locator("#failure-go-on").tap();
+      await start(page, device, step);
+      await waitFrames(page, 60);
+      await context.close();
+    });
+  }
 
   test("with storage full the parent is told, the game plays on, and what was kept stays", async () => {
     const { context, page } = await visit(() => {});

@@ -32,12 +32,17 @@ export const devices = [
 
 /**
  * Serves the site on a free port of this machine, with no headers but each file's type; `hold` may keep a file back
- * until the promise it gives for that file's path settles.
+ * until the promise it gives for that file's path settles. `offline` takes the host off the network for good: every
+ * later request is refused, as with no network at all, whatever the browser.
  */
 export async function openSite(hold) {
   const server = await serve(site, 0, hold);
   await mkdir(shots, { recursive: true });
-  return { address: `http://127.0.0.1:${server.address().port}/`, close: () => server.close() };
+  const offline = () => {
+    server.close();
+    server.closeAllConnections();
+  };
+  return { address: `http://127.0.0.1:${server.address().port}/`, close: () => server.close(), offline };
 }
 
 /** The site served, and a fresh browser profile, for the tests of one file: ready once its tests run. */
@@ -115,9 +120,12 @@ export async function waitFrames(page, count) {
   await until(page, `${count} frames`, (now) => now.frames >= frames + count);
 }
 
-/** A finger on a point of the design screen, through the letterbox of the window. */
+/**
+ * A finger on a point of the design screen, through the letterbox of the window, whose size is read from the page: in
+ * full screen some browsers give it the whole of theirs.
+ */
 export async function tap(page, device, [x, y]) {
-  const { width, height } = device.viewport;
+  const [width, height] = await page.evaluate(() => [innerWidth, innerHeight]);
   const scale = Math.min(width / device.layout.width, height / 1080);
   const left = (width - device.layout.width * scale) / 2;
   const top = (height - 1080 * scale) / 2;

@@ -17,6 +17,13 @@
       text: "It has no WebGL, or it is switched off. Try another browser, or turn on hardware acceleration in " +
         "this browser's settings.",
     },
+    sound: {
+      picture: "silent",
+      title: "This browser cannot play the game's sound",
+      text: "It has no Web Audio, or it is switched off. The game can be played, but without a sound. Another " +
+        "browser, or an up-to-date one, plays it with its music and voices.",
+      playOn: true,
+    },
     refused: {
       picture: "box",
       title: "Progress cannot be kept",
@@ -102,6 +109,9 @@
       '<rect x="-66" y="-56" width="132" height="82" rx="6" fill="#cfe8f5"/>' +
       '<rect x="-12" y="40" width="24" height="26" fill="#6a7b8c"/><rect x="-44" y="62" width="88" height="14" rx="7" fill="#6a7b8c"/>' +
       '<path d="M-26-42 26 12M26-42-26 12" stroke="#e0463c" stroke-width="14" stroke-linecap="round"/>',
+    silent: '<path d="M-70-28h30l42-36v128l-42-36h-30z" fill="#6a7b8c" stroke="#6a7b8c" stroke-width="8" ' +
+      'stroke-linejoin="round"/><path d="M24-24 72 24M72-24 24 24" stroke="#e0463c" stroke-width="14" ' +
+      'stroke-linecap="round"/>',
     box: '<path d="M-70-20h140v80a10 10 0 0 1-10 10h-120a10 10 0 0 1-10-10z" fill="#c98a4b"/>' +
       '<path d="M-78-44h156v28h-156z" fill="#b07038"/><rect x="-14" y="-4" width="28" height="30" rx="6" fill="#f2c14e"/>' +
       '<path d="M-40-80 40 0M40-80-40 0" stroke="#e0463c" stroke-width="14" stroke-linecap="round"/>',
@@ -297,6 +307,7 @@
     document.addEventListener("freeze", storeWholeState);
     window.addEventListener("pagehide", storeWholeState);
     if (!hasWebGL()) return showFailure("webgl");
+    if (!window.AudioContext && !window.webkitAudioContext) showFailure("sound");
     keepTheGame();
 
     await oneWriter();
