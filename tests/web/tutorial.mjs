@@ -2,12 +2,16 @@
 // child plays it: each finger tapped at the far end of its path (the top of its bob), each drag pressed where the
 // hand presses, carried where it carries and rubbed there a moment, each narrator's line tapped away, from the first
 // tap through the map into the house and its rooms until she goes out again. Screenshots of each step go to SHOTS.
+// It takes longer than the site's other tests, the narrator's every line heard out, so it runs on its own:
+// `node --test tutorial.mjs` in this folder.
 import assert from "node:assert/strict";
 import { mkdtemp, rm } from "node:fs/promises";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { after, before, describe, test } from "node:test";
-import { devices, launch, narrator, openSite, room, shot, start, state, tap, throughTheStory } from "./site.mjs";
+import {
+  devices, launch, narrator, onPage, openSite, room, shot, start, state, tap, throughTheStory,
+} from "./site.mjs";
 
 let site;
 before(async () => { site = await openSite(); });
@@ -20,17 +24,10 @@ const fingers = (page) => page.evaluate(() => Array.from({ length: Module._pemma
   drag: Module._pemma_finger(nth, 4) === 1,
 })));
 
-/** A point of the design screen on the page, through the letterbox. */
-function onPage(device, [x, y]) {
-  const { width, height } = device.viewport;
-  const scale = Math.min(width / device.layout.width, height / 1080);
-  return [(width - device.layout.width * scale) / 2 + x * scale, (height - 1080 * scale) / 2 + y * scale];
-}
-
 /** One finger pressed on a point of the design screen, carried to another over half a second, and lifted. */
-async function touchDrag(cdp, device, from, to) {
+async function touchDrag(page, cdp, device, from, to) {
   const point = ([x, y]) => [{ x, y, id: 0, radiusX: 8, radiusY: 8, force: 1 }];
-  const [a, b] = [onPage(device, from), onPage(device, to)];
+  const [a, b] = [await onPage(page, device, from), await onPage(page, device, to)];
   await cdp.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: point(a) });
   for (let step = 1; step <= 15; step++) {
     await new Promise((done) => setTimeout(done, 35));
@@ -82,7 +79,7 @@ async function playTheTutorial(device) {
         const fresh = !same(finger, last.finger);
         steps++;
         await shot(page, device, `tutorial-${String(steps).padStart(3, "0")}-room${now.room}`);
-        if (finger.drag) await touchDrag(cdp, device, finger.rest, finger.far);
+        if (finger.drag) await touchDrag(page, cdp, device, finger.rest, finger.far);
         else await tap(page, device, finger.far);
         // The house on the map asks whether to go there, with the big green button that says so.
         if (now.room === roomOf("map")) {
