@@ -2,8 +2,8 @@
 // child plays it: each finger tapped at the far end of its path (the top of its bob), each drag pressed where the
 // hand presses, carried where it carries and rubbed there a moment, each narrator's line tapped away, from the first
 // tap through the map into the house and its rooms until she goes out again. Screenshots of each step go to SHOTS.
-// It takes longer than the site's other tests, the narrator's every line heard out, so it runs on its own:
-// `node --test tutorial.mjs` in this folder.
+// It takes several minutes, longer than the site's other tests, so it runs on its own: `node --test tutorial.mjs`
+// in this folder.
 import assert from "node:assert/strict";
 import { mkdtemp, rm } from "node:fs/promises";
 import { tmpdir } from "node:os";
