@@ -7,6 +7,7 @@
 #include <random>
 
 #include "app/places.h"
+#include "characters/hands.h"
 #include "core/game.h"
 #include "core/save.h"
 #include "platform/arriving_data.h"
@@ -170,6 +171,31 @@ extern "C" EMSCRIPTEN_KEEPALIVE int pemma_curtain_closed() {
 }
 extern "C" EMSCRIPTEN_KEEPALIVE double pemma_data_longest_wait_ms() {
   return web ? web->data.progress().longest_wait_ms : 0;
+}
+
+// The fingers of the hands shown, which the site's tests tap as a child does: how many there are, and of the Nth the
+// point it rests on, the point farthest from that (the top of its bob, or where it carries a thing to) and whether
+// it shows a drag, in design units.
+extern "C" EMSCRIPTEN_KEEPALIVE int pemma_fingers() {
+  return web ? static_cast<int>(pemma::finger_paths(web->game).size()) : 0;
+}
+extern "C" EMSCRIPTEN_KEEPALIVE double pemma_finger(int nth, int what) {
+  if (!web) return 0;
+  const auto paths = pemma::finger_paths(web->game);
+  if (nth < 0 || static_cast<std::size_t>(nth) >= paths.size()) return 0;
+  const pemma::FingerPath& path = paths[static_cast<std::size_t>(nth)];
+  switch (what) {
+    case 0:
+      return path.rest.x / pemma::sf;
+    case 1:
+      return path.rest.y / pemma::sf;
+    case 2:
+      return path.far_end.x / pemma::sf;
+    case 3:
+      return path.far_end.y / pemma::sf;
+    default:
+      return path.through.size() > 2 ? 1 : 0;
+  }
 }
 
 // What the page asks of the game: to store its whole state now (as the page is hidden or frozen, or its database was

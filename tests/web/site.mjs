@@ -121,15 +121,19 @@ export async function waitFrames(page, count) {
 }
 
 /**
- * A finger on a point of the design screen, through the letterbox of the window, whose size is read from the page: in
- * full screen some browsers give it the whole of theirs.
+ * Where a point of the design screen lies on the page, through the letterbox of the window, whose size is read from the
+ * page: in full screen some browsers give it the whole of theirs.
  */
-export async function tap(page, device, [x, y]) {
+export async function onPage(page, device, [x, y]) {
   const [width, height] = await page.evaluate(() => [innerWidth, innerHeight]);
   const scale = Math.min(width / device.layout.width, height / 1080);
-  const left = (width - device.layout.width * scale) / 2;
-  const top = (height - 1080 * scale) / 2;
-  await page.touchscreen.tap(left + x * scale, top + y * scale);
+  return [(width - device.layout.width * scale) / 2 + x * scale, (height - 1080 * scale) / 2 + y * scale];
+}
+
+/** A finger on a point of the design screen. */
+export async function tap(page, device, point) {
+  const [x, y] = await onPage(page, device, point);
+  await page.touchscreen.tap(x, y);
 }
 
 export async function shot(page, device, step) {

@@ -127,7 +127,7 @@ class o_bathtub_sponge : public BathTool {
  private:
   void apply() override {
     approach(angle, 0, 5 * sf);
-    if (work(rubbing() && is_near(child.head_area, 2))) lather(child.head_foam_alpha);
+    if (work(rubbing() && is_near(child.head_area, 2)) && lather(child.head_foam_alpha)) point_at_body();
     if (rubbing() && is_near(child, 2) && lather(child.body_foam_alpha)) sc_flurry(game, "Used Bathtub Sponge");
   }
 
@@ -138,6 +138,14 @@ class o_bathtub_sponge : public BathTool {
   }
 
   double share_done() const override { return (child.head_foam_alpha + child.body_foam_alpha) / 2; }
+
+  /// On her first bath, with her face lathered, the hand carries the sponge down to her body, which is still to do;
+  /// it shows once she lets go.
+  void point_at_body() {
+    if (record._tutorial_bath_completed || child.body_foam_alpha >= 1) return;
+    show_drag(game, at_design(1325, 308), at_design(790, 850), 0.9, pointing_up);
+    hold_back_gui_hand(game);
+  }
 
   Pulse hint_y_{.low = 490, .high = 860, .rate = 12, .value = 860, .rising = false};
 };
