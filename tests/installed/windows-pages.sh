@@ -6,15 +6,8 @@
 set -eu
 here=$(dirname "$0")
 . "$here/../../tools/virtual-screen.sh"
-
-wine=${WINE:-/usr/lib/wine/wine64}
-export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" WINEPREFIX="$scratch/wine" USER=Zoë
-start_screen 1024x768
-unset SDL_VIDEODRIVER SDL_AUDIODRIVER
-mkdir -p "$WINEPREFIX"
-wineserver --persistent </dev/null >/dev/null 2>&1
-at_exit='wineserver --kill 2>/dev/null || :'
-"$wine" wineboot --init </dev/null >/dev/null 2>&1
+. "$here/wine-prefix.sh"
+start_wine 1024x768
 cpack -B "$scratch/package" --config "$1/CPackConfig.cmake" >/dev/null
 
 profile=$WINEPREFIX/drive_c/users/Zoë

@@ -8,15 +8,8 @@ here=$(dirname "$0")
 . "$here/../../tools/virtual-screen.sh"
 . "$here/house.sh"
 
-wine=${WINE:-/usr/lib/wine/wine64}
-export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" WINEPREFIX="$scratch/wine" USER=Zoë
-start_screen 960x540
-unset SDL_VIDEODRIVER SDL_AUDIODRIVER
-# Wine's server and services start first, apart from this script's output, which they would otherwise hold open.
-mkdir -p "$WINEPREFIX"
-wineserver --persistent </dev/null >/dev/null 2>&1
-at_exit='wineserver --kill 2>/dev/null || :'
-"$wine" wineboot --init </dev/null >/dev/null 2>&1
+. "$here/wine-prefix.sh"
+start_wine 960x540
 
 cpack -B "$scratch/package" --config "$1/CPackConfig.cmake" >/dev/null
 "$wine" "$scratch"/package/pemma-zindle-*-windows-x64.exe /S
