@@ -19,6 +19,26 @@ async function freshProfile() {
   return mkdtemp(join(tmpdir(), "pemma-site-"));
 }
 
+/**
+ * Runs `body` on the page of a browser of its own, after `key` in the game's database was given the value that
+ * `value` makes in the page (see putRecord) and the page reloaded.
+ */
+async function withStoredRecord(key, value, body) {
+  const profile = await freshProfile();
+  const context = await launch(profile, device);
+  try {
+    const page = context.pages()[0] || await context.newPage();
+    await page.goto(site.address);
+    await ready(page);
+    await putRecord(page, key, value);
+    await page.reload();
+    await body(page);
+  } finally {
+    await context.close();
+    await rm(profile, { recursive: true, force: true, maxRetries: 5 });
+  }
+}
+
 const ready = (page) => page.waitForFunction(() => window.pemmaReady === true, null, { timeout: 180_000 });
 
 /** The parent's screen as it stands: which one, its title and text, and which buttons it offers. */
@@ -258,65 +278,43 @@ describe("a save that cannot be read", () => {
   }
 
   test("put back, a copy whose text is whole becomes her save again", async () => {
-    const profile = await freshProfile();
-    const context = await launch(profile, device);
-    const page = context.pages()[0] || await context.newPage();
-    await page.goto(site.address);
-    await ready(page);
-    await putRecord(page, "pmzl.ini", JSON.stringify(await playerPastTheTutorial(555, 4)));
-    await page.reload();
-    await ready(page);
-    await page.touchscreen.tap(device.viewport.width / 2, device.viewport.height / 2);
-    await parentScreen(page, "damaged");
-    await page.locator("#failure-action").tap();
-    await page.waitForEvent("load");
-    await start(page, device, "put-back");
-    assert.deepEqual([(await saved(page)).level], ["4"]);
-    assert.ok(Number((await saved(page)).coins) >= 555);
-    await context.close();
-    await rm(profile, { recursive: true, force: true, maxRetries: 5 });
+    const save = JSON.stringify(await playerPastTheTutorial(555, 4));
+    await withStoredRecord("pmzl.ini", save, async (page) => {
+      await ready(page);
+      await page.touchscreen.tap(device.viewport.width / 2, device.viewport.height / 2);
+      await parentScreen(page, "damaged");
+      await page.locator("#failure-action").tap();
+      await page.waitForEvent("load");
+      await start(page, device, "put-back");
+      assert.deepEqual([(await saved(page)).level], ["4"]);
+      assert.ok(Number((await saved(page)).coins) >= 555);
+    });
   });
 
-  test("far too large says what to do, and starts a new game when told, the old one kept aside", async () => {
-    const profile = await freshProfile();
-    const context = await launch(profile, device);
-    const page = context.pages()[0] || await context.newPage();
-    await page.goto(site.address);
-    await ready(page);
-    await putRecord(page, "pmzl.ini", "new Uint8Array(3 << 20).fill(65)");
-    await page.reload();
-    await ready(page);
-    await page.touchscreen.tap(device.viewport.width / 2, device.viewport.height / 2);
-    const told = await parentScreen(page, "unreadable");
-    assert.equal(told.action, "Start a new game");
-    await shot(page, device, "save-too-large");
-    // A reload finds it as it was and says the same, rather than that the game could not start.
-    await page.reload();
-    await ready(page);
-    await page.touchscreen.tap(device.viewport.width / 2, device.viewport.height / 2);
-    await parentScreen(page, "unreadable");
-    await page.locator("#failure-action").tap();
-    await page.waitForEvent("load");
-    await start(page, device, "after-too-large");
-    const keys = (await records(page)).map((record) => record.key);
-    assert.ok(keys.includes("pmzl.ini") && keys.includes("pmzl.ini.damaged-1"), keys.join(" "));
-    await context.close();
-    await rm(profile, { recursive: true, force: true, maxRetries: 5 });
-  });
+  test("far too large says what to do, and starts a new game when told, the old one kept aside", () =>
+    withStoredRecord("pmzl.ini", "new Uint8Array(3 << 20).fill(65)", async (page) => {
+      await ready(page);
+      await page.touchscreen.tap(device.viewport.width / 2, device.viewport.height / 2);
+      const told = await parentScreen(page, "unreadable");
+      assert.equal(told.action, "Start a new game");
+      await shot(page, device, "save-too-large");
+      // A reload finds it as it was and says the same, rather than that the game could not start.
+      await page.reload();
+      await ready(page);
+      await page.touchscreen.tap(device.viewport.width / 2, device.viewport.height / 2);
+      await parentScreen(page, "unreadable");
+      await page.locator("#failure-action").tap();
+      await page.waitForEvent("load");
+      await start(page, device, "after-too-large");
+      const keys = (await records(page)).map((record) => record.key);
+      assert.ok(keys.includes("pmzl.ini") && keys.includes("pmzl.ini.damaged-1"), keys.join(" "));
+    }));
 
-  test("a stray record whose key is a path is left alone, and the game starts", async () => {
-    const profile = await freshProfile();
-    const context = await launch(profile, device);
-    const page = context.pages()[0] || await context.newPage();
-    await page.goto(site.address);
-    await ready(page);
-    await putRecord(page, "saves/pmzl.ini", "new Uint8Array([1, 2, 3])");
-    await page.reload();
-    await start(page, device, "stray-record");
-    assert.ok((await records(page)).some((record) => record.key === "saves/pmzl.ini"));
-    await context.close();
-    await rm(profile, { recursive: true, force: true, maxRetries: 5 });
-  });
+  test("a stray record whose key is a path is left alone, and the game starts", () =>
+    withStoredRecord("saves/pmzl.ini", "new Uint8Array([1, 2, 3])", async (page) => {
+      await start(page, device, "stray-record");
+      assert.ok((await records(page)).some((record) => record.key === "saves/pmzl.ini"));
+    }));
 });
 
 describe("where storing fails", () => {
