@@ -316,31 +316,56 @@ def unlike(one, other, mask=None):
     return differ / max(count, 1)
 
 
+class Look:
+    """What the screen shows around a press just before the driver made it."""
+
+    def __init__(self, press, width, height):
+        self.at = press["at"]
+        self.wanted = picture_square(raw(press["picture"]), width, height, self.at)
+        # For a finger, only the pixels of its hand count: those where the picture with the finger elsewhere differs.
+        self.mask = None
+        if press["elsewhere"]:
+            other = picture_square(raw(press["elsewhere"]), width, height, self.at)
+            self.mask = [[differs(a, b, pixel) for pixel in range(0, len(a), 3)] for a, b in zip(self.wanted, other)]
+            if sum(map(sum, self.mask)) < 20:
+                self.mask = None
+
+    def unlike(self, screen):
+        return unlike(screen.square(self.at), self.wanted, self.mask)
+
+    def seen(self, screen):
+        return self.unlike(screen) <= (LIKE_HAND if self.mask else LIKE)
+
+
+AGAIN = 8  # seconds after which a tap that changed nothing is tapped again, as a child taps again
+
+
 def replay(screen, presses, out):
     width, height = screen.width, screen.height
+    last = None
     for number, press in enumerate(presses, 1):
-        wanted = picture_square(raw(press["picture"]), width, height, press["at"])
-        # For a finger, only the pixels of its hand count: those where the picture with the finger elsewhere differs.
-        mask = None
-        if press["elsewhere"]:
-            other = picture_square(raw(press["elsewhere"]), width, height, press["at"])
-            mask = [[differs(a, b, pixel) for pixel in range(0, len(a), 3)] for a, b in zip(wanted, other)]
-            if sum(map(sum, mask)) < 20:
-                mask = None
-        begun = time.time()
+        look = Look(press, width, height)
+        begun = again = time.time()
         best = 1e9
         while True:
             if screen.game.poll() is not None:
                 raise SystemExit(f"the game ended before press {number}")
-            now = unlike(screen.square(press["at"]), wanted, mask)
+            now = look.unlike(screen)
             best = min(best, now)
-            if now <= (LIKE_HAND if mask else LIKE):
+            if now <= (LIKE_HAND if look.mask else LIKE):
                 break
             if time.time() > begun + PATIENCE:
                 screen.shot(out / f"{number:03d}-stuck.png")
                 raise SystemExit(f"press {number} ({press['kind']} at {press['at']}) never came: the nearest look "
                                  f"had {best:.0%} of it unlike")
+            # A tap made while what it pointed at did not yet take it (the narrator still leaving) is made again.
+            if last and last[0]["kind"] == "tap" and time.time() > again + AGAIN and last[1].seen(screen):
+                x, y = (round(v) for v in last[0]["at"])
+                screen.xdotool("mousemove", x, y, "mousedown", 1, "sleep", 3 / FPS, "mouseup", 1)
+                print(f"press {number - 1} again", flush=True)
+                again = time.time()
             time.sleep(0.02)
+        last = (press, look)
         x, y = (round(v) for v in press["at"])
         if press["kind"] == "key":
             screen.shot(out / f"{number:03d}-before.png")
