@@ -154,6 +154,41 @@ describe("two tabs of the game", () => {
     });
   }
 
+  test("a tab frozen in the background writes nothing once another took over, and stops as it wakes", async () => {
+    const profile = await freshProfile();
+    const context = await launch(profile, device);
+    const first = await withSave(context, 300);
+    await start(first, device, "tabs-frozen-first");
+    const launched = await saved(first);
+    // As a tablet freezes a tab out of sight: none of its code runs, so it hears nothing of the second until it wakes.
+    const freeze = async (page, state) => (await context.newCDPSession(page)).send("Page.setWebLifecycleState",
+      { state });
+    await freeze(first, "frozen");
+    const second = await context.newPage();
+    await second.goto(site.address);
+    await parentScreen(second, "elsewhere");
+    await second.locator("#failure-action").tap();
+    await start(second, device, "tabs-frozen-second", { gift: false });
+    assert.equal(Number((await saved(second)).launches), Number(launched.launches) + 1);
+
+    // The second is frozen in its turn, so that whatever reaches the save now comes from the first, which wakes. Its
+    // whole state, stored as it would store it, counts one launch fewer.
+    await freeze(second, "frozen");
+    const reader = await context.newPage();
+    await reader.goto(`${site.address}icon.svg`);
+    await freeze(first, "active");
+    await parentScreen(first, "taken");
+    const stoppedAt = (await state(first)).frames;
+    await reader.waitForTimeout(1000);
+    assert.equal(Number((await saved(reader)).launches), Number(launched.launches) + 1, "the woken tab wrote");
+    assert.equal((await state(first)).frames, stoppedAt);
+    await freeze(second, "active");
+    await waitFrames(second, 30);
+    assert.equal(await screenShown(second), false);
+    await context.close();
+    await rm(profile, { recursive: true, force: true, maxRetries: 5 });
+  });
+
   test("a tab whose page died leaves the save to the next one, with no question", async () => {
     const profile = await freshProfile();
     const context = await launch(profile, device);
