@@ -8,7 +8,9 @@ notes each press: where it lands, a picture of the screen just then, and what th
 the game itself runs full screen on a virtual screen of that size, and each press is made there with the mouse, once
 the screen shows around that point what the driver's showed: the finger at the far end of its bob, the button, the
 narrator's go-on hand. OUT gets a picture before and after each press, and the save at the end, which must show the
-tutorial over. A press whose moment never comes within two minutes ends the play: there a child would be stuck.
+tutorial over. A press whose moment never comes within two minutes ends the play: there a child would be stuck, or
+the window shows a thing elsewhere than the driver did. So it is with the hand that follows her as she walks about
+the bedroom for the tickle: her walk in the window is not the driver's, and the play stops there.
 """
 
 import json
