@@ -8,7 +8,7 @@ set -eu
 build=$1
 source=$(cd "$(dirname "$0")/../.." && pwd)
 . "$source/tools/virtual-screen.sh"
-wine=${WINE:-/usr/lib/wine/wine64}
+. "$source/tests/installed/wine-prefix.sh"
 resources() { x86_64-w64-mingw32-windres -i "$1" -O rc; }
 
 # A publisher's certificate for code signing, and a timestamp authority on this machine, of the kind a test can make.
@@ -94,11 +94,8 @@ for entry in 0 1 2 3 4 5; do
     fail "the icon's $size-pixel image is not the $size-pixel drawing"
 done
 
-export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" WINEPREFIX="$scratch/wine"
-mkdir -p "$WINEPREFIX"
-wineserver --persistent </dev/null >/dev/null 2>&1
-at_exit="kill $authority 2>/dev/null; wineserver --kill 2>/dev/null || :"
-"$wine" wineboot --init </dev/null >/dev/null 2>&1
+# Installed silently, by whoever runs the test, on no screen of its own.
+start_wine "${USER:-$(id -un)}"
 "$wine" "$installer" /S
 folder=$(echo "$WINEPREFIX"/drive_c/users/*/AppData/Local/Programs/Pemma\ Zindle)
 [ -d "$folder" ] || fail "the installer put the game nowhere"
