@@ -120,9 +120,13 @@ done
 # What Installed apps shows: the name, maker, version and icon, the size, near what the folder holds, and where to read
 # about the game and get help.
 key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\io.pemma.Zindle'
+# The entry is read once: on a busy machine wine now and then cannot start a program at all, so a failed reading is made
+# once more.
+registered=$scratch/uninstall-entry
+"$wine" reg query "$key" >"$registered" 2>&1 || "$wine" reg query "$key" >"$registered" 2>&1 ||
+  fail "the uninstall entry cannot be read: $(cat "$registered")"
 value() {
-  "$wine" reg query "$key" /v "$1" 2>/dev/null | tr -d '\r' |
-    awk -v name="$1" '$1 == name { sub(/^[ \t]*[^ \t]+[ \t]+[^ \t]+[ \t]+/, ""); print }'
+  tr -d '\r' <"$registered" | awk -v name="$1" '$1 == name { sub(/^[ \t]*[^ \t]+[ \t]+[^ \t]+[ \t]+/, ""); print }'
 }
 estimate=$(($(value EstimatedSize)))
 actual=$(du -sk "$folder" | cut -f1)
