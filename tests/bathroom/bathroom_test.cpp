@@ -1,9 +1,12 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <fstream>
 #include <set>
+#include <sstream>
 
 #include "characters/hands.h"
+#include "drive/commands.h"
 #include "rooms/bathroom/bathtub/bath_toys.h"
 #include "rooms/bathroom/bathtub/bathtub_pemma.h"
 #include "rooms/bathroom/mirror/teeth.h"
@@ -162,6 +165,36 @@ TEST(Refunds, WhatWasOpenedButNotFinishedComesBackOnce) {
       player.quit();
       EXPECT_EQ(player.saved("shop_bathroom", test.key), 1) << test.key << (quits ? " quit" : " left");
     }
+}
+
+// A child who cannot read does what the hands show, and only that: each drag pressed where its finger rests,
+// carried where it carries the thing and held there a while, each tap at the top of its bob.
+TEST(Bath, TheFirstIsDoneByDoingWhatTheHandsShow) {
+  std::ifstream file(drive::plays_folder() / "first_play.inc");
+  std::stringstream route;
+  route << file.rdbuf();
+  const std::string to_the_bath = route.str().substr(0, route.str().find("include guided_bath.inc"));
+  for (const int width : {1920, 1440}) {
+    Driver driver({.display = {width, 1080}});
+    driver.run(to_the_bath);
+    const Record& record = driver.game().record;
+    for (int gesture = 0; gesture < 12 && !record._tutorial_bath_completed; ++gesture) {
+      driver.until([&] { return !finger_paths(driver.game()).empty(); });
+      const FingerPath finger = finger_paths(driver.game()).back();
+      if (finger.through.size() > 2) {
+        driver.press(finger.rest);
+        driver.move(finger.far_end, 15);
+        driver.run("rub 110");
+        driver.release();
+      } else {
+        driver.tap(finger.far_end);
+      }
+      driver.wait(30);
+    }
+    const auto* her = driver.game().first<o_bathtub_pemma>();
+    EXPECT_TRUE(record._tutorial_bath_completed)
+        << width << " wide, in bath step " << (her ? static_cast<int>(her->step()) : -1);
+  }
 }
 
 TEST(Bath, NoToolWorksBeforeItsStep) {

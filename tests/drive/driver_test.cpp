@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <sstream>
+
 #include "assets/effects.h"
 #include "assets/fonts.h"
 #include "characters/hands.h"
@@ -109,6 +111,40 @@ TEST(Driver, ListsTheHandsThatShowByTheirFingertips) {
   EXPECT_THAT(player.output(), Not(HasSubstr(" -90\n"))) << "a hidden hand is not listed";
   EXPECT_THAT(std::bind_front(&Driver::run, &player, "tap hand 2"),
               ThrowsMessage<std::runtime_error>(HasSubstr("no hand")));
+}
+
+TEST(Driver, ListsTheFingersByWhereTheyRestAndTheFarEndOfTheirPaths) {
+  Player player(Room::living, "", {.display = {1440, 1080}});
+  Game& game = player.game();
+  game.create<o_gui_hand>(game.at_design(300, 600));
+  show_drag(game, game.at_design(700, 400), game.at_design(900, 500), 0.8, pointing_down);
+  // The room seen from a little to the right and below, as while a room's view is moved.
+  game.view = Box::between(Point{40, 30} * sf, Point{40, 30} * sf + game.room_size);
+  player.wait(1);
+  player.take_output();
+  player.run("fingers");
+
+  struct Finger {
+    Point rest, far;
+    std::string kind;
+  };
+  std::vector<Finger> fingers;
+  std::istringstream lines(player.output());
+  for (std::string word; lines >> word;) {
+    if (word != "finger") continue;
+    Finger finger;
+    lines >> finger.rest.x >> finger.rest.y >> finger.far.x >> finger.far.y >> finger.kind;
+    fingers.push_back(finger);
+  }
+  ASSERT_EQ(fingers.size(), 2U) << player.output();
+  // The room hand, on the screen as the driver's taps see it, bobs straight up from where it rests.
+  EXPECT_LT(distance(fingers[0].rest * sf, game.on_screen(game.at_design(300, 600))), 1);
+  EXPECT_EQ(fingers[0].far.x, fingers[0].rest.x);
+  EXPECT_LT(fingers[0].far.y, fingers[0].rest.y);
+  EXPECT_EQ(fingers[0].kind, "tap");
+  EXPECT_LT(distance(fingers[1].rest * sf, game.at_design(700, 400)), 1);
+  EXPECT_LT(distance(fingers[1].far * sf, game.at_design(900, 500)), 1);
+  EXPECT_EQ(fingers[1].kind, "drag");
 }
 
 TEST(Driver, SaysWhyALineFails) {

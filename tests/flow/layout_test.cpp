@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include <fstream>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -175,6 +176,51 @@ std::vector<const Instance*> pointed_at(const Game& game) {
   return things;
 }
 
+/// Plays the new player's route in both layouts, looking at every frame of it.
+void along_the_first_play(const std::function<void(const Game&, int width)>& look) {
+  for (const int width : {1920, 1440}) {
+    Driver driver({.display = {width, 1080}});
+    for (const std::string& line : lines_of("first_play.inc")) {
+      if (line.starts_with("wait ")) {
+        for (int frame = std::stoi(line.substr(5)); frame > 0; --frame) {
+          driver.wait(1);
+          look(driver.game(), width);
+        }
+      } else {
+        driver.run_line(line, drive::plays_folder());
+        look(driver.game(), width);
+      }
+    }
+  }
+}
+
+// A child taps the finger wherever it is in its bob: what it rests on takes a tap at the top of the bob too.
+TEST(Layouts, WhatAFingerTapsLiesUnderItThroughItsWholeBob) {
+  if (built_for_touch_laptop()) GTEST_SKIP() << "the first play takes a daily gift and a new player's larder";
+  std::vector<std::string> missed;
+  along_the_first_play([&](const Game& game, int width) {
+    for (const FingerPath& finger : finger_paths(game)) {
+      if (finger.through.size() > 2) continue;  // a drag, whose far end is where the thing is carried to
+      bool rests_on_something = false;
+      bool reached_at_the_top = false;
+      // What a panel draws itself counts as seen, as the shop's buttons.
+      for (const Object& thing : game.each<Object>()) {
+        if (!thing.takes_taps || thing.alpha == 0) continue;
+        const Box box = shown(game, thing, thing.box());
+        if (distance(finger.rest, box) > 2) continue;
+        rests_on_something = true;
+        reached_at_the_top = reached_at_the_top || distance(finger.far_end, box) <= 2;
+      }
+      if (!rests_on_something || reached_at_the_top) continue;
+      const std::string fault =
+          fmt::format("the top of the bob at {} {} misses in room {}, {} wide", rounded(finger.far_end.x / sf),
+                      rounded(finger.far_end.y / sf), game.room_number(), width);
+      if (std::ranges::find(missed, fault) == missed.end()) missed.push_back(fault);
+    }
+  });
+  EXPECT_THAT(missed, testing::IsEmpty());
+}
+
 constexpr Cover covers[]{
     {"the narrator's box hides the toy box she asks for", Room::bedroom, asks_for_a_toy, "o_bedroom_toys", narrator},
     {"the narrator's box hides her and her meal as she eats", Room::kitchen, eats, "o_pemma", narrator},
@@ -205,40 +251,25 @@ constexpr Cover covers[]{
 TEST(Layouts, NothingCoversWhatTheNewPlayerMustSee) {
   if (built_for_touch_laptop()) GTEST_SKIP() << "the first play takes a daily gift and a new player's larder";
   constexpr double most_hidden = 0.05;  // a box's corner over the edge of a hit box, which is wider than the ink
-  for (const int width : {1920, 1440}) {
-    Driver driver({.display = {width, 1080}});
-    const Game& game = driver.game();
-    std::vector<std::string> seen;
-    const auto look = [&] {
-      for (const Cover& cover : covers) {
-        if ((cover.room && game.room() != *cover.room) || !cover.now(game)) continue;
-        const auto over = cover.over(game);
-        if (!over) continue;
-        const auto things = cover.thing ? drive::instances_named(game, cover.thing) : pointed_at(game);
-        for (const Instance* thing : things) {
-          const auto part = cover.seen(*thing);
-          if (!part) continue;
-          const Box box = shown(game, *thing, *part);
-          if (share_within(box, *over) <= most_hidden) continue;
-          const std::string fault = fmt::format("{} ({}) in room {}, {} wide", cover.what, drive::class_name(*thing),
-                                                game.room_number(), width);
-          if (std::ranges::find(seen, fault) == seen.end()) seen.push_back(fault);
-        }
-      }
-    };
-    for (const std::string& line : lines_of("first_play.inc")) {
-      if (line.starts_with("wait ")) {
-        for (int frame = std::stoi(line.substr(5)); frame > 0; --frame) {
-          driver.wait(1);
-          look();
-        }
-      } else {
-        driver.run_line(line, drive::plays_folder());
-        look();
+  std::vector<std::string> seen;
+  along_the_first_play([&](const Game& game, int width) {
+    for (const Cover& cover : covers) {
+      if ((cover.room && game.room() != *cover.room) || !cover.now(game)) continue;
+      const auto over = cover.over(game);
+      if (!over) continue;
+      const auto things = cover.thing ? drive::instances_named(game, cover.thing) : pointed_at(game);
+      for (const Instance* thing : things) {
+        const auto part = cover.seen(*thing);
+        if (!part) continue;
+        const Box box = shown(game, *thing, *part);
+        if (share_within(box, *over) <= most_hidden) continue;
+        const std::string fault = fmt::format("{} ({}) in room {}, {} wide", cover.what, drive::class_name(*thing),
+                                              game.room_number(), width);
+        if (std::ranges::find(seen, fault) == seen.end()) seen.push_back(fault);
       }
     }
-    EXPECT_THAT(seen, testing::IsEmpty());
-  }
+  });
+  EXPECT_THAT(seen, testing::IsEmpty());
 }
 
 }  // namespace

@@ -1,17 +1,25 @@
 // The new player's tutorial played in Chromium with touch, on a tablet's 4:3 screen and a phone's wide one, as a
 // child plays it: each finger tapped at the far end of its path (the top of its bob), each drag pressed where the
-// hand presses, carried where it carries and rubbed there a moment, each narrator's line tapped away, from the first
-// tap through the map into the house and its rooms until she goes out again. Screenshots of each step go to SHOTS.
-// It takes several minutes, longer than the site's other tests, so it runs on its own: `node --test tutorial.mjs`
-// in this folder.
+// hand presses, carried where it carries and rubbed there a moment, each narrator's line tapped away, and the two
+// little games played where no hand shows, from the first tap to the end of the tutorial, when she is a level up.
+// Screenshots of each step go to SHOTS. The narrator's lines are heard in real time, so it takes far longer than the
+// site's other tests and runs on its own: `node --test tutorial.mjs` in this folder.
 import assert from "node:assert/strict";
 import { mkdtemp, rm } from "node:fs/promises";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { after, before, describe, test } from "node:test";
 import {
-  devices, launch, narrator, onPage, openSite, room, shot, start, state, tap, throughTheStory,
+  devices, launch, narrator, onPage, openSite, room, saved, shot, start, state, tap, throughTheStory,
 } from "./site.mjs";
+
+// Where no hand shows, the little games are played as the route of the driver's plays plays them, at points of the
+// wide layout (240 further left in the 4:3 one): three scoops of ice cream, and the first two cards.
+const games = {
+  28: [[611, 801], [580, 899], [540, 993]],
+  25: [[860, 488], [1060, 488]],
+};
+const parts = { ...room, park: 9, sink: 13, cards: 25, icecream: 28 };
 
 let site;
 before(async () => { site = await openSite(); });
@@ -62,14 +70,18 @@ async function playTheTutorial(device) {
     let last = { finger: null, at: 0 };
     let quietSince = Date.now();
     let progressed = Date.now();
+    let looked = 0;
     for (;;) {
       const now = await state(page);
       if (rooms.at(-1) !== now.room) {
         rooms.push(now.room);
         progressed = Date.now();
       }
-      // Out of the house again after the wardrobe: the map, with the park ahead.
-      if (rooms.includes(room.wardrobe + device.layout.rooms) && now.room === roomOf("map")) break;
+      // The tutorial ends with her a level up, which the save keeps.
+      if (Date.now() > looked + 5000) {
+        if ((await saved(page)).level === "2") break;
+        looked = Date.now();
+      }
       assert.ok(Date.now() < progressed + 120_000,
         `stuck in room ${now.room} after ${steps} steps; rooms ${rooms.join(" ")}`);
 
@@ -90,8 +102,15 @@ async function playTheTutorial(device) {
         quietSince = Date.now();
         if (fresh) progressed = Date.now();
       } else if (!finger && Date.now() > quietSince + 3000) {
-        // No finger to follow: the narrator's line heard out, or on the map the big button that sets off.
+        // No finger to follow: the narrator's line heard out, on the map the big button that sets off, in a little game
+        // its play.
         await tap(page, device, now.room === roomOf("map") ? device.layout.go : narrator);
+        const game = games[now.room - device.layout.rooms];
+        for (const [x, y] of game || []) {
+          await page.waitForTimeout(300);
+          await tap(page, device, [x - (1920 - device.layout.width) / 2, y]);
+        }
+        if (game) await shot(page, device, `tutorial-${String(steps).padStart(3, "0")}-room${now.room}-played`);
         quietSince = Date.now();
       }
       await page.waitForTimeout(250);
@@ -106,11 +125,11 @@ async function playTheTutorial(device) {
 
 describe("the tutorial in the browser", { concurrency: 2 }, () => {
   for (const device of devices) {
-    test(`on a ${device.name}, tapped at the far end of each finger, leads through the house and out`, async () => {
+    test(`on a ${device.name}, tapped at the far end of each finger, leads to its end`, async () => {
       const { steps, rooms } = await playTheTutorial(device);
       console.log(`${device.name}: ${steps} steps through rooms ${rooms.join(" ")}`);
-      for (const name of ["house", "bedroom", "wardrobe"])
-        assert.ok(rooms.includes(room[name] + device.layout.rooms), `never in the ${name}`);
+      for (const name of ["house", "bedroom", "wardrobe", "park", "icecream", "sink", "cards"])
+        assert.ok(rooms.includes(parts[name] + device.layout.rooms), `never in the ${name}`);
     });
   }
 });

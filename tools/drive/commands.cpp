@@ -64,7 +64,7 @@ class Command {
         {"texts", &Command::texts},     {"expect", &Command::expect},   {"set", &Command::set},
         {"include", &Command::include}, {"shot", &Command::shot},       {"monkey", &Command::monkey},
         {"time", &Command::time},       {"screens", &Command::screens}, {"dialog", &Command::dialog},
-        {"quit", &Command::quit},       {"aim", &Command::aim},
+        {"quit", &Command::quit},       {"aim", &Command::aim},         {"fingers", &Command::fingers},
     };
     const std::string name = words_.word();
     const auto command = commands.find(name);
@@ -206,6 +206,22 @@ class Command {
     }
     for (const auto& hand : shown_hands(game()))
       driver_.print(fmt::format("hand {} {}", in_design_units(hand.at), engine::rounded(hand.angle)));
+  }
+
+  /// `fingers`: a line per finger of the hands shown, `finger X Y FAR_X FAR_Y tap|drag`: where it rests, the far
+  /// end of its path, and whether it shows a tap or a drag.
+  void fingers() {
+    // The room hands come first, each in the room's space; the screen hand last.
+    std::vector<const Instance*> room_hands;
+    for (const o_gui_hand& hand : game().each<o_gui_hand>()) room_hands.push_back(&hand);
+    const auto paths = finger_paths(game());
+    for (std::size_t nth = 0; nth < paths.size(); ++nth) {
+      const auto spot = [&](Point point) {
+        return in_design_units(nth < room_hands.size() ? on_screen(game(), *room_hands[nth], point) : point);
+      };
+      driver_.print(fmt::format("finger {} {} {}", spot(paths[nth].rest), spot(paths[nth].far_end),
+                                paths[nth].through.size() > 2 ? "drag" : "tap"));
+    }
   }
 
   void texts() {

@@ -8,6 +8,7 @@
 #include "core/tutorials.h"
 #include "services/analytics.h"
 #include "ui/shop/shop.h"
+#include "ui/shop/shop_panel.h"
 
 namespace pemma {
 namespace {
@@ -33,8 +34,10 @@ void sc_initialise_shop(Game& game) {
   if (!record._tutorial_initial_dress || record._tutorial_initial_shop) return;
   sc_create_tutorial(game, tut_shop1, 0);
   mark_done(game, record._tutorial_initial_shop);
-  // The finger reaches up onto the dress's Unlock button.
-  sc_set_gui_hand(game, game.at_design(924, 765), 0.9, pointing_up);
+  // The finger reaches up onto the dress's Unlock button, where the stall stands once it has grown: smaller in 4:3,
+  // where the whole bob must still lie on the button.
+  if (const auto* stall = game.first<o_gui_shop_external>())
+    sc_set_gui_hand(game, stall->at_full_size({-38, 145}), 0.9, pointing_up);
 }
 
 void draw_backdrop(Game& game, Canvas& canvas) {

@@ -21,6 +21,8 @@ class o_gui_shop_external : public Object, public Blocker {
 
   /// Where an offset from its centre, in design units, lies at its present size.
   Point at(Point offset) const { return pos + offset * (sf * scale.x); }
+  /// The same, once it has grown to its full size.
+  Point at_full_size(Point offset) const { return pos + offset * (sf * max_scale_); }
   bool takes_input() const;
 
   Tab tab() const { return tab_; }

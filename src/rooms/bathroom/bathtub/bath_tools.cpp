@@ -198,18 +198,29 @@ class o_bathtub_shower : public HandShower {
 
   void rinse() override {
     if (!spraying()) return;
-    if (is_near(child_.head_area, 2)) rinse_head();
+    if (is_near(child_.head_area, 2) && rinse_head()) point_at_body();
     if (is_near(child_, 2)) approach(child_.body_foam_alpha, 0, 0.05);
     if (skin_foam() + child_.hair_foam_alpha > 0) return;
     let_go();
     child_.finish_step();
   }
 
-  void rinse_head() {
+  /// True in the one frame that rinses the last of the foam off her head.
+  bool rinse_head() {
+    const bool foamy = child_.hair_foam_alpha + child_.head_foam_alpha > 0;
     record.must_spawn_water = true;
     if (approach(child_.water_spot_alpha, 1, 0.1)) child_.head_area.scale = 0.9;
     approach(child_.hair_foam_alpha, 0, 0.02);
     approach(child_.head_foam_alpha, 0, 0.05);
+    return foamy && child_.hair_foam_alpha + child_.head_foam_alpha == 0;
+  }
+
+  /// On her first bath, with her head rinsed, the hand carries the shower from its button down to her body, which
+  /// is still foamy; it shows once she lets go.
+  void point_at_body() {
+    if (record._tutorial_bath_completed || child_.body_foam_alpha <= 0) return;
+    show_drag(game, at_design(1575, 632), at_design(1050, 800), 0.95, pointing_right);
+    hold_back_gui_hand(game);
   }
 
   o_bathtub_pemma& child_;
