@@ -6,14 +6,20 @@ import assert from "node:assert/strict";
 import { appendFile, mkdtemp, readdir, readFile, rm } from "node:fs/promises";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
-import { after, before, describe, test } from "node:test";
+import { after, before, beforeEach, describe, test } from "node:test";
 import {
   allData, data, devices, intoTheHouse, keptData, launch, openSite, playerPastTheTutorial, putSave, saved, shot, shots,
   start, state, tap, waitFrames,
 } from "./site.mjs";
 
+// While the host is away, every request to it is cut off unanswered, the service worker's own as well: the browser's
+// offline switch leaves those alone.
+let hostAway = false;
 let site;
-before(async () => { site = await openSite(); });
+before(async () => {
+  site = await openSite(() => (hostAway ? Promise.reject(new Error("no network")) : undefined));
+});
+beforeEach(() => { hostAway = false; });
 after(() => site.close());
 
 /** The most memory that any of the browser's page processes has held, in MiB. */
@@ -107,6 +113,7 @@ for (const device of devices) {
       // A second visit with no network plays from what the service worker kept.
       const offline = await launch(profile, device);
       await offline.setOffline(true);
+      hostAway = true;
       const page3 = offline.pages()[0] || await offline.newPage();
       await page3.goto(site.address);
       const back = await resumes(page3, "offline", "2");
