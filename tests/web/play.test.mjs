@@ -63,6 +63,9 @@ for (const device of devices) {
       const firstPicture = Date.now() - opened;
       await page.waitForFunction(() => window.pemmaReady === true, null, { timeout: 180_000 });
       const firstTap = Date.now() - opened;
+      // Small, where a tablet's browser may refuse a large reservation: it grows only as the rooms need it.
+      const memoryAtStart = await gameMemory(page);
+      assert.ok(memoryAtStart <= 32, `the game's memory starts at ${memoryAtStart} MiB`);
       const { home, dataAtHome } = await start(page, device, "first");
       const homeScreen = home - opened;
       // The host sends no headers, and the game needs none: it runs on the page's own thread, with no worker.
@@ -85,7 +88,8 @@ for (const device of devices) {
         ` at ${device.scale}x: first picture ${firstPicture} ms, ready for the first tap ${firstTap} ms,` +
         ` home screen ${homeScreen} ms (with the first tap) with ${dataAtHome.arrived} of ${total} later files there,` +
         ` the rest ${restAfterHouse} ms after the house came, longest wait for a file ${longestWait} ms,` +
-        ` ${homeRate} frames/s at home, ${houseRate} in the house, the game's memory ${memoryAtHome} MiB at home and` +
+        ` ${homeRate} frames/s at home, ${houseRate} in the house, the game's memory ${memoryAtStart} MiB at the start,` +
+        ` ${memoryAtHome} MiB at home and` +
         ` ${memoryInTheHouse} MiB in the house, peak page memory ${await peakPageMemory()} MiB\n`);
       const kept = await saved(page);
       assert.match(String(kept.coins), /^\d+$/);
