@@ -121,6 +121,13 @@ constexpr std::array<ItemInfo, item_count> catalog{{
     {"Swimming Pool", s_item_swimming_pool, 3000, 17, 11000, fun, 1, permanent},
 }};
 
+constexpr bool every_item_has_a_row() {
+  for (const ItemInfo& row : catalog)
+    if (row.name.empty()) return false;
+  return true;
+}
+static_assert(every_item_has_a_row(), "the catalog has a row for every item");
+
 struct TabInfo {
   std::string_view key;
   std::string_view title;

@@ -7,24 +7,24 @@ here=$(dirname "$0")
 . "$here/../../tools/virtual-screen.sh"
 . "$here/house.sh"
 
-start_screen 960x540
 if [ -n "${WINE:-}" ]; then
-  unset SDL_VIDEODRIVER SDL_AUDIODRIVER
-  export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" WINEPREFIX="$scratch/wine" USER=pemma
-  # Wine's server and services start first, apart from this script's output, which they would otherwise hold open.
-  mkdir -p "$WINEPREFIX"
-  wineserver --persistent </dev/null >/dev/null 2>&1
-  at_exit='wineserver --kill 2>/dev/null || :'
-  "$WINE" wineboot --init </dev/null >/dev/null 2>&1
+  . "$here/wine-prefix.sh"
+  start_wine pemma 960x540
   save=$WINEPREFIX/drive_c/users/pemma/AppData/Roaming/pemma-zindle/pmzl.ini
-  launch() { exec "$WINE" "$1"; }
-  # Wine's boxes take no keys sent to them: their button is clicked, in the middle of their foot.
-  close_box() {
-    eval "$(xdotool getwindowgeometry --shell "$box")"
+  launch() { exec "$wine" "$1"; }
+  # Wine's boxes take no keys sent to them: their button is clicked, in the middle of their foot, until the box has
+  # gone. On a busy machine a box is shown a while before its button takes a click.
+  click_box() {
+    is_closed && return
+    geometry=$(xdotool getwindowgeometry --shell "$box" 2>/dev/null) || return 1
+    eval "$geometry"
     xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT - 18)) click 1
-    await "the box was closed" is_closed
+    sleep 1
+    is_closed
   }
+  close_box() { await "the box was closed" click_box; }
 else
+  start_screen 960x540
   save=$XDG_DATA_HOME/pemma-zindle/pmzl.ini
   launch() { exec "$1"; }
 fi

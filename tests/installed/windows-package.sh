@@ -8,7 +8,7 @@ set -eu
 build=$1
 source=$(cd "$(dirname "$0")/../.." && pwd)
 . "$source/tools/virtual-screen.sh"
-wine=${WINE:-/usr/lib/wine/wine64}
+. "$source/tests/installed/wine-prefix.sh"
 resources() { x86_64-w64-mingw32-windres -i "$1" -O rc; }
 
 # A publisher's certificate for code signing, and a timestamp authority on this machine, of the kind a test can make.
@@ -94,11 +94,8 @@ for entry in 0 1 2 3 4 5; do
     fail "the icon's $size-pixel image is not the $size-pixel drawing"
 done
 
-export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" WINEPREFIX="$scratch/wine"
-mkdir -p "$WINEPREFIX"
-wineserver --persistent </dev/null >/dev/null 2>&1
-at_exit="kill $authority 2>/dev/null; wineserver --kill 2>/dev/null || :"
-"$wine" wineboot --init </dev/null >/dev/null 2>&1
+# Installed silently, by whoever runs the test, on no screen of its own.
+start_wine "${USER:-$(id -un)}"
 "$wine" "$installer" /S
 folder=$(echo "$WINEPREFIX"/drive_c/users/*/AppData/Local/Programs/Pemma\ Zindle)
 [ -d "$folder" ] || fail "the installer put the game nowhere"
@@ -123,9 +120,13 @@ done
 # What Installed apps shows: the name, maker, version and icon, the size, near what the folder holds, and where to read
 # about the game and get help.
 key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\io.pemma.Zindle'
+# The entry is read once: on a busy machine wine now and then cannot start a program at all, so a failed reading is made
+# once more.
+registered=$scratch/uninstall-entry
+"$wine" reg query "$key" >"$registered" 2>&1 || "$wine" reg query "$key" >"$registered" 2>&1 ||
+  fail "the uninstall entry cannot be read: $(cat "$registered")"
 value() {
-  "$wine" reg query "$key" /v "$1" 2>/dev/null | tr -d '\r' |
-    awk -v name="$1" '$1 == name { sub(/^[ \t]*[^ \t]+[ \t]+[^ \t]+[ \t]+/, ""); print }'
+  tr -d '\r' <"$registered" | awk -v name="$1" '$1 == name { sub(/^[ \t]*[^ \t]+[ \t]+[^ \t]+[ \t]+/, ""); print }'
 }
 estimate=$(($(value EstimatedSize)))
 actual=$(du -sk "$folder" | cut -f1)

@@ -7,7 +7,7 @@ set -eu
 here=$(dirname "$0")
 . "$here/../../tools/virtual-screen.sh"
 . "$here/wine-prefix.sh"
-start_wine 1024x768
+start_wine Zoë 1024x768
 cpack -B "$scratch/package" --config "$1/CPackConfig.cmake" >/dev/null
 
 profile=$WINEPREFIX/drive_c/users/Zoë

@@ -9,7 +9,7 @@ here=$(dirname "$0")
 . "$here/house.sh"
 
 . "$here/wine-prefix.sh"
-start_wine 960x540
+start_wine Zoë 960x540
 
 cpack -B "$scratch/package" --config "$1/CPackConfig.cmake" >/dev/null
 "$wine" "$scratch"/package/pemma-zindle-*-windows-x64.exe /S

@@ -15,28 +15,32 @@ let site;
 before(async () => { site = await openSite(); });
 after(() => site.close());
 
-async function freshProfile() {
-  return mkdtemp(join(tmpdir(), "pemma-site-"));
+/**
+ * A browser of its own, on a fresh profile, for one test: closed and its profile removed when the test ends, whatever
+ * it found, so that a test that fails leaves no browser behind to hold the run open.
+ */
+async function browserFor(t) {
+  const profile = await mkdtemp(join(tmpdir(), "pemma-site-"));
+  const context = await launch(profile, device);
+  t.after(async () => {
+    await context.close().catch(() => {});
+    await rm(profile, { recursive: true, force: true, maxRetries: 5 });
+  });
+  return { profile, context };
 }
 
 /**
  * Runs `body` on the page of a browser of its own, after `key` in the game's database was given the value that
  * `value` makes in the page (see putRecord) and the page reloaded.
  */
-async function withStoredRecord(key, value, body) {
-  const profile = await freshProfile();
-  const context = await launch(profile, device);
-  try {
-    const page = context.pages()[0] || await context.newPage();
-    await page.goto(site.address);
-    await ready(page);
-    await putRecord(page, key, value);
-    await page.reload();
-    await body(page);
-  } finally {
-    await context.close();
-    await rm(profile, { recursive: true, force: true, maxRetries: 5 });
-  }
+async function withStoredRecord(t, key, value, body) {
+  const { context } = await browserFor(t);
+  const page = context.pages()[0] || await context.newPage();
+  await page.goto(site.address);
+  await ready(page);
+  await putRecord(page, key, value);
+  await page.reload();
+  await body(page);
 }
 
 const ready = (page) => page.waitForFunction(() => window.pemmaReady === true, null, { timeout: 180_000 });
@@ -119,9 +123,8 @@ describe("two tabs of the game", () => {
     { name: "with the browser's locks", prepare: () => {} },
     { name: "where the browser has no locks", prepare: () => { delete Navigator.prototype.locks; } },
   ]) {
-    test(`${name}, never write one save together: the second asks, and takes over when told to`, async () => {
-      const profile = await freshProfile();
-      const context = await launch(profile, device);
+    test(`${name}, never write one save together: the second asks, and takes over when told to`, async (t) => {
+      const { context } = await browserFor(t);
       await context.addInitScript(prepare);
       const first = await withSave(context, 300);
       await start(first, device, `tabs-first-${name.split(" ").pop()}`);
@@ -149,14 +152,43 @@ describe("two tabs of the game", () => {
       assert.equal(now.coins, launched.coins);
       await waitFrames(second, 60);
       assert.equal((await state(first)).frames, stoppedAt);
-      await context.close();
-      await rm(profile, { recursive: true, force: true, maxRetries: 5 });
     });
   }
 
-  test("a tab whose page died leaves the save to the next one, with no question", async () => {
-    const profile = await freshProfile();
-    const context = await launch(profile, device);
+  test("a tab frozen in the background writes nothing once another took over, and stops as it wakes", async (t) => {
+    const { context } = await browserFor(t);
+    const first = await withSave(context, 300);
+    await start(first, device, "tabs-frozen-first");
+    const launched = await saved(first);
+    // As a tablet freezes a tab out of sight: none of its code runs, so it hears nothing of the second until it wakes.
+    const freeze = async (page, state) => (await context.newCDPSession(page)).send("Page.setWebLifecycleState",
+      { state });
+    await freeze(first, "frozen");
+    const second = await context.newPage();
+    await second.goto(site.address);
+    await parentScreen(second, "elsewhere");
+    await second.locator("#failure-action").tap();
+    await start(second, device, "tabs-frozen-second", { gift: false });
+    assert.equal(Number((await saved(second)).launches), Number(launched.launches) + 1);
+
+    // The second is frozen in its turn, so that whatever reaches the save now comes from the first, which wakes. Its
+    // whole state, stored as it would store it, counts one launch fewer.
+    await freeze(second, "frozen");
+    const reader = await context.newPage();
+    await reader.goto(`${site.address}icon.svg`);
+    await freeze(first, "active");
+    await parentScreen(first, "taken");
+    const stoppedAt = (await state(first)).frames;
+    await reader.waitForTimeout(1000);
+    assert.equal(Number((await saved(reader)).launches), Number(launched.launches) + 1, "the woken tab wrote");
+    assert.equal((await state(first)).frames, stoppedAt);
+    await freeze(second, "active");
+    await waitFrames(second, 30);
+    assert.equal(await screenShown(second), false);
+  });
+
+  test("a tab whose page died leaves the save to the next one, with no question", async (t) => {
+    const { context } = await browserFor(t);
     const first = await withSave(context, 300);
     await start(first, device, "tabs-crashed-first");
     // The page's process ends at once; the browser gives no answer for it.
@@ -167,8 +199,6 @@ describe("two tabs of the game", () => {
     await next.goto(site.address);
     await start(next, device, "tabs-after-crash", { gift: false });
     assert.equal(Number((await saved(next)).launches), 2);
-    await context.close();
-    await rm(profile, { recursive: true, force: true, maxRetries: 5 });
   });
 });
 
@@ -207,9 +237,8 @@ describe("a page put out of sight", () => {
     freeze: () => document.dispatchEvent(new Event("freeze")),
   };
 
-  test("stores what she sees as it is left, frozen or hidden, and a kill right after loses none of it", async () => {
-    const profile = await freshProfile();
-    const context = await launch(profile, device);
+  test("stores what she sees as it is left, frozen or hidden, and a kill right after loses none of it", async (t) => {
+    const { profile, context } = await browserFor(t);
     const page = await withSave(context, 300);
     await start(page, device, "hidden");
     for (const name of ["pagehide", "freeze", "visibilitychange"]) {
@@ -224,13 +253,15 @@ describe("a page put out of sight", () => {
       await kill(profile);
       await context.close().catch(() => {});
       const again = await launch(profile, device);
-      const back = again.pages()[0] || await again.newPage();
-      await back.goto(site.address);
-      await ready(back);
-      assert.notEqual(await saveText(back), before, "nothing was stored as the page was hidden");
-      await again.close();
+      try {
+        const back = again.pages()[0] || await again.newPage();
+        await back.goto(site.address);
+        await ready(back);
+        assert.notEqual(await saveText(back), before, "nothing was stored as the page was hidden");
+      } finally {
+        await again.close();
+      }
     }
-    await rm(profile, { recursive: true, force: true, maxRetries: 5 });
   });
 });
 
@@ -243,9 +274,8 @@ describe("a save that cannot be read", () => {
     { name: "null", value: "null", kind: "null" },
   ];
   for (const { name, value, kind } of cases) {
-    test(`stored as ${name} is kept as a copy, said once, and can be put back`, async () => {
-      const profile = await freshProfile();
-      const context = await launch(profile, device);
+    test(`stored as ${name} is kept as a copy, said once, and can be put back`, async (t) => {
+      const { context } = await browserFor(t);
       const page = context.pages()[0] || await context.newPage();
       await page.goto(site.address);
       await ready(page);
@@ -272,14 +302,12 @@ describe("a save that cannot be read", () => {
       assert.equal(await screenShown(page), false);
       assert.deepEqual((await records(page)).map((record) => record.key).filter((key) => key.includes("damaged")),
         ["pmzl.ini.damaged-1"]);
-      await context.close();
-      await rm(profile, { recursive: true, force: true, maxRetries: 5 });
     });
   }
 
-  test("put back, a copy whose text is whole becomes her save again", async () => {
+  test("put back, a copy whose text is whole becomes her save again", async (t) => {
     const save = JSON.stringify(await playerPastTheTutorial(555, 4));
-    await withStoredRecord("pmzl.ini", save, async (page) => {
+    await withStoredRecord(t, "pmzl.ini", save, async (page) => {
       await ready(page);
       await page.touchscreen.tap(device.viewport.width / 2, device.viewport.height / 2);
       await parentScreen(page, "damaged");
@@ -291,8 +319,8 @@ describe("a save that cannot be read", () => {
     });
   });
 
-  test("far too large says what to do, and starts a new game when told, the old one kept aside", () =>
-    withStoredRecord("pmzl.ini", "new Uint8Array(3 << 20).fill(65)", async (page) => {
+  test("far too large says what to do, and starts a new game when told, the old one kept aside", (t) =>
+    withStoredRecord(t, "pmzl.ini", "new Uint8Array(3 << 20).fill(65)", async (page) => {
       await ready(page);
       await page.touchscreen.tap(device.viewport.width / 2, device.viewport.height / 2);
       const told = await parentScreen(page, "unreadable");
@@ -310,17 +338,16 @@ describe("a save that cannot be read", () => {
       assert.ok(keys.includes("pmzl.ini") && keys.includes("pmzl.ini.damaged-1"), keys.join(" "));
     }));
 
-  test("a stray record whose key is a path is left alone, and the game starts", () =>
-    withStoredRecord("saves/pmzl.ini", "new Uint8Array([1, 2, 3])", async (page) => {
+  test("a stray record whose key is a path is left alone, and the game starts", (t) =>
+    withStoredRecord(t, "saves/pmzl.ini", "new Uint8Array([1, 2, 3])", async (page) => {
       await start(page, device, "stray-record");
       assert.ok((await records(page)).some((record) => record.key === "saves/pmzl.ini"));
     }));
 });
 
 describe("where storing fails", () => {
-  test("each time storing starts to fail after it worked, the parent is told again", async () => {
-    const profile = await freshProfile();
-    const context = await launch(profile, device);
+  test("each time storing starts to fail after it worked, the parent is told again", async (t) => {
+    const { context } = await browserFor(t);
     const page = await withSave(context, 300);
     await start(page, device, "full-twice");
     // As the browser does when the origin's quota is spent: each transaction that writes is aborted.
@@ -348,13 +375,10 @@ describe("where storing fails", () => {
       await waitFrames(page, 10);
       assert.equal(await screenShown(page), false, `time ${time}`);
     }
-    await context.close();
-    await rm(profile, { recursive: true, force: true, maxRetries: 5 });
   });
 
-  test("a browser that will keep nothing, as in a private window, is said at the start", async () => {
-    const profile = await freshProfile();
-    const context = await launch(profile, device);
+  test("a browser that will keep nothing, as in a private window, is said at the start", async (t) => {
+    const { context } = await browserFor(t);
     await context.addInitScript(() => {
       navigator.storage.estimate = async () => ({ quota: 5 * 1024 * 1024, usage: 0 });
     });
@@ -362,14 +386,11 @@ describe("where storing fails", () => {
     await page.goto(site.address);
     const told = await parentScreen(page, "refused");
     assert.equal(told.playOn, true);
-    await context.close();
-    await rm(profile, { recursive: true, force: true, maxRetries: 5 });
   });
 
   test("the site's data cleared while she plays: the database is made again with her whole state, and it is said",
-    async () => {
-      const profile = await freshProfile();
-      const context = await launch(profile, device);
+    async (t) => {
+      const { context } = await browserFor(t);
       const page = await withSave(context, 300);
       await start(page, device, "cleared");
       const before = await saved(page);
@@ -387,7 +408,5 @@ describe("where storing fails", () => {
       await page.evaluate(() => window.Module._pemma_store_all());
       await waitFrames(page, 10);
       assert.equal((await records(page)).some((record) => record.key === "pmzl.ini"), true);
-      await context.close();
-      await rm(profile, { recursive: true, force: true, maxRetries: 5 });
     });
 });

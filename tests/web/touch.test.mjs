@@ -2,7 +2,7 @@
 // are the game's, not the browser's (no zoom, menu, selection, scroll or reload), and five fingers at once still tap.
 import assert from "node:assert/strict";
 import { test } from "node:test";
-import { devices, launch, shot, siteAndProfile, start, untilRoom, waitFrames } from "./site.mjs";
+import { devices, launch, onPage, shot, siteAndProfile, start, untilRoom, waitFrames } from "./site.mjs";
 
 const device = devices[0];
 const shared = siteAndProfile();
@@ -80,9 +80,7 @@ test("the browser takes no gesture from the fingers, and five fingers at once ta
     { origin: 0, frames: 0, taken: { cancelled: 0, menus: 0 }, zoom: 1, scrolled: [0, 0, 0, 0], selected: "" });
 
   // The first finger on the play button and four more beside it, all at once, as a small hand lands.
-  const scale = Math.min(width / device.layout.width, height / 1080);
-  const [x, y] = device.layout.play.map((at, axis) => [(width - device.layout.width * scale) / 2,
-    (height - 1080 * scale) / 2][axis] + at * scale);
+  const [x, y] = await onPage(page, device, device.layout.play);
   await hand.press([[x, y], [x - 60, y - 80], [x - 20, y - 100], [x + 20, y - 100], [x + 60, y - 80]]);
   await pause(100);
   await hand.lift();

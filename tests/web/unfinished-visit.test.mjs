@@ -32,8 +32,9 @@ describe("offline after a first visit that ended early", () => {
     }
   }
 
-  test("the map, whose files never came, says it needs the network once, and she goes back to the story", async () => {
+  test("the map, whose files never came, says it needs the network once, and she goes back to the story", async (t) => {
     const first = await launch(profile, device);
+    t.after(() => first.close().catch(() => {}));
     const page = first.pages()[0] || await first.newPage();
     await page.goto(site.address);
     await start(page, device, "unfinished");
@@ -41,6 +42,8 @@ describe("offline after a first visit that ended early", () => {
     site.close();
 
     const offline = await launch(profile, device);
+    // Closed whatever the test found, so that a failure leaves no browser behind to hold the run open.
+    t.after(() => offline.close().catch(() => {}));
     await offline.setOffline(true);
     const again = offline.pages()[0] || await offline.newPage();
     await again.goto(site.address);

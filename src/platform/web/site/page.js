@@ -84,9 +84,8 @@
       picture: "box",
       title: "Her saved game is there, but it cannot be read",
       text: (name) => `It is far too large to be a save of this game, so it has been left exactly as it is. To ` +
-        "start a new game instead, tap \"Start a new game\": the old save is kept beside the new one, in this " +
-        `browser's storage for this site, under the name ${name}.damaged-1 or the next free number, and can be ` +
-        "put back.",
+        "start a new game instead, tap \"Start a new game\": the old save is kept beside the new one, untouched, in " +
+        `this browser's storage for this site, under the name ${name}.damaged-1 or the next free number.`,
       action: "Start a new game",
     },
     start: {
@@ -101,7 +100,8 @@
   function keptWhere(copy) {
     return `The saved game, as it was, is kept untouched under the name ${copy}, in this browser's storage for ` +
       "this site. To put it back in the place of the game played now, tap \"Put it back\": the game starts again " +
-      "from it. If it is found damaged again, it is kept again and this screen comes back.";
+      "from it. This is said only this once, unless what was put back is found damaged too: then it is kept and " +
+      "said again.";
   }
 
   const pictures = {

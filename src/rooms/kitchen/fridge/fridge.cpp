@@ -25,7 +25,8 @@
 namespace pemma {
 namespace {
 
-// What stands in front of what, from back to front. A second bottle stands just in front of the first.
+// What stands in front of what, from back to front. A second bottle stands just in front of the first. The things
+// are made in this order, and the plays and tests name them by their place in it (`o_fridge_food 16`).
 constexpr std::array stacking{Item::cold_sauce,    Item::ketchup_mustard,
                               Item::watermelon,    Item::orange,
                               Item::pineapple,     Item::pear,
