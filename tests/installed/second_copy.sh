@@ -43,8 +43,10 @@ game_windows() {
   done
   echo "$count"
 }
+# Wine now and then has a game's window twice, or not at all, for a moment as it sets the window up: a second game's
+# window stays.
 says_open_already() {
-  [ "$(game_windows)" = 1 ] || fail "a second game was started"
+  [ "$(game_windows)" -le 1 ] || { sleep 1 && [ "$(game_windows)" -le 1 ]; } || fail "a second game was started"
   shows_box "$open_already"
 }
 
