@@ -81,9 +81,16 @@ function(add_web_site target)
     VERBATIM)
 
   file(GLOB pages CONFIGURE_DEPENDS ${site_sources}/*)
+  # The files that the build makes beside the page, named for the gathering, which removes any other.
+  set(made ${target}.js ${target}.wasm ${target}.data)
+  foreach(icon_file IN LISTS icons)
+    get_filename_component(icon_name ${icon_file} NAME)
+    list(APPEND made ${icon_name})
+  endforeach()
+  string(JOIN "," made ${made})
   add_custom_command(
     OUTPUT ${CMAKE_BINARY_DIR}/site.stamp
-    COMMAND ${CMAKE_COMMAND} -DSOURCES=${site_sources} -DSITE=${PEMMA_SITE}
+    COMMAND ${CMAKE_COMMAND} -DSOURCES=${site_sources} -DSITE=${PEMMA_SITE} -DMADE=${made}
             -P ${PROJECT_SOURCE_DIR}/cmake/web_site.cmake
     COMMAND ${CMAKE_COMMAND} -E touch ${CMAKE_BINARY_DIR}/site.stamp
     DEPENDS ${target} ${icons} ${pages} ${PROJECT_SOURCE_DIR}/cmake/web_site.cmake

@@ -1,5 +1,16 @@
 # Puts the page beside the game in SITE, and gives the service worker the list of files to keep at once and a version
-# that changes with any file of the site: cmake -DSOURCES=... -DSITE=... -P web_site.cmake
+# that changes with any file of the site. MADE names, between commas, the files that the build made there beside the
+# page and its data/ folder: cmake -DSOURCES=... -DSITE=... -DMADE=... -P web_site.cmake
+
+# The site holds what this build makes and nothing more: a file that an older build left there, such as the worker of
+# a game that ran on threads, would be served, listed below and kept in every player's browser.
+string(REPLACE "," ";" made "${MADE}")
+file(GLOB page_names RELATIVE ${SOURCES} ${SOURCES}/*)
+file(GLOB present LIST_DIRECTORIES true RELATIVE ${SITE} ${SITE}/*)
+list(REMOVE_ITEM present ${made} ${page_names} data)
+foreach(name IN LISTS present)
+  file(REMOVE_RECURSE ${SITE}/${name})
+endforeach()
 
 file(GLOB pages ${SOURCES}/*)
 list(FILTER pages EXCLUDE REGEX "/service-worker\\.js$")

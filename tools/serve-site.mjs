@@ -33,7 +33,8 @@ function pathOf(target) {
 
 /**
  * Starts serving; resolves to the server once it listens on 127.0.0.1 at this port (0: any free one). `before`, given
- * a file's path, may answer with a promise that holds its answer back, as a slow network does.
+ * a file's path, may answer with a promise that holds its answer back, as a slow network does; if the promise fails,
+ * the request goes unanswered and its connection is cut, as by a network that is gone.
  */
 export function serve(folder, port = 8000, before = () => undefined) {
   const root = resolve(folder);
@@ -43,7 +44,12 @@ export function serve(folder, port = 8000, before = () => undefined) {
       response.writeHead(400).end();
       return;
     }
-    await before(path);
+    try {
+      await before(path);
+    } catch {
+      request.socket.destroy();
+      return;
+    }
     const file = resolve(join(root, path.endsWith("/") ? `${path}index.html` : path));
     const inside = file === root || file.startsWith(root + sep);
     const found = inside && (await stat(file).catch(() => null));

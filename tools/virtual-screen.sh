@@ -3,9 +3,11 @@
 scratch=$(mktemp -d)
 # Xvfb waits for its screen's file to be written, so that file is kept off the disk.
 screen=$(mktemp -d -p /dev/shm)
-# A script may set at_exit to a command of its own, which runs first.
+# A script may set at_exit to a command of its own, which runs first. The game's own children go first: SDL shows a
+# message box from a child of the game, which, left behind, would hold the script's output open for ever.
 server= game= at_exit=:
-trap 'eval "$at_exit"; kill -KILL $game 2>/dev/null || :; kill $server 2>/dev/null || :; wait; rm -rf "$scratch" "$screen"' EXIT
+trap 'eval "$at_exit"; [ -z "$game" ] || pkill -KILL -P "$game" 2>/dev/null || :; kill -KILL $game 2>/dev/null || :
+  kill $server 2>/dev/null || :; wait; rm -rf "$scratch" "$screen"' EXIT
 trap 'exit 1' HUP INT TERM
 
 fail() {

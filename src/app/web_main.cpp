@@ -117,9 +117,10 @@ struct WebGame {
 
 std::unique_ptr<WebGame> web;
 
+/// As the page's picture of the turning tablet, which a square window shows too, so that no game runs under it.
 bool is_upright() {
   const engine::PixelSize size = platform::browser::window_pixels();
-  return size.height > size.width;
+  return size.height >= size.width;
 }
 
 EM_BOOL next_frame(double time_ms, void* /*user*/) {

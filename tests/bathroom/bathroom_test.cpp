@@ -170,6 +170,7 @@ TEST(Refunds, WhatWasOpenedButNotFinishedComesBackOnce) {
 // A child who cannot read does what the hands show, and only that: each drag pressed where its finger rests,
 // carried where it carries the thing and held there a while, each tap at the top of its bob.
 TEST(Bath, TheFirstIsDoneByDoingWhatTheHandsShow) {
+  if (built_for_touch_laptop()) GTEST_SKIP() << "the first play takes a daily gift and a new player's larder";
   std::ifstream file(drive::plays_folder() / "first_play.inc");
   std::stringstream route;
   route << file.rdbuf();

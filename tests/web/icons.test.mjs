@@ -13,11 +13,12 @@ const released = new Promise((done) => { release = done; });
 const shared = siteAndProfile((path) => (path.endsWith(".data") ? released : undefined));
 
 /**
- * The mean difference, in steps of 255, between two pictures drawn on squares of `size` pixels, over the pixels where
- * `inside(x, y)` holds and the desktop icon is opaque. `place` says where on its square each picture is drawn, as
- * [left, top, width] in parts of the square.
+ * How two pictures drawn on squares of `size` pixels differ, over the pixels where the desktop icon is opaque (and
+ * within `circle`, a radius in parts of the side, where one is given): the mean difference in steps of 255, and the
+ * share of those pixels that differ by more than a blur can, as where a part of the picture is out of place. `place`
+ * says where on its square each picture is drawn, as [left, top, width] in parts of the square.
  */
-function difference({ icon, desktop, size, iconPlace = [0, 0, 1], desktopPlace = [0, 0, 1], circle = 0 }) {
+function difference({ icon, desktop, size, iconPlace = [0, 0, 1], desktopPlace = [0, 0, 1], circle = 0, farApart }) {
   const pixels = async (source, [left, top, width]) => {
     const picture = new Image();
     picture.src = source;
@@ -31,24 +32,32 @@ function difference({ icon, desktop, size, iconPlace = [0, 0, 1], desktopPlace =
   return Promise.all([pixels(icon, iconPlace), pixels(desktop, desktopPlace)]).then(([a, b]) => {
     let sum = 0;
     let count = 0;
+    let far = 0;
     for (let y = 0; y < size; ++y) {
       for (let x = 0; x < size; ++x) {
         const at = 4 * (y * size + x);
         if (b[at + 3] < 255) continue;
         if (circle && Math.hypot(x + 0.5 - size / 2, y + 0.5 - size / 2) > circle * size) continue;
-        for (let channel = 0; channel < 4; ++channel) sum += Math.abs(a[at + channel] - b[at + channel]);
+        let here = 0;
+        for (let channel = 0; channel < 4; ++channel) here += Math.abs(a[at + channel] - b[at + channel]);
+        sum += here;
         count += 4;
+        if (here > 4 * farApart) ++far;
       }
     }
-    return { mean: sum / count, count: count / 4, corner: a[3] };
+    return { mean: sum / count, count: count / 4, corner: a[3], far: far / (count / 4) };
   });
 }
 
 const dataUrl = async (file, type = "image/png") =>
   `data:${type};base64,${(await readFile(file)).toString("base64")}`;
 
-// Scaling blurs edges by a step or two; a picture out of place differs by tens.
+// Scaling blurs edges by a step or two; a picture out of place differs by tens. A tile whose border alone is out of
+// place (cut off at two sides) differs little on the mean, but there by far more than a blur can, which no more than a
+// few pixels in a thousand of a whole icon do.
 const sameWithinBlur = 6;
+const farApart = 48;
+const fewFarApart = 0.005;
 
 test("each icon of the site is the desktop icon's picture, and the loading screen shows it", async () => {
   const context = await launch(shared.profile, devices[0]);
@@ -56,18 +65,19 @@ test("each icon of the site is the desktop icon's picture, and the loading scree
   await page.goto(shared.site.address);
   const desktop = await dataUrl(join(desktopIcons, "256.png"));
   const compare = (options) => page.evaluate(difference.toString().replace(/^function difference/, "(function") +
-    `)(${JSON.stringify({ desktop, ...options })})`);
+    `)(${JSON.stringify({ desktop, farApart, ...options })})`);
 
   const cases = [
     { icon: "icon-180.png", size: 180 },
     { icon: "icon-192.png", size: 192 },
-    { icon: "icon-512.png", size: 256 },
+    { icon: "icon-512.png", size: 512 },
     { icon: "icon.svg", size: 256 },
   ];
   for (const { icon, size } of cases) {
-    const { mean, count } = await compare({ icon, size });
+    const { mean, count, far } = await compare({ icon, size });
     assert.ok(count > 0.8 * size * size, `${icon}: the desktop icon is opaque over only ${count} pixels`);
     assert.ok(mean < sameWithinBlur, `${icon} differs from the desktop icon by ${mean.toFixed(1)} on the mean`);
+    assert.ok(far < fewFarApart, `${(100 * far).toFixed(1)} % of ${icon} is far from the desktop icon`);
   }
 
   // The maskable icon is the same picture at 80 %, on sky to its edges, so that a launcher's mask of any shape cuts

@@ -6,14 +6,20 @@ import assert from "node:assert/strict";
 import { appendFile, mkdtemp, readdir, readFile, rm } from "node:fs/promises";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
-import { after, before, describe, test } from "node:test";
+import { after, before, beforeEach, describe, test } from "node:test";
 import {
   allData, data, devices, intoTheHouse, keptData, launch, openSite, playerPastTheTutorial, putSave, saved, shot, shots,
   start, state, tap, waitFrames,
 } from "./site.mjs";
 
+// While the host is away, every request to it is cut off unanswered, the service worker's own as well: the browser's
+// offline switch leaves those alone.
+let hostAway = false;
 let site;
-before(async () => { site = await openSite(); });
+before(async () => {
+  site = await openSite(() => (hostAway ? Promise.reject(new Error("no network")) : undefined));
+});
+beforeEach(() => { hostAway = false; });
 after(() => site.close());
 
 /** The most memory that any of the browser's page processes has held, in MiB. */
@@ -57,6 +63,9 @@ for (const device of devices) {
       const firstPicture = Date.now() - opened;
       await page.waitForFunction(() => window.pemmaReady === true, null, { timeout: 180_000 });
       const firstTap = Date.now() - opened;
+      // Small, where a tablet's browser may refuse a large reservation: it grows only as the rooms need it.
+      const memoryAtStart = await gameMemory(page);
+      assert.ok(memoryAtStart <= 32, `the game's memory starts at ${memoryAtStart} MiB`);
       const { home, dataAtHome } = await start(page, device, "first");
       const homeScreen = home - opened;
       // The host sends no headers, and the game needs none: it runs on the page's own thread, with no worker.
@@ -79,7 +88,8 @@ for (const device of devices) {
         ` at ${device.scale}x: first picture ${firstPicture} ms, ready for the first tap ${firstTap} ms,` +
         ` home screen ${homeScreen} ms (with the first tap) with ${dataAtHome.arrived} of ${total} later files there,` +
         ` the rest ${restAfterHouse} ms after the house came, longest wait for a file ${longestWait} ms,` +
-        ` ${homeRate} frames/s at home, ${houseRate} in the house, the game's memory ${memoryAtHome} MiB at home and` +
+        ` ${homeRate} frames/s at home, ${houseRate} in the house, the game's memory ${memoryAtStart} MiB at the start,` +
+        ` ${memoryAtHome} MiB at home and` +
         ` ${memoryInTheHouse} MiB in the house, peak page memory ${await peakPageMemory()} MiB\n`);
       const kept = await saved(page);
       assert.match(String(kept.coins), /^\d+$/);
@@ -107,6 +117,7 @@ for (const device of devices) {
       // A second visit with no network plays from what the service worker kept.
       const offline = await launch(profile, device);
       await offline.setOffline(true);
+      hostAway = true;
       const page3 = offline.pages()[0] || await offline.newPage();
       await page3.goto(site.address);
       const back = await resumes(page3, "offline", "2");

@@ -32,5 +32,13 @@ test("upright, the picture of the turning tablet covers the paused game; level a
   await waitFrames(page, 60);
   assert.equal((await state(page)).room, upright.room);
   await shot(page, device, "level-again");
+
+  // A square window counts as upright, for the picture and for the game alike.
+  await page.setViewportSize({ width: height, height });
+  await turn.waitFor({ state: "visible" });
+  await page.waitForTimeout(1000);
+  const square = await state(page);
+  await page.waitForTimeout(3000);
+  assert.deepEqual(await state(page), square, "the game ran under the picture in a square window");
   await context.close();
 });

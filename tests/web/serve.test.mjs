@@ -17,6 +17,7 @@ before(async () => {
 });
 after(async () => {
   server.close();
+  server.closeAllConnections();
   await rm(folder, { recursive: true, force: true });
 });
 
@@ -30,7 +31,8 @@ const status = (target) => new Promise((done, failed) => {
   asking.end();
 });
 
-test("a request the server cannot read gets 400, and the next one is served", async () => {
+// A server that dies on a request leaves it unanswered: the test fails in time rather than waits for ever.
+test("a request the server cannot read gets 400, and the next one is served", { timeout: 30_000 }, async () => {
   const cases = [
     ["//", 400], ["//index.html", 400], ["//127.0.0.1/index.html", 400], ["/%E0%A4%A", 400], ["/", 200],
     ["/index.html", 200], ["/missing.html", 404], ["/../index.html", 200], ["/%2e%2e/%2e%2e/etc/passwd", 404],
