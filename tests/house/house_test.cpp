@@ -290,32 +290,26 @@ bool lies_on(const Game& game, const Instance& thing, Point point) {
       .contains(point);
 }
 
-// The tutorial's list of toys: a child who cannot read is shown the doll's Use button, over the list, and the box's
-// hand waits for the list to close. Closed without a toy, it points at the box again.
+/// The tutorial's bedroom step, with the toys list opened from the box that the step's hand points at.
+void open_tutorials_toy_list(Player& player) {
+  stand_aside(player);
+  Record& record = player.record();
+  record._tutorial_gave_energy = record._tutorial_toy = false;
+  record._tutorial_request_toy = true;
+  sc_create_gui_tutorial(player.game(), player.game().at_design(548, 785));  // as the step points
+  player.run("tap o_bedroom_toys\nwait 60");
+}
+
+// A child who cannot read is shown the doll's Use button, and the box's hand waits for the list to close. Closed
+// without a toy, the list gives the box its hand back.
 TEST(Bedroom, TheTutorialsToyListPointsAtTheDollAndClosedUnusedBackAtTheBox) {
-  const auto open_list = [](Player& player) {
-    stand_aside(player);
-    Record& record = player.record();
-    record._tutorial_gave_energy = record._tutorial_toy = false;
-    record._tutorial_request_toy = true;
-    sc_create_gui_tutorial(player.game(), player.game().at_design(548, 785));  // as the step points
-    player.run("tap o_bedroom_toys\nwait 60");
-  };
   Player player(Room::bedroom);
   const Game& game = player.game();
-  open_list(player);
+  open_tutorials_toy_list(player);
   const Instance& use = *drive::instances_named(game, "o_gui_toys_button").front();
   const auto fingers = finger_paths(game);
   ASSERT_EQ(fingers.size(), 1U) << "the box's hand is not shown under the list";
   EXPECT_TRUE(lies_on(game, use, fingers[0].rest) && lies_on(game, use, fingers[0].far_end));
-
-  // The same frame with the hand unseen: it is drawn over the list, which would hide it otherwise.
-  Player unseen(Room::bedroom);
-  open_list(unseen);
-  unseen.record().gui_hand.alpha = 0;
-  unseen.wait(1);
-  player.wait(1);
-  EXPECT_FALSE(player.screenshot() == unseen.screenshot());
 
   player.run("drag o_gui_toys_handle to wide 1287 600\nwait 30");
   EXPECT_THAT(finger_paths(game), testing::IsEmpty()) << "the doll has been scrolled out of sight";
@@ -328,6 +322,18 @@ TEST(Bedroom, TheTutorialsToyListPointsAtTheDollAndClosedUnusedBackAtTheBox) {
   player.run("tap hand\nwait 60\ntap hand\nuntil no o_gui_panel_external");
   EXPECT_EQ(child_of(player).state, pemma_state_sad);
   EXPECT_FALSE(player.record().show_gui_hand);
+}
+
+// The same frame with the hand unseen differs: it is drawn over the list, which would hide it otherwise.
+TEST(Bedroom, TheTutorialsToyListShowsItsHandOverItself) {
+  Player player(Room::bedroom);
+  Player unseen(Room::bedroom);
+  open_tutorials_toy_list(player);
+  open_tutorials_toy_list(unseen);
+  unseen.record().gui_hand.alpha = 0;
+  unseen.wait(1);
+  player.wait(1);
+  EXPECT_FALSE(player.screenshot() == unseen.screenshot());
 }
 
 TEST(Bedroom, TheTutorialsBedtimeIsNarratedOnceAndKeepsHerAsleep) {
