@@ -185,10 +185,12 @@ void o_gui_general::draw_gui(Canvas& canvas) {
   sc_draw_gui_shop_gui(game, canvas);
   const bool hand_hidden =
       blocked(game, TapGate::narrator) || (game.tutorial_finished() && blocked(game, TapGate::shop));
-  if (!hand_over_results && !hand_hidden) draw_screen_hand(game, canvas);
+  const bool hand_over_dialogs = record.gui_hand.over_dialogs;
+  if (!hand_over_results && !hand_hidden && !hand_over_dialogs) draw_screen_hand(game, canvas);
   sc_draw_gui_general_3(game, canvas);
 
   if (record.can_draw_panel) draw_dialogs(game, canvas, DialogLayer::under_level_up);
+  if (hand_over_dialogs && !hand_hidden) draw_screen_hand(game, canvas);
   sc_draw_levelup_panel(game, canvas);
   if (record.can_draw_panel) draw_dialogs(game, canvas, DialogLayer::over_level_up);
 }

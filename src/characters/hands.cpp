@@ -118,6 +118,11 @@ void sc_set_gui_hand(Game& game, Point at, Scale scale, double angle) {
   sc_show_gui_hand(game);
 }
 
+void point_into_dialog(Game& game, Point at, Scale scale, double angle) {
+  sc_set_gui_hand(game, at, scale, angle);
+  game.record.gui_hand.over_dialogs = true;
+}
+
 void show_drag(Game& game, Point from, Point to, Scale scale, double angle) {
   sc_set_gui_hand(game, from, scale, angle);
   game.record.gui_hand.drag_to = to;

@@ -51,6 +51,8 @@ inline constexpr double pointing_left = -90;
 inline constexpr double pointing_right = 90;
 
 void sc_set_gui_hand(Game& game, Point at, Scale scale, double angle);
+/// The same, at a control of an open dialog: this hand is drawn over the dialogs, where it is otherwise under them.
+void point_into_dialog(Game& game, Point at, Scale scale, double angle);
 /// Shows with the screen hand how what lies under `from` is carried to `to`, for a step that wants a drag: its
 /// finger presses on it, slides across and lifts, again and again. A new hand or a hidden one ends it.
 void show_drag(Game& game, Point from, Point to, Scale scale, double angle);

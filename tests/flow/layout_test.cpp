@@ -11,6 +11,7 @@
 #include "characters/hands.h"
 #include "characters/pemma/drawing.h"
 #include "core/badges.h"
+#include "core/controls/tap_gate.h"
 #include "core/object.h"
 #include "drive/commands.h"
 #include "drive/screen.h"
@@ -18,6 +19,7 @@
 #include "rooms/bathroom/tools/tool.h"
 #include "support/player.h"
 #include "tutorial/narrator.h"
+#include "ui/dialogs/panel.h"
 #include "ui/hud/button_general.h"
 
 namespace pemma {
@@ -199,13 +201,21 @@ TEST(Layouts, WhatAFingerTapsLiesUnderItThroughItsWholeBob) {
   if (built_for_touch_laptop()) GTEST_SKIP() << "the first play takes a daily gift and a new player's larder";
   std::vector<std::string> missed;
   along_the_first_play([&](const Game& game, int width) {
-    for (const FingerPath& finger : finger_paths(game)) {
+    const auto fingers = finger_paths(game);
+    // An open dialog hides the fingers drawn under it, and only its own controls take a tap; the screen hand, which
+    // comes last, may be drawn over it.
+    const bool in_dialog = blocked(game, TapGate::dialog);
+    const bool over_dialog = game.record.show_gui_hand && game.record.gui_hand.over_dialogs;
+    for (std::size_t nth = 0; nth < fingers.size(); ++nth) {
+      const FingerPath& finger = fingers[nth];
       if (finger.through.size() > 2) continue;  // a drag, whose far end is where the thing is carried to
+      if (in_dialog && !(over_dialog && nth + 1 == fingers.size())) continue;
       bool rests_on_something = false;
       bool reached_at_the_top = false;
       // What a panel draws itself counts as seen, as the shop's buttons.
       for (const Object& thing : game.each<Object>()) {
         if (!thing.takes_taps || thing.alpha == 0) continue;
+        if (in_dialog && dynamic_cast<const DialogControl*>(&thing) == nullptr) continue;
         const Box box = shown(game, thing, thing.box());
         if (distance(finger.rest, box) > 2) continue;
         rests_on_something = true;

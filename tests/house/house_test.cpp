@@ -3,6 +3,7 @@
 #include "characters/pemma/pemma.h"
 #include "characters/surroundings.h"
 #include "core/pause.h"
+#include "drive/screen.h"
 #include "economy/stock.h"
 #include "rooms/house/toys/play_toys.h"
 #include "rooms/house/tv/living_tv.h"
@@ -280,6 +281,59 @@ TEST(Bedroom, TheToyListOffersWhatIsNotOwnedButInTheTutorialGivesOnlyTheDoll) {
   EXPECT_EQ(dialog_of(player), dlg_toys);
   player.run("tap o_gui_toys_button 1\nuntil no o_gui_panel_external");
   EXPECT_EQ(her.state, pemma_state_sad);
+}
+
+bool lies_on(const Game& game, const Instance& thing, Point point) {
+  const Box box = thing.box();
+  return Box::between(drive::on_screen(game, thing, box.top_left()),
+                      drive::on_screen(game, thing, {box.right, box.bottom}))
+      .contains(point);
+}
+
+/// The tutorial's bedroom step, with the toys list opened from the box that the step's hand points at.
+void open_tutorials_toy_list(Player& player) {
+  stand_aside(player);
+  Record& record = player.record();
+  record._tutorial_gave_energy = record._tutorial_toy = false;
+  record._tutorial_request_toy = true;
+  sc_create_gui_tutorial(player.game(), player.game().at_design(548, 785));  // as the step points
+  player.run("tap o_bedroom_toys\nwait 60");
+}
+
+// A child who cannot read is shown the doll's Use button, and the box's hand waits for the list to close. Closed
+// without a toy, the list gives the box its hand back.
+TEST(Bedroom, TheTutorialsToyListPointsAtTheDollAndClosedUnusedBackAtTheBox) {
+  Player player(Room::bedroom);
+  const Game& game = player.game();
+  open_tutorials_toy_list(player);
+  const Instance& use = *drive::instances_named(game, "o_gui_toys_button").front();
+  const auto fingers = finger_paths(game);
+  ASSERT_EQ(fingers.size(), 1U) << "the box's hand is not shown under the list";
+  EXPECT_TRUE(lies_on(game, use, fingers[0].rest) && lies_on(game, use, fingers[0].far_end));
+
+  player.run("drag o_gui_toys_handle to wide 1287 600\nwait 30");
+  EXPECT_THAT(finger_paths(game), testing::IsEmpty()) << "the doll has been scrolled out of sight";
+  player.run("key backspace\nuntil no o_gui_panel_external");
+  const o_gui_hand* hand = find_hand(game, hand_tutorial_pointer);
+  ASSERT_NE(hand, nullptr);
+  EXPECT_TRUE(lies_on(game, *drive::instances_named(game, "o_bedroom_toys").front(), hand->pos));
+  EXPECT_FALSE(player.record().show_gui_hand);
+
+  player.run("tap hand\nwait 60\ntap hand\nuntil no o_gui_panel_external");
+  EXPECT_EQ(child_of(player).state, pemma_state_sad);
+  EXPECT_FALSE(player.record().show_gui_hand);
+}
+
+// The same frame with the hand unseen differs: it is drawn over the list, which would hide it otherwise.
+TEST(Bedroom, TheTutorialsToyListShowsItsHandOverItself) {
+  Player player(Room::bedroom);
+  Player unseen(Room::bedroom);
+  open_tutorials_toy_list(player);
+  open_tutorials_toy_list(unseen);
+  unseen.record().gui_hand.alpha = 0;
+  unseen.wait(1);
+  player.wait(1);
+  EXPECT_FALSE(player.screenshot() == unseen.screenshot());
 }
 
 TEST(Bedroom, TheTutorialsBedtimeIsNarratedOnceAndKeepsHerAsleep) {

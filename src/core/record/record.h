@@ -265,6 +265,7 @@ struct Guidance {
     std::optional<Point> drag_to;
     double shown_for = 0;  ///< frames into the drag it shows
     double alpha = 1;
+    bool over_dialogs = false;  ///< it points at a control of an open dialog, so it is drawn over them
   };
 
   bool skip_tutorial = false;

@@ -17,6 +17,9 @@ struct TutorialFlags {
   bool _tutorial_request_wardrobe{}, _tutorial_request_icecream{}, _tutorial_shop_rope{}, _tutorial_bathtub{};
   bool _tutorial_heart{}, _tutorial_sink_popup{};
 
+  /// In the bedroom's step she has wished for a toy and not had one yet: the toy box and its list point the way.
+  bool waits_for_first_toy() const { return _tutorial_request_toy && !_tutorial_toy; }
+
   // Props that glow until they are first used.
   bool _tutorial_worldmap{}, _tutorial_pool{}, _tutorial_pee{}, _tutorial_poop{}, _tutorial_bed{};
   bool _tutorial_cat_food{}, _tutorial_cat_bed{}, _tutorial_cat_ball{}, _tutorial_door_pool_to_living{};

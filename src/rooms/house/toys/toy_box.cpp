@@ -29,9 +29,7 @@ class o_bedroom_toys : public TapProp, public ToyBox, public UnlockedByTutorial 
       : TapProp(owner, owner.at_factor(773, 1213), s_bedroom_toys, owner.record._tutorial_toys,
                 {.gives_way_to = TapGate::child, .highlight = 0.3, .rest = Rest::up}) {
     depth = house_layer::table;
-    // Low enough on the lid that the top of its bob still lies on the box.
-    if (record._tutorial_request_toy && !record._tutorial_toy)
-      sc_set_gui_hand(game, at_design(548, 785), 0.6, pointing_down);
+    if (record.waits_for_first_toy()) sc_set_gui_hand(game, game.at_design(hand_on_lid), 0.6, pointing_down);
   }
 
   void update() override {
@@ -61,12 +59,19 @@ class o_bedroom_toys : public TapProp, public ToyBox, public UnlockedByTutorial 
     if (auto* her = game.first<o_pemma>()) sc_spawn_bedroom_toy(*her, toy);
   }
 
+  // She may open it again: the tutorial's finger goes back to the box.
+  void list_closed_unused() override {
+    if (record.waits_for_first_toy()) sc_create_gui_tutorial(game, game.at_design(hand_on_lid));
+  }
+
   std::optional<Padlock> padlock_opened_by(Tutorial tutorial) const override {
     return padlock_if(tutorial == tut_bedroom1, {pos, padlock_size});
   }
 
  private:
   static constexpr double padlock_size = 0.85;
+  // The tutorial's finger, low enough on the lid that the top of its bob still lies on the box.
+  static constexpr Point hand_on_lid{548, 785};
 
   bool takes_taps() const override {
     return alpha == 1 && !room_is_dark(game) && !sc_is_touching_cat_ball(game) && !is_touching_seat(game);
@@ -80,6 +85,8 @@ class o_bedroom_toys : public TapProp, public ToyBox, public UnlockedByTutorial 
     mark_used();
     sc_flurry(game, "Clicked on Toy Box");
     sc_hide_gui_hand(game);
+    // The list's own hand shows her the toy to take.
+    if (record.waits_for_first_toy()) remove_hands(game, hand_tutorial_pointer);
     sc_create_gui_dialog_external(game, dlg_toys);
   }
 };

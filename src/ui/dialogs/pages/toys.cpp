@@ -1,6 +1,7 @@
 #include "assets/ui/dialogs.h"
 #include "assets/ui/hud.h"
 #include "characters/characters.h"
+#include "characters/hands.h"
 #include "core/save.h"
 #include "core/tutorials.h"
 #include "economy/stock.h"
@@ -16,6 +17,11 @@ constexpr Box window = Box{0, 0, 519, 547} + Point{-288, -246};
 constexpr Point first_button{-175, -7};
 constexpr Point cell_pitch{275, 272};
 constexpr double card_above_button = 100;
+// The tutorial's finger reaches up onto the first toy's button beside its label, leaving the toy in sight: high
+// enough that the bottom of its bob still lies on it.
+constexpr double hand_size = 0.8;
+constexpr Point hand_from_middle{62, -8};
+constexpr Item first_toy = Item::talking_doll;
 
 /// Scrolls the toys.
 class o_gui_toys_handle : public ListHandle {
@@ -34,6 +40,7 @@ class o_gui_toys_button : public DialogControl {
     const double scroll_length = 6 * card_height() + 25;
     relative_.y = rest_y_ - scrolled_share(panel) * scroll_length;
     DialogControl::update();
+    if (toy_ == first_toy && record.waits_for_first_toy()) guide_to_first_toy();
   }
 
   void draw_face(Canvas& canvas) const override {
@@ -51,6 +58,19 @@ class o_gui_toys_button : public DialogControl {
   }
 
  private:
+  /// The tutorial's hand points at the button once the list has settled, and moves with it as she scrolls; it
+  /// hides while the button is out of sight and as the list closes.
+  void guide_to_first_toy() {
+    const Point fingertip = pos + hand_from_middle * sf;
+    const bool in_sight = panel.settled() && !panel.closing() && window.contains((fingertip - panel.pos) / sf);
+    const auto& hand = record.gui_hand;
+    if (!in_sight) {
+      if (record.show_gui_hand && hand.over_dialogs) sc_hide_gui_hand(game);
+    } else if (!record.show_gui_hand || !hand.over_dialogs || hand.start != fingertip) {
+      point_into_dialog(game, fingertip, hand_size, pointing_up);
+    }
+  }
+
   bool locked() const { return !is_unlocked(game, toy_); }
   double card_height() const { return game.library.height(s_gui_toys_small_panel) / sf; }
 
@@ -116,7 +136,10 @@ void sc_create_toys_list(o_gui_panel_external& panel) {
 
 void give_chosen_toy(o_gui_panel_external& panel) {
   Game& game = panel.game;
-  if (!panel.set_toy) return;
+  if (!panel.set_toy) {
+    if (auto* box = game.first<ToyBox>()) box->list_closed_unused();
+    return;
+  }
   if (!game.record._tutorial_toy) {
     // The very first toy leaves her sad, so that mom can teach the tickling.
     make_child_sad(game);
