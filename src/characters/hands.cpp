@@ -5,7 +5,9 @@
 
 #include "assets/tutorial/narrator.h"
 #include "characters/pemma/pemma.h"
+#include "core/controls/tap_gate.h"
 #include "core/save.h"
+#include "progression/unlock_effect.h"
 
 namespace pemma {
 namespace {
@@ -98,6 +100,13 @@ void o_gui_hand::update() {
   alpha = sc_is_hand_touching_pemma(*this) || sc_is_hand_touching_cat(*this) ? 0.6 : max_alpha;
 }
 
+bool hands_wait_for_narrator(const Game& game) {
+  // The HUD's buttons take a tap once they have wholly faded back in, with the top bar.
+  return blocked(game, TapGate::narrator) || game.record.gui_alpha < 1;
+}
+
+bool room_hands_wait(const Game& game) { return hands_wait_for_narrator(game) || unlock_effect_is_starting(game); }
+
 o_gui_hand* find_hand(const Game& game, HandKind kind) {
   for (auto& hand : game.each<o_gui_hand>())
     if (hand.tutorial_index == kind) return &hand;
@@ -182,9 +191,13 @@ void mark_hint_taken(Game& game, std::string_view key) { sc_save_variable_ini(ga
 
 std::vector<FingerPath> finger_paths(const Game& game) {
   std::vector<FingerPath> paths;
-  for (const auto& hand : game.each<o_gui_hand>()) {
-    const Point top{hand.pos.x, hand.start_y - draw_back * hand.scale.y};
-    paths.push_back({{top, {hand.pos.x, hand.start_y + overshoot * hand.scale.y}}, {hand.pos.x, hand.start_y}, top});
+  if (hands_wait_for_narrator(game)) return paths;
+  if (!room_hands_wait(game)) {
+    for (const auto& hand : game.each<o_gui_hand>()) {
+      const Point top{hand.pos.x, hand.start_y - draw_back * hand.scale.y};
+      paths.push_back(
+          {{top, {hand.pos.x, hand.start_y + overshoot * hand.scale.y}}, {hand.pos.x, hand.start_y}, top, &hand});
+    }
   }
   if (!game.record.show_gui_hand) return paths;
   const auto& hand = game.record.gui_hand;

@@ -38,6 +38,12 @@ class o_gui_hand : public Object {
   bool rising_ = true;
 };
 
+/// While the narrator is on screen nothing but her takes a tap, and the HUD comes back from under her only after
+/// she has gone: until then no hand shows, so that a finger a child sees does what it points at when tapped.
+bool hands_wait_for_narrator(const Game& game);
+/// The same, and a hand that comes with an unlock puff waits for its smoke to begin.
+bool room_hands_wait(const Game& game);
+
 /// The oldest hand of a kind, or null.
 o_gui_hand* find_hand(const Game& game, HandKind kind);
 void remove_hands(Game& game, HandKind kind);
@@ -93,8 +99,9 @@ struct FingerPath {
   std::vector<Point> through;
   Point rest;
   Point far_end;
+  const o_gui_hand* room_hand = nullptr;  ///< none for the screen hand
 };
-/// The paths of the room hands and of the screen hand, in the space each is drawn in.
+/// The paths of the room hands and of the screen hand that show, in the space each is drawn in.
 std::vector<FingerPath> finger_paths(const Game& game);
 
 void bob_screen_hand(Game& game);

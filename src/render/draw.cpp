@@ -53,7 +53,7 @@ void o_draw::draw_gui(Canvas& canvas) {
   if (place.tinted && !is_front_end(game.room())) daylight.sc_draw_sky_filter(game, canvas);
   place.over_tint(game, canvas);
 
-  if (!room_is_dark(game) && !unlock_effect_is_starting(game))
+  if (!room_is_dark(game) && !room_hands_wait(game))
     for (const o_gui_hand* hand : free_hands(game)) hand->draw_self(canvas);
 
   if (weather_is_in_front(game)) weather.draw(canvas);

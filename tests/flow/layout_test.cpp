@@ -1,6 +1,5 @@
 #include <fmt/format.h>
 
-#include <fstream>
 #include <functional>
 #include <map>
 #include <optional>
@@ -75,20 +74,6 @@ TEST(Layouts, WhatIsTappedLiesOnTheScreenInEveryRoom) {
       }
     }
   }
-}
-
-/// The lines of a play-through, with what it includes written out in their place.
-std::vector<std::string> lines_of(const std::string& name) {
-  std::vector<std::string> lines;
-  std::ifstream file(drive::plays_folder() / name);
-  for (std::string line; std::getline(file, line);) {
-    if (line.starts_with("include ")) {
-      for (std::string& included : lines_of(line.substr(8))) lines.push_back(std::move(included));
-    } else {
-      lines.push_back(line);
-    }
-  }
-  return lines;
 }
 
 /// Where a part of an instance lies on the screen.

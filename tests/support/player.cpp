@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
 
+#include "drive/commands.h"
 #include "engine/storage/files.h"
 #include "platform/sdl/folders.h"
 
@@ -16,6 +18,19 @@ Player::Player(std::string_view seeds, DriverOptions options) : Driver(std::move
 
 Player::Player(Room room, std::string_view seeds, DriverOptions options) : Player(seeds, std::move(options)) {
   go_to(room);
+}
+
+std::vector<std::string> lines_of(const std::string& play) {
+  std::vector<std::string> lines;
+  std::ifstream file(drive::plays_folder() / play);
+  for (std::string line; std::getline(file, line);) {
+    if (line.starts_with("include ")) {
+      for (std::string& included : lines_of(line.substr(8))) lines.push_back(std::move(included));
+    } else {
+      lines.push_back(line);
+    }
+  }
+  return lines;
 }
 
 bool built_for_touch_laptop() {

@@ -2,7 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "drive/driver.h"
 
@@ -11,6 +13,9 @@ namespace pemma {
 /// Whether the game is built for a touch laptop. A test of what that mode leaves out or changes on purpose skips
 /// itself there.
 bool built_for_touch_laptop();
+
+/// The lines of a play-through, with what it includes written out in their place.
+std::vector<std::string> lines_of(const std::string& play);
 
 /// A driver whose player has finished the tutorial and has had today's gift.
 class Player : public Driver {

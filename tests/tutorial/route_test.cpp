@@ -5,6 +5,7 @@
 #include "characters/hands.h"
 #include "core/controls/tap_gate.h"
 #include "core/save.h"
+#include "drive/commands.h"
 #include "drive/screen.h"
 #include "progression/challenges.h"
 #include "support/player.h"
@@ -157,6 +158,34 @@ int children(int usually) {
 
 TEST(Route, NoFidgetingMakesItImpossibleToFinish) {
   for (int seed = 1; seed <= children(3); ++seed) play_to_the_end(seed, 1 + seed % 3);
+}
+
+/// Whether a line of a play-through acts on a hand.
+bool takes_hand(std::string_view line) {
+  return line == "tap hand" || line.starts_with("press hand") || line.starts_with("drag hand");
+}
+
+// A child taps a finger as soon as she sees it. The new player's route is played so: where it waits for the narrator
+// to go, and then a moment more, before it takes a hand, it takes the hand the very frame it shows instead.
+TEST(Route, EveryFingerTakesATapTheMomentItShows) {
+  if (built_for_touch_laptop()) GTEST_SKIP() << "the first play takes a daily gift and a new player's larder";
+  auto lines = lines_of("first_play.inc");
+  lines.emplace_back("tap hand");  // on the energy potion, which ends the tutorial
+  for (const int width : {1920, 1440}) {
+    SCOPED_TRACE(width);
+    Driver eager({.display = {width, 1080}});
+    for (std::size_t nth = 0; nth < lines.size(); ++nth) {
+      const std::string& line = lines[nth];
+      const auto hand_next = [&](std::size_t at) { return at < lines.size() && takes_hand(lines[at]); };
+      const bool waits_for_hand = hand_next(nth + 1) || (hand_next(nth + 2) && lines[nth + 1] == "wait 40");
+      if ((line == "until no o_tutorial_pemma" || line == "wait 40") && waits_for_hand) continue;
+      // A finger shows once it is drawn, or listed as the browser's tests and the driver's `fingers` list them.
+      if (takes_hand(line))
+        eager.until([&] { return !finger_paths(eager.game()).empty() || !drive::shown_hands(eager.game()).empty(); });
+      ASSERT_NO_THROW(eager.run_line(line, drive::plays_folder())) << line << ", step " << nth + 1 << " of the route";
+    }
+    EXPECT_TRUE(eager.game().tutorial_finished());
+  }
 }
 
 void expect_free_play(Game& game) {

@@ -211,16 +211,13 @@ class Command {
   /// `fingers`: a line per finger of the hands shown, `finger X Y FAR_X FAR_Y tap|drag`: where it rests, the far
   /// end of its path, and whether it shows a tap or a drag.
   void fingers() {
-    // The room hands come first, each in the room's space; the screen hand last.
-    std::vector<const Instance*> room_hands;
-    for (const o_gui_hand& hand : game().each<o_gui_hand>()) room_hands.push_back(&hand);
-    const auto paths = finger_paths(game());
-    for (std::size_t nth = 0; nth < paths.size(); ++nth) {
+    // A room hand's path is in the room's space, the screen hand's on the screen.
+    for (const FingerPath& path : finger_paths(game())) {
       const auto spot = [&](Point point) {
-        return in_design_units(nth < room_hands.size() ? on_screen(game(), *room_hands[nth], point) : point);
+        return in_design_units(path.room_hand ? on_screen(game(), *path.room_hand, point) : point);
       };
-      driver_.print(fmt::format("finger {} {} {}", spot(paths[nth].rest), spot(paths[nth].far_end),
-                                paths[nth].through.size() > 2 ? "drag" : "tap"));
+      driver_.print(fmt::format("finger {} {} {}", spot(path.rest), spot(path.far_end),
+                                path.through.size() > 2 ? "drag" : "tap"));
     }
   }
 
