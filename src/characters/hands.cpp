@@ -143,7 +143,8 @@ std::optional<Carried> carried_by_hand(const Game& game, const Object& thing) {
   if (!game.record.show_gui_hand || !hand.drag_to || !thing.is_near(hand.start, 2)) return std::nullopt;
   const double into = std::fmod(hand.shown_for, DragShown::all);
   const bool under_way = into >= DragShown::pressing + DragShown::holding;
-  return Carried{.offset = hand.pos - hand.start, .alpha = under_way ? copy_alpha * hand.alpha : 0};
+  return Carried{
+      .offset = hand.pos - hand.start, .alpha = under_way ? copy_alpha * hand.alpha : 0, .fingertip = hand.pos};
 }
 
 Point carried_offset(const Game& game, const Object& thing) {

@@ -67,6 +67,7 @@ void show_drag(Game& game, Point from, Point to, Scale scale, double angle);
 struct Carried {
   Point offset;
   double alpha;
+  Point fingertip;  ///< where a thing held by the finger itself, as a shower is, is drawn
 };
 std::optional<Carried> carried_by_hand(const Game& game, const Object& thing);
 /// The same offset, or none. A press on the copy there takes the thing, as one on the thing itself does, so that a

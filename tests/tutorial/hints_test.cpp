@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <fstream>
 
+#include "assets/rooms/bathroom/bathtub.h"
 #include "assets/rooms/kitchen/sink.h"
 #include "characters/hands.h"
 #include "characters/pemma/pemma.h"
@@ -10,6 +11,7 @@
 #include "core/larder.h"
 #include "drive/commands.h"
 #include "drive/screen.h"
+#include "rooms/bathroom/tools/hand_shower.h"
 #include "rooms/kitchen/dishes.h"
 #include "rooms/kitchen/sink/plates.h"
 #include "support/player.h"
@@ -127,6 +129,38 @@ TEST(Hints, EachBathToolLetGoOfTooSoonIsPointedAtAgain) {
   EXPECT_TRUE(learner.record()._tutorial_bath_completed);
   for (const auto& hand : drive::shown_hands(learner.game())) EXPECT_NE(hand.at, rest) << "the towel is put away";
   EXPECT_NE(learner.record().gui_hand.start, rest);
+}
+
+// The hand carries the shower from its button to her head and, once her head is rinsed, down to her body; the faint
+// copy of the shower that shows it goes along under the finger the whole way.
+TEST(Hints, TheShowersCopyGoesWhereTheHandCarriesIt) {
+  Learner learner;
+  learner.record()._tutorial_bath_completed = learner.record()._tutorial_bathtub = false;
+  learner.go_to(Room::bathtub);
+  learner.wait(40);
+  const auto steps = bath_steps();
+  for (std::size_t step = 0; step < 3; ++step) learner.run(steps[step]);  // the clips, the shampoo and the sponge
+  learner.hear_out();
+
+  // To her head, then with her head rinsed and the shower let go of, to her body.
+  for (const std::string rinse : {"", "press hand\nmove wide 1050 500 15\nwait 60\nrelease\nwait 90"}) {
+    SCOPED_TRACE(rinse.empty() ? "to her head" : "to her body");
+    learner.run(rinse);
+    const Point far_end = finger_paths(learner.game()).at(0).far_end;
+    double farthest_from_the_finger = 0;
+    double nearest_the_far_end = 1e9;
+    for (int frame = 0; frame < 120; ++frame) {
+      learner.wait(1);
+      ASSERT_FALSE(learner.game().exists<HandShower>());
+      const Point tip = drive::shown_hands(learner.game()).at(0).at;
+      for (const auto& copy : learner.game().canvas.shown(s_bathtub_shower)) {
+        farthest_from_the_finger = std::max(farthest_from_the_finger, distance(copy.at, tip));
+        nearest_the_far_end = std::min(nearest_the_far_end, distance(copy.at, far_end));
+      }
+    }
+    EXPECT_LT(farthest_from_the_finger, 1);
+    EXPECT_LT(nearest_the_far_end, 1) << "the copy is carried all the way";
+  }
 }
 
 TEST(Hints, EveryPlateOfTheTutorialsWashingUpShowsHowItGoesIntoTheBasin) {

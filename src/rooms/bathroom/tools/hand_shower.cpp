@@ -43,7 +43,20 @@ void ShowerButton::draw_gui(Canvas& canvas) {
   draw_face(canvas, {.scale = scale, .alpha = dimmed() ? 0.6 : 1});
   if (!invites()) return;
   draw_face(canvas, {.scale = scale, .alpha = glow_.value, .blend = Blend::add});
-  draw_hint(canvas);
+  // Where a hand shows how the shower is taken to her, its copy goes along under the finger instead of the sweep.
+  if (const auto carried = carried_by_hand(game, *this)) {
+    draw_carried(canvas, *carried);
+  } else {
+    draw_hint(canvas);
+  }
+}
+
+void ShowerButton::draw_carried(Canvas& canvas, const Carried& carried) const {
+  if (carried.alpha <= 0) return;
+  // Carried to the left of its button, it sprays to the left, as one in her hand does there.
+  const double facing = carried.offset.x <= 0 ? 1 : -1;
+  canvas.draw(kind.shower, carried.fingertip, {.scale = {facing, 1}, .alpha = carried.alpha});
+  draw_stream(canvas, carried.fingertip, facing, hint_frames_ * stream_speed, carried.alpha);
 }
 
 void ShowerButton::draw_face(Canvas& canvas, const Look& look) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "characters/hands.h"
 #include "core/controls/press.h"
 #include "rooms/bathroom/tools/eyes.h"
 #include "rooms/bathroom/tools/tool.h"
@@ -43,6 +44,7 @@ class ShowerButton : public Object {
   bool invites() const { return is_due() && !player_is_busy(game); }
   void draw_face(Canvas& canvas, const Look& look) const;
   void draw_hint(Canvas& canvas) const;
+  void draw_carried(Canvas& canvas, const Carried& carried) const;
 
   Press press_;
   Pulse glow_ = inviting_glow;
