@@ -39,7 +39,8 @@ class o_gui_hand : public Object {
 };
 
 /// While the narrator is on screen nothing but her takes a tap, and the HUD comes back from under her only after
-/// she has gone: until then no hand shows, so that a finger a child sees does what it points at when tapped.
+/// she has gone: until then neither the room hands nor the screen hand show, so that a finger a child sees does what
+/// it points at when tapped.
 bool hands_wait_for_narrator(const Game& game);
 /// The same, and a hand that comes with an unlock puff waits for its smoke to begin.
 bool room_hands_wait(const Game& game);
