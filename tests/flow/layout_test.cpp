@@ -164,12 +164,14 @@ struct Cover {
   std::optional<Box> (*seen)(const Instance&) = hit_box;
 };
 
-/// What takes taps under the fingers that show.
+/// What takes taps under the fingers that show. Under an open dialog only its own controls do.
 std::vector<const Instance*> pointed_at(const Game& game) {
   std::vector<const Instance*> things;
+  const bool in_dialog = blocked(game, TapGate::dialog);
   for (const FingerPath& finger : finger_paths(game)) {
     for (const Object& thing : game.each<Object>()) {
-      if (!thing.takes_taps || !thing.visible || thing.alpha == 0) continue;
+      const bool control = dynamic_cast<const DialogControl*>(&thing) != nullptr;  // its dialog draws it
+      if (!thing.takes_taps || !(thing.visible || control) || thing.alpha == 0 || (in_dialog && !control)) continue;
       const Box box = shown(game, thing, thing.box());
       if (distance(finger.rest, box) <= 2 && std::ranges::find(things, &thing) == things.end())
         things.push_back(&thing);

@@ -322,6 +322,7 @@ TEST(Bedroom, TheTutorialsToyListPointsAtTheDollAndClosedUnusedBackAtTheBox) {
   player.run("tap hand\nwait 60\ntap hand\nuntil no o_gui_panel_external");
   EXPECT_EQ(child_of(player).state, pemma_state_sad);
   EXPECT_FALSE(player.record().show_gui_hand);
+  EXPECT_FALSE(tutorial_pointer_waits(game)) << "the list, opened again and closed, would bring the box's hand back";
 }
 
 // The same frame with the hand unseen differs: it is drawn over the list, which would hide it otherwise.
