@@ -284,10 +284,7 @@ TEST(Bedroom, TheToyListOffersWhatIsNotOwnedButInTheTutorialGivesOnlyTheDoll) {
 }
 
 bool lies_on(const Game& game, const Instance& thing, Point point) {
-  const Box box = thing.box();
-  return Box::between(drive::on_screen(game, thing, box.top_left()),
-                      drive::on_screen(game, thing, {box.right, box.bottom}))
-      .contains(point);
+  return drive::box_on_screen(game, thing, thing.box()).contains(point);
 }
 
 /// The tutorial's bedroom step, with the toys list opened from the box that the step's hand points at.

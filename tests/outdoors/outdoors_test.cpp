@@ -113,10 +113,7 @@ TEST(WorldMap, TheTutorialDecidesWhichPlacesOpen) {
 }
 
 bool lies_on(const Game& game, const Instance& thing, Point point) {
-  const Box box = thing.box();
-  return Box::between(drive::on_screen(game, thing, box.top_left()),
-                      drive::on_screen(game, thing, {box.right, box.bottom}))
-      .contains(point);
+  return drive::box_on_screen(game, thing, thing.box()).contains(point);
 }
 
 /// The tutorial before her games in the park.
