@@ -9,9 +9,11 @@ the game itself runs full screen on a virtual screen of that size, and each pres
 the screen shows around that point what the driver's showed: the finger at the far end of its bob, the button, the
 narrator's go-on hand. A finger that is not there after a few seconds is looked for on the whole screen, as a child
 looks for it, and tapped where it is at the far end of its bob: so the hand that follows her as she walks about the
-bedroom for the tickle, whose walk in the window is not the driver's. OUT gets a picture before and after each
-press, and the save at the end, which must show the tutorial over. A press whose moment never comes within two
-minutes ends the play: there a child would be stuck, or the window shows a thing the driver did not.
+bedroom for the tickle, whose walk in the window is not the driver's. Where the route taps one of several things of
+a kind, she taps the one that is lit for her, if one is: at the ice cream stand her wish in the window is not the
+driver's. OUT gets a picture before and after each press, and the save at the end, which must show the tutorial
+over. A press whose moment never comes within two minutes ends the play: there a child would be stuck, or the window
+shows a thing the driver did not.
 """
 
 import json
@@ -105,7 +107,7 @@ class Recorder:
         self.driver, self.width, self.folder = driver, width, folder
         self.presses = []
         self.elsewhere = self.elsewhere_tip = None
-        self.toward = None
+        self.toward = self.kin = None
         self.frames_may_follow = False
 
     def point(self, words):
@@ -132,7 +134,10 @@ class Recorder:
         found = [line.split() for line in self.driver.run("list") if line.startswith(f"object {name} ")]
         if len(found) < nth:
             raise SystemExit(f"no {name} number {nth}")
-        left, top, right, bottom = map(float, found[nth - 1][4:8])
+        boxes = [tuple(map(float, words[4:8])) for words in found]
+        # Where the route picks one of several things of a kind, the one a child picks is the one that is lit for her.
+        self.kin = boxes if len(boxes) > 1 else None
+        left, top, right, bottom = boxes[nth - 1]
         return ((left + right) / 2, (top + bottom) / 2), rest
 
     def far_end(self, nth):
@@ -177,7 +182,8 @@ class Recorder:
         self.presses.append({"kind": kind, "at": at, "picture": str(picture), "then": [],
                              "elsewhere": str(self.elsewhere) if hand and self.elsewhere else None,
                              "elsewhere_tip": self.elsewhere_tip if hand and self.elsewhere else None,
-                             "toward": self.toward if hand else None})
+                             "toward": self.toward if hand else None, "kin": self.kin})
+        self.kin = None
 
     def then(self, what):
         self.presses[-1]["then"].append(what)
@@ -345,6 +351,10 @@ def step(frame, one, other):
     return tuple(a - b for a, b in zip(frame.colour(*one), frame.colour(*other)))
 
 
+def far(one, other):
+    return max(abs(a - b) for a, b in zip(one, other)) > FAR
+
+
 def differs(a, b, pixel):
     return max(abs(a[pixel + c] - b[pixel + c]) for c in range(3)) > FAR
 
@@ -442,15 +452,15 @@ SAMPLES = (12, 60)
 LIKE_COARSE = 0.45
 BAND = 96  # pixels above and below the driver's point
 FOLLOW = 12  # pixels a followed hand may have moved between two looks
+WALK = 300  # pixels a second that she may walk
 
 
 def find_hand(frame, hand, near, around=None):
-    """The fingertip of the hand that looks like HAND, the one nearest NEAR, searched within AROUND pixels of it or
-    on the screen; None where it is nowhere."""
+    """The fingertip of the hand that looks like HAND, the one nearest NEAR, searched within AROUND pixels of it
+    (across and down, or both alike) or on the screen; None where it is nowhere."""
     if around is not None:
-        cx, cy = near
-        return fits(frame, hand, [(cx + dx, cy + dy) for dy in range(-around, around + 1)
-                                  for dx in range(-around, around + 1)], near)
+        (cx, cy), (ax, ay) = near, around if isinstance(around, tuple) else (around, around)
+        return fits(frame, hand, [(cx + dx, cy + dy) for dy in range(-ay, ay + 1) for dx in range(-ax, ax + 1)], near)
     for top, bottom in ((near[1] - BAND, near[1] + BAND), (0, frame.height)):
         rough = fitting(frame, hand, [(x, y) for y in range(max(0, top), min(frame.height, bottom), COARSE)
                                       for x in range(0, frame.width, COARSE)])
@@ -485,25 +495,73 @@ def fits(frame, hand, spots, near):
 BOB = 0.9  # seconds, longer than a finger's bob, up and down
 
 
+def across(speed, toward):
+    """A speed without its share along the bob, which the finger's own moving is."""
+    along = speed[0] * toward[0] + speed[1] * toward[1]
+    return (speed[0] - along * toward[0], speed[1] - along * toward[1])
+
+
 def hunt(screen, look):
     """Finds the hand elsewhere on the screen and follows it there until its finger is at the far end of its bob,
-    which way the driver's finger went; gives that point, or None where the hand is nowhere or was lost."""
+    which way the driver's finger went; gives where it is then, or None where the hand is nowhere or was lost. As she
+    walks the hand goes with her, so it is looked for where it would be by now, and the point given is where it is
+    by the time that point is tapped."""
+    searched = time.time()
     at = find_hand(screen.frame(), look.hand, tuple(int(round(v)) for v in look.at))
     if not at or not look.toward:
         return at
+    # The search over the screen takes a while, and she may have walked on meanwhile: where the hand is now is seen
+    # afresh, the further across the longer it took.
+    looked = time.time()
+    walked = min(FOLLOW + int(WALK * (looked - searched)), 2 * BAND)
+    at = find_hand(screen.frame(), look.hand, at, (walked, 2 * FOLLOW))
+    if not at:
+        return None
     seen = []
-    begun = last_seen = time.time()
+    begun = last_seen = looked
+    speed = (0, 0)
     while time.time() < last_seen + 2 * BOB:
-        now = time.time()
         if at:
             along = at[0] * look.toward[0] + at[1] * look.toward[1]
-            seen = [(when, was) for when, was in seen if when > now - BOB] + [(now, along)]
-            if now > begun + BOB and along >= max(was for _, was in seen) - 3:
-                return at
-            last, last_seen = at, now
+            seen = [(when, was) for when, was in seen if when > looked - BOB] + [(looked, along)]
+            if looked > begun + BOB and along >= max(was for _, was in seen) - 3:
+                late = time.time() - looked
+                return tuple(round(a + v * late) for a, v in zip(at, speed))
+            if last_seen < looked:
+                speed = across(tuple((a - b) / (looked - last_seen) for a, b in zip(at, last)), look.toward)
+            last, last_seen = at, looked
+        looked = time.time()
         frame = screen.frame()
-        at = find_hand(frame, look.hand, last, FOLLOW) or find_hand(frame, look.hand, last, 4 * FOLLOW)
+        ahead = tuple(round(a + v * (looked - last_seen)) for a, v in zip(last, speed))
+        at = find_hand(frame, look.hand, ahead, FOLLOW) or find_hand(frame, look.hand, ahead, 4 * FOLLOW)
     return None
+
+
+LIGHT = 0.6  # seconds over which a thing that is lit for her is seen to pulse
+LIT = 0.2  # the least share of a thing's pixels that its pulsing changes
+UNLIT = 10  # seconds after which none being lit, the thing the driver tapped is looked for
+
+
+def lit(screen, boxes):
+    """The middle of the one of BOXES whose look pulses, as a thing lit for her does; None where none does."""
+    spots = [[(x, y) for y in range(int(top), int(bottom), 3) for x in range(int(left), int(right), 3)
+              if 0 <= x < screen.width and 0 <= y < screen.height] for left, top, right, bottom in boxes]
+    first = screen.frame()
+    began = time.time()
+    changed = [0.0] * len(boxes)
+    while time.time() < began + LIGHT:
+        time.sleep(0.05)
+        frame = screen.frame()
+        for number, points in enumerate(spots):
+            share = sum(far(first.colour(*point), frame.colour(*point)) for point in points) / max(len(points), 1)
+            changed[number] = max(changed[number], share)
+    best = max(range(len(boxes)), key=lambda number: changed[number])
+    # One clearly ahead of the others: snow falling over all of them changes them alike.
+    others = sorted(changed)[-2] if len(changed) > 1 else 0
+    if changed[best] < LIT or changed[best] < 2 * others:
+        return None
+    left, top, right, bottom = boxes[best]
+    return ((left + right) / 2, (top + bottom) / 2)
 
 
 SEARCH_AFTER = 4  # seconds a hand may be missing from its place before it is searched for
@@ -522,6 +580,14 @@ def replay(screen, presses, out):
         while True:
             if screen.game.poll() is not None:
                 raise SystemExit(f"the game ended before press {number}")
+            # Of several things of a kind she taps the one lit for her, if one is: her wish may not be the driver's.
+            if press.get("kin"):
+                at = lit(screen, press["kin"])
+                if at:
+                    print(f"press {number}: the one lit for her", flush=True)
+                    break
+                if time.time() < begun + UNLIT:
+                    continue
             now = look.unlike(screen)
             best = min(best, now)
             if now <= (LIKE_HAND if look.mask else LIKE):
