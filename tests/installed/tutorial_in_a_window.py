@@ -539,6 +539,7 @@ def hunt(screen, look):
 
 LIGHT = 0.6  # seconds over which a thing that is lit for her is seen to pulse
 LIT = 0.2  # the least share of a thing's pixels that its pulsing changes
+STILL = 0.05  # the most share of the rest of the screen that may change meanwhile, as snow falling does
 UNLIT = 10  # seconds after which none being lit, the thing the driver tapped is looked for
 
 
@@ -546,12 +547,17 @@ def lit(screen, boxes):
     """The middle of the one of BOXES whose look pulses, as a thing lit for her does; None where none does."""
     spots = [[(x, y) for y in range(int(top), int(bottom), 3) for x in range(int(left), int(right), 3)
               if 0 <= x < screen.width and 0 <= y < screen.height] for left, top, right, bottom in boxes]
+    # The rest of the screen, which must keep still meanwhile: the curtain between rooms, going, changes them all.
+    inside = {point for points in spots for point in points}
+    rest = [(x, y) for y in range(0, screen.height, 12) for x in range(0, screen.width, 12) if (x, y) not in inside]
     first = screen.frame()
     began = time.time()
     changed = [0.0] * len(boxes)
     while time.time() < began + LIGHT:
         time.sleep(0.05)
         frame = screen.frame()
+        if sum(far(first.colour(*point), frame.colour(*point)) for point in rest) > STILL * len(rest):
+            return None
         for number, points in enumerate(spots):
             share = sum(far(first.colour(*point), frame.colour(*point)) for point in points) / max(len(points), 1)
             changed[number] = max(changed[number], share)
