@@ -1,6 +1,7 @@
 #include "app/settlement.h"
 
 #include "characters/characters.h"
+#include "characters/hands.h"
 #include "core/energy.h"
 #include "core/game.h"
 #include "core/place.h"
@@ -28,6 +29,7 @@ void settle_room(Game& game) {
   game.view.reset();
   reset_hud(game);
   record.show_gui_hand = false;
+  forget_tutorial_pointer(game);
   record.mom_cooldown = -1;
   if (record._next_room != Room::bedroom) {
     record.toy_sprite.reset();

@@ -113,6 +113,24 @@ void sc_create_gui_tutorial(Game& game, Point at) {
   game.create<o_gui_hand>(at, hand_tutorial_pointer);
 }
 
+bool set_tutorial_pointer_aside(Game& game, const Object& thing) {
+  const o_gui_hand* hand = find_hand(game, hand_tutorial_pointer);
+  const Point rest = hand ? Point{hand->pos.x, hand->start_y} : Point{};
+  if (!hand || !thing.is_near(rest)) return false;
+  game.record.pointer_set_aside = rest;
+  remove_hands(game, hand_tutorial_pointer);
+  return true;
+}
+
+bool tutorial_pointer_waits(const Game& game) { return game.record.pointer_set_aside.has_value(); }
+
+void bring_back_tutorial_pointer(Game& game) {
+  if (const auto aside = game.record.pointer_set_aside) sc_create_gui_tutorial(game, *aside);
+  forget_tutorial_pointer(game);
+}
+
+void forget_tutorial_pointer(Game& game) { game.record.pointer_set_aside.reset(); }
+
 void sc_set_gui_hand(Game& game, Point at, Scale scale, double angle) {
   game.record.gui_hand = {.pos = at, .start = at, .scale = scale, .angle = angle};
   sc_show_gui_hand(game);

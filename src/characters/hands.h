@@ -43,6 +43,13 @@ o_gui_hand* find_hand(const Game& game, HandKind kind);
 void remove_hands(Game& game, HandKind kind);
 /// Places the tutorial's one pointer in the room.
 void sc_create_gui_tutorial(Game& game, Point at);
+/// Where a dialog opened from what the tutorial's pointer shows points the way on itself, the pointer waits out of
+/// sight: this takes it away, if it points at `thing`, and says whether it did. It is brought back where it stood
+/// should the dialog close unused, and forgotten once the way on is taken or the room changes.
+bool set_tutorial_pointer_aside(Game& game, const Object& thing);
+bool tutorial_pointer_waits(const Game& game);
+void bring_back_tutorial_pointer(Game& game);
+void forget_tutorial_pointer(Game& game);
 
 // The one hand in screen space, for buttons and panels. Its angle is one of these.
 inline constexpr double pointing_down = 0;

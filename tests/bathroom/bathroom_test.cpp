@@ -1,17 +1,15 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <fstream>
 #include <set>
-#include <sstream>
 
 #include "characters/hands.h"
-#include "drive/commands.h"
 #include "rooms/bathroom/bathtub/bath_toys.h"
 #include "rooms/bathroom/bathtub/bathtub_pemma.h"
 #include "rooms/bathroom/mirror/teeth.h"
 #include "rooms/bathroom/room/puddles.h"
 #include "rooms/bathroom/tools/tool.h"
+#include "support/child.h"
 #include "support/player.h"
 
 namespace pemma {
@@ -167,31 +165,16 @@ TEST(Refunds, WhatWasOpenedButNotFinishedComesBackOnce) {
     }
 }
 
-// A child who cannot read does what the hands show, and only that: each drag pressed where its finger rests,
-// carried where it carries the thing and held there a while, each tap at the top of its bob.
+// A child who cannot read does what the hands show, and only that.
 TEST(Bath, TheFirstIsDoneByDoingWhatTheHandsShow) {
   if (built_for_touch_laptop()) GTEST_SKIP() << "the first play takes a daily gift and a new player's larder";
-  std::ifstream file(drive::plays_folder() / "first_play.inc");
-  std::stringstream route;
-  route << file.rdbuf();
-  const std::string to_the_bath = route.str().substr(0, route.str().find("include guided_bath.inc"));
+  const std::string to_the_bath = new_players_route_to("include guided_bath.inc");
   for (const int width : {1920, 1440}) {
     Driver driver({.display = {width, 1080}});
     driver.run(to_the_bath);
     const Record& record = driver.game().record;
-    for (int gesture = 0; gesture < 12 && !record._tutorial_bath_completed; ++gesture) {
-      driver.until([&] { return !finger_paths(driver.game()).empty(); });
-      const FingerPath finger = finger_paths(driver.game()).back();
-      if (finger.through.size() > 2) {
-        driver.press(finger.rest);
-        driver.move(finger.far_end, 15);
-        driver.run("rub 110");
-        driver.release();
-      } else {
-        driver.tap(finger.far_end);
-      }
-      driver.wait(30);
-    }
+    do_what_the_hands_show(
+        driver, [&] { return record._tutorial_bath_completed; }, 12, 110);
     const auto* her = driver.game().first<o_bathtub_pemma>();
     EXPECT_TRUE(record._tutorial_bath_completed)
         << width << " wide, in bath step " << (her ? static_cast<int>(her->step()) : -1);

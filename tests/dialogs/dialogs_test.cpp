@@ -27,7 +27,6 @@ struct NotingToyBox : Object, ToyBox {
     list.close();
   }
   void sc_set_toy(Item toy) override { played.push_back(toy); }
-  void list_closed_unused() override {}
 
   std::vector<Item> tapped, played;
 };

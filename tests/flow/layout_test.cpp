@@ -66,8 +66,7 @@ TEST(Layouts, WhatIsTappedLiesOnTheScreenInEveryRoom) {
         const Box box = thing.box();
         const std::string name = drive::class_name(thing);
         if (!thing.takes_taps || !thing.visible || thing.alpha == 0 || engine::is_empty(box)) continue;
-        const Box shown = Box::between(drive::on_screen(game, thing, box.top_left()),
-                                       drive::on_screen(game, thing, {box.right, box.bottom}));
+        const Box shown = drive::box_on_screen(game, thing, box);
         const auto edge = at_the_edge.find(name);
         EXPECT_GE(share_within(shown, screen), edge == at_the_edge.end() ? least_seen : edge->second)
             << name << " in room " << game.room_number() << ", " << width << " wide, at " << shown.left << " "
@@ -91,19 +90,13 @@ std::vector<std::string> lines_of(const std::string& name) {
   return lines;
 }
 
-/// Where a part of an instance lies on the screen.
-Box shown(const Game& game, const Instance& thing, const Box& box) {
-  return Box::between(drive::on_screen(game, thing, box.top_left()),
-                      drive::on_screen(game, thing, {box.right, box.bottom}));
-}
-
 std::optional<Box> narrator(const Game& game) { return narrator_box(game); }
 
 std::optional<Box> sleep_badge(const Game& game) {
   const auto* her = game.first<o_pemma>();
   const auto spot = her ? no_energy_badge(*her) : std::nullopt;
   if (!spot) return std::nullopt;
-  return shown(game, *her, energy_icon_unavailable_box(game, *spot));
+  return drive::box_on_screen(game, *her, energy_icon_unavailable_box(game, *spot));
 }
 
 /// The row of round buttons along the top.
@@ -111,7 +104,7 @@ std::optional<Box> hud(const Game& game) {
   std::optional<Box> row;
   for (const auto& button : game.each<o_gui_button_general>()) {
     if (button.alpha == 0) continue;
-    const Box box = shown(game, button, button.box());
+    const Box box = drive::box_on_screen(game, button, button.box());
     row = row ? engine::bounding(*row, box) : box;
   }
   return row;
@@ -122,7 +115,7 @@ std::optional<Box> mom(const Game& game) { return mom_box(game); }
 std::optional<Box> skip_button(const Game& game) {
   const auto button = drive::instances_named(game, "o_skip_tutorial");
   if (button.empty()) return std::nullopt;
-  return shown(game, *button.front(), button.front()->box());
+  return drive::box_on_screen(game, *button.front(), button.front()->box());
 }
 
 bool asks_for_a_toy(const Game& game) { return game.record._tutorial_request_toy && !game.record._tutorial_toy; }
@@ -164,13 +157,15 @@ struct Cover {
   std::optional<Box> (*seen)(const Instance&) = hit_box;
 };
 
-/// What takes taps under the fingers that show.
+/// What takes taps under the fingers that show. Under an open dialog only its own controls do.
 std::vector<const Instance*> pointed_at(const Game& game) {
   std::vector<const Instance*> things;
+  const bool in_dialog = blocked(game, TapGate::dialog);
   for (const FingerPath& finger : finger_paths(game)) {
     for (const Object& thing : game.each<Object>()) {
-      if (!thing.takes_taps || !thing.visible || thing.alpha == 0) continue;
-      const Box box = shown(game, thing, thing.box());
+      const bool control = dynamic_cast<const DialogControl*>(&thing) != nullptr;  // its dialog draws it
+      if (!thing.takes_taps || !(thing.visible || control) || thing.alpha == 0 || (in_dialog && !control)) continue;
+      const Box box = drive::box_on_screen(game, thing, thing.box());
       if (distance(finger.rest, box) <= 2 && std::ranges::find(things, &thing) == things.end())
         things.push_back(&thing);
     }
@@ -216,7 +211,7 @@ TEST(Layouts, WhatAFingerTapsLiesUnderItThroughItsWholeBob) {
       for (const Object& thing : game.each<Object>()) {
         if (!thing.takes_taps || thing.alpha == 0) continue;
         if (in_dialog && dynamic_cast<const DialogControl*>(&thing) == nullptr) continue;
-        const Box box = shown(game, thing, thing.box());
+        const Box box = drive::box_on_screen(game, thing, thing.box());
         if (distance(finger.rest, box) > 2) continue;
         rests_on_something = true;
         reached_at_the_top = reached_at_the_top || distance(finger.far_end, box) <= 2;
@@ -271,7 +266,7 @@ TEST(Layouts, NothingCoversWhatTheNewPlayerMustSee) {
       for (const Instance* thing : things) {
         const auto part = cover.seen(*thing);
         if (!part) continue;
-        const Box box = shown(game, *thing, *part);
+        const Box box = drive::box_on_screen(game, *thing, *part);
         if (share_within(box, *over) <= most_hidden) continue;
         const std::string fault = fmt::format("{} ({}) in room {}, {} wide", cover.what, drive::class_name(*thing),
                                               game.room_number(), width);

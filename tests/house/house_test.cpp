@@ -284,10 +284,7 @@ TEST(Bedroom, TheToyListOffersWhatIsNotOwnedButInTheTutorialGivesOnlyTheDoll) {
 }
 
 bool lies_on(const Game& game, const Instance& thing, Point point) {
-  const Box box = thing.box();
-  return Box::between(drive::on_screen(game, thing, box.top_left()),
-                      drive::on_screen(game, thing, {box.right, box.bottom}))
-      .contains(point);
+  return drive::box_on_screen(game, thing, thing.box()).contains(point);
 }
 
 /// The tutorial's bedroom step, with the toys list opened from the box that the step's hand points at.
@@ -322,6 +319,7 @@ TEST(Bedroom, TheTutorialsToyListPointsAtTheDollAndClosedUnusedBackAtTheBox) {
   player.run("tap hand\nwait 60\ntap hand\nuntil no o_gui_panel_external");
   EXPECT_EQ(child_of(player).state, pemma_state_sad);
   EXPECT_FALSE(player.record().show_gui_hand);
+  EXPECT_FALSE(tutorial_pointer_waits(game)) << "the list, opened again and closed, would bring the box's hand back";
 }
 
 // The same frame with the hand unseen differs: it is drawn over the list, which would hide it otherwise.

@@ -7,6 +7,7 @@
 #include "economy/stock.h"
 #include "rooms/kitchen/dishes.h"
 #include "rooms/kitchen/sink/plates.h"
+#include "support/child.h"
 #include "support/player.h"
 #include "ui/hud/back_button.h"
 
@@ -223,6 +224,24 @@ TEST(Sink, TheTutorialsLastPlateLeadsOnToThePark) {
       "include wash_plate.inc\nuntil room 12\nexpect o_tutorial_pemma");
   EXPECT_TRUE(record._tutorial_sink_sleep);
   EXPECT_TRUE(record._tutorial_request_park);
+}
+
+// A child who cannot read does what the hands show: each stroke of the sponge is carried where the hand carries it
+// and rubbed there a moment, as long as a child rubs, before she lets go.
+TEST(Sink, TheTutorialsPlatesAreWashedByDoingWhatTheHandsShow) {
+  if (built_for_touch_laptop()) GTEST_SKIP() << "the first play takes a daily gift and a new player's larder";
+  const std::string to_the_sink = new_players_route_to("include guided_plate.inc");
+  constexpr int strokes_a_plate = 6;
+  constexpr int rubbed_for = 90;
+  for (const int width : {1920, 1440}) {
+    Driver driver({.display = {width, 1080}});
+    driver.run(to_the_sink);
+    const Game& game = driver.game();
+    const auto washed = [&] { return game.record.dish_number == 0 && !game.exists<o_sink_plate_object>(); };
+    const int gestures = do_what_the_hands_show(driver, washed, 2 * (2 + strokes_a_plate), rubbed_for);
+    EXPECT_TRUE(washed()) << width << " wide: " << game.count<o_sink_trash_parent>() << " spots left, "
+                          << game.record.dish_number << " plates on the pile, after " << gestures << " gestures";
+  }
 }
 
 TEST(Oven, TheTutorialBakesBreadAlone) {

@@ -2,7 +2,10 @@
 #include <set>
 
 #include "assets/sounds/weather.h"
+#include "characters/hands.h"
 #include "characters/pemma/pemma.h"
+#include "core/controls/tap_gate.h"
+#include "drive/screen.h"
 #include "outdoors/booth.h"
 #include "outdoors/map/label.h"
 #include "outdoors/map/location.h"
@@ -106,6 +109,78 @@ TEST(WorldMap, TheTutorialDecidesWhichPlacesOpen) {
       player.run("wait 45\ntap \"BACK\"\nuntil no o_gui_panel_external");
     }
     EXPECT_EQ(opened, stage.open);
+  }
+}
+
+bool lies_on(const Game& game, const Instance& thing, Point point) {
+  return drive::box_on_screen(game, thing, thing.box()).contains(point);
+}
+
+/// The tutorial before her games in the park.
+void before_the_games(Record& r) {
+  r._tutorial_part2_park = r._tutorial_sleep_bed = r._tutorial_part2_sleep = r._tutorial_sink_sleep = false;
+}
+
+// Each visit of the tutorial that points at a place: its preview points at GO! over itself, through the whole bob,
+// and the place's finger waits under it unseen, so that a child who cannot read finds her way on. BACK gives the
+// place its finger back.
+TEST_P(InLayout, TheTutorialsPreviewPointsAtGoAndBackGivesThePlaceItsFinger) {
+  struct Visit {
+    const char* why;
+    void (*stage)(Record&);
+    const char* place;
+    Room goes_to;
+  };
+  // Each stage as far as the tutorial has come then.
+  const Visit visits[]{
+      {"the first visit, home",
+       [](Record& r) {
+         before_the_games(r);
+         r._tutorial_worldmap = r._tutorial_living = false;
+       },
+       "o_worldmap_house", Room::living},
+      {"the first shopping",
+       [](Record& r) {
+         before_the_games(r);
+         r._tutorial_initial_shop = r._tutorial_shop_tab = r._tutorial_initial_park = false;
+       },
+       "o_worldmap_shop", Room::shop},
+      {"the first park",
+       [](Record& r) {
+         before_the_games(r);
+         r._tutorial_initial_park = false;
+       },
+       "o_worldmap_park", Room::park},
+      {"the game of cards", [](Record& /*r*/) {}, "o_worldmap_park", Room::park},
+  };
+  for (const Visit& visit : visits) {
+    SCOPED_TRACE(visit.why);
+    Player player("", options());
+    const Game& game = player.game();
+    player.record()._tutorial_gave_energy = player.record()._tutorial_played_balloon = false;
+    visit.stage(player.record());
+    player.go_to(Room::worldmap);
+    for (int line = 0; line < 10 && blocked(game, TapGate::narrator); ++line) player.run("wait 60\ntap 20 600");
+    player.run("until no o_tutorial_pemma\nwait 40");
+    const Instance& place = *drive::instances_named(game, visit.place).front();
+    ASSERT_EQ(finger_paths(game).size(), 1U);
+    ASSERT_NE(find_hand(game, hand_tutorial_pointer), nullptr);
+
+    player.run("tap hand\nuntil o_gui_panel_external\nwait 45");
+    const Instance& go = *drive::instances_named(game, "o_gui_button_external").back();
+    const auto fingers = finger_paths(game);
+    ASSERT_EQ(fingers.size(), 1U) << "the place's finger is not shown under its preview";
+    EXPECT_TRUE(player.record().gui_hand.over_dialogs);
+    EXPECT_TRUE(lies_on(game, go, fingers[0].rest) && lies_on(game, go, fingers[0].far_end));
+
+    player.run("tap \"BACK\"\nuntil no o_gui_panel_external");
+    EXPECT_FALSE(player.record().show_gui_hand);
+    const o_gui_hand* hand = find_hand(game, hand_tutorial_pointer);
+    ASSERT_NE(hand, nullptr);
+    EXPECT_TRUE(place.is_near({hand->pos.x, hand->start_y}));
+
+    player.run("aim far\ntap hand\nuntil o_gui_panel_external\nwait 45\ntap hand");
+    player.until_room(visit.goes_to);
   }
 }
 

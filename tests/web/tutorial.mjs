@@ -64,7 +64,6 @@ async function playTheTutorial(device) {
     await start(page, device, `tutorial-${device.name}`);
     await throughTheStory(page, device);
 
-    const roomOf = (name) => room[name] + device.layout.rooms;
     const rooms = [];
     let steps = 0;
     let last = { finger: null, at: 0 };
@@ -93,18 +92,12 @@ async function playTheTutorial(device) {
         await shot(page, device, `tutorial-${String(steps).padStart(3, "0")}-room${now.room}`);
         if (finger.drag) await touchDrag(page, cdp, device, finger.rest, finger.far);
         else await tap(page, device, finger.far);
-        // The house on the map asks whether to go there, with the big green button that says so.
-        if (now.room === roomOf("map")) {
-          await page.waitForTimeout(1500);
-          await tap(page, device, device.layout.go);
-        }
         last = { finger, at: Date.now() };
         quietSince = Date.now();
         if (fresh) progressed = Date.now();
       } else if (!finger && Date.now() > quietSince + 3000) {
-        // No finger to follow: the narrator's line heard out, on the map the big button that sets off, in a little game
-        // its play.
-        await tap(page, device, now.room === roomOf("map") ? device.layout.go : narrator);
+        // No finger to follow: the narrator's line heard out, in a little game its play.
+        await tap(page, device, narrator);
         const game = games[now.room - device.layout.rooms];
         for (const [x, y] of game || []) {
           await page.waitForTimeout(300);

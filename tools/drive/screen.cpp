@@ -57,6 +57,11 @@ Point on_screen(const Game& game, const Instance& instance, Point point) {
   return instance.persistent ? point : game.on_screen(point);
 }
 
+Box box_on_screen(const Game& game, const Instance& instance, const Box& box) {
+  return Box::between(on_screen(game, instance, box.top_left()),
+                      on_screen(game, instance, Point{box.right, box.bottom}));
+}
+
 std::optional<Point> find_text(const Game& game, std::string_view text) {
   const std::string wanted = as_read(std::string(text));
   std::optional<Point> found;

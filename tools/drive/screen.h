@@ -18,6 +18,8 @@ std::vector<const Instance*> instances_named(const Game& game, std::string_view 
 
 /// Where a point of an instance lies in the screen-space layer.
 Point on_screen(const Game& game, const Instance& instance, Point point);
+/// The same for a box, such as its hit box.
+Box box_on_screen(const Game& game, const Instance& instance, const Box& box);
 /// The middle of the frontmost text that reads so; a line break may be given as a blank.
 std::optional<Point> find_text(const Game& game, std::string_view text);
 /// The pointing hands of the last frame, room hands and the screen hand alike: each fingertip and turn.

@@ -272,6 +272,8 @@ struct Guidance {
   bool skip_story = false;
   bool show_gui_hand = false;
   ScreenHand gui_hand;
+  /// Where the tutorial's room pointer stood before a dialog opened from what it showed took its place.
+  std::optional<Point> pointer_set_aside;
 };
 
 struct HudMotion {

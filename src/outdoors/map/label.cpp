@@ -53,7 +53,10 @@ class o_worldmap_home_label : public o_worldmap_label, public UnlockedByTutorial
   }
 
  private:
-  bool locked() const override { return !record._tutorial_living && !game.exists<o_gui_hand>(); }
+  // The pointer that waits while the house's preview is open still counts.
+  bool locked() const override {
+    return !record._tutorial_living && !game.exists<o_gui_hand>() && !tutorial_pointer_waits(game);
+  }
 };
 
 }  // namespace

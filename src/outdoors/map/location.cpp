@@ -1,5 +1,6 @@
 #include "outdoors/map/location.h"
 
+#include "characters/hands.h"
 #include "outdoors/map/layers.h"
 #include "services/analytics.h"
 #include "ui/dialogs/dialogs.h"
@@ -20,6 +21,8 @@ void Location::update() {
   animate();
   if (!press_.released_inside(alpha == 1) || !opens()) return;
   sc_flurry(game, names_.event);
+  // In the tutorial, its preview points the way on itself.
+  set_tutorial_pointer_aside(game, *this);
   sc_create_gui_dialog_external(game, dlg_place_preview, {.text = std::string(names_.title)});
 }
 

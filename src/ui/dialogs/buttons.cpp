@@ -2,6 +2,7 @@
 
 #include "assets/fonts.h"
 #include "assets/ui/dialogs.h"
+#include "characters/hands.h"
 #include "core/services.h"
 #include "core/text.h"
 #include "flow/sound.h"
@@ -13,6 +14,11 @@
 
 namespace pemma {
 namespace {
+
+// The tutorial's finger reaches up onto GO! beside its caption, high enough that the bottom of its bob still lies on
+// the button.
+constexpr double hand_size = 0.8;
+constexpr Point hand_on_go{95, 4};
 
 /// A captioned button of a dialog.
 class o_gui_button_external : public DialogControl {
@@ -26,6 +32,9 @@ class o_gui_button_external : public DialogControl {
     if (dialog_button_type_ == btn_resume && back_key_resumes()) sc_gui_external_exit(panel);
     pointer_on_it_ = is_near(game.input.screen_pointer);
     DialogControl::update();
+    // A place's preview opened from the tutorial's finger shows the way on.
+    if (dialog_button_type_ == btn_go && tutorial_pointer_waits(game))
+      point_tutorial_hand(hand_on_go, hand_size, pointing_up);
   }
 
   void draw_face(Canvas& canvas) const override {

@@ -16,8 +16,6 @@ class ToyBox {
   virtual void toy_tapped(o_gui_panel_external& list, Item toy) = 0;
   /// Starts the play, once the list has closed. The tutorial's first toy never gets here.
   virtual void sc_set_toy(Item toy) = 0;
-  /// The list has closed with no toy chosen.
-  virtual void list_closed_unused() = 0;
 };
 
 /// The park's gift box, which opens the bonus offer.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "assets/ui/dialogs.h"
+#include "characters/hands.h"
 #include "core/pause.h"
 #include "core/save.h"
 #include "core/veil.h"
@@ -145,6 +146,16 @@ void DialogControl::update() {
   released();
   // The back key may have closed the dialog under a held finger.
   if (event == Press::Event::released_inside && !panel.closing()) tapped();
+}
+
+void DialogControl::point_tutorial_hand(Point from_middle, double hand_size, double angle, bool in_sight) {
+  const Point fingertip = pos + from_middle * sf;
+  const auto& hand = record.gui_hand;
+  if (!in_sight || !panel.settled() || panel.closing()) {
+    if (record.show_gui_hand && hand.over_dialogs) sc_hide_gui_hand(game);
+  } else if (!record.show_gui_hand || !hand.over_dialogs || hand.start != fingertip) {
+    point_into_dialog(game, fingertip, hand_size, angle);
+  }
 }
 
 void DialogControl::follow_panel() {

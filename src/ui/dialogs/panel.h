@@ -86,6 +86,10 @@ class DialogControl : public Object {
   virtual bool may_press() const { return panel.takes_taps() && game.curtain_idle(); }
   /// Takes its place and its size from the panel.
   void follow_panel();
+  /// Points the tutorial's screen hand at it, over the dialog, with the fingertip `from_middle` design units from its
+  /// middle: once the dialog has settled, and anew as it moves. The hand hides while the point is out of sight and
+  /// as the dialog closes.
+  void point_tutorial_hand(Point from_middle, double hand_size, double angle, bool in_sight = true);
 
   Point relative_;
   double size_;

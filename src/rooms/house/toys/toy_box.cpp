@@ -59,11 +59,6 @@ class o_bedroom_toys : public TapProp, public ToyBox, public UnlockedByTutorial 
     if (auto* her = game.first<o_pemma>()) sc_spawn_bedroom_toy(*her, toy);
   }
 
-  // She may open it again: the tutorial's finger goes back to the box.
-  void list_closed_unused() override {
-    if (record.waits_for_first_toy()) sc_create_gui_tutorial(game, game.at_design(hand_on_lid));
-  }
-
   std::optional<Padlock> padlock_opened_by(Tutorial tutorial) const override {
     return padlock_if(tutorial == tut_bedroom1, {pos, padlock_size});
   }
@@ -85,8 +80,8 @@ class o_bedroom_toys : public TapProp, public ToyBox, public UnlockedByTutorial 
     mark_used();
     sc_flurry(game, "Clicked on Toy Box");
     sc_hide_gui_hand(game);
-    // The list's own hand shows her the toy to take.
-    if (record.waits_for_first_toy()) remove_hands(game, hand_tutorial_pointer);
+    // The list's own hand shows her the toy to take; closed without one, it gives the box its hand back.
+    set_tutorial_pointer_aside(game, *this);
     sc_create_gui_dialog_external(game, dlg_toys);
   }
 };

@@ -57,6 +57,7 @@ void SinkTool::update() {
   } else if (drag_.update() == Drag::Event::dropped) {
     sc_play_sound(game, sd_gui_woosh);
     sc_stop_sound(game, kind_.sound);
+    let_go();
   } else if (plate) {
     work(*plate);
   }
@@ -127,9 +128,8 @@ void o_sink_soap_GUI::work(o_sink_plate_object& plate) {
   if (distance(placed(game.library.box(s_sink_soap_pouring), pos, 1, tilt_), plate.box()) > 2 * factor) return;
 
   take_from_stock();
-  // The finger reaches up into the sponge on its dish, and carries it to the plate.
   if (!std::exchange(plate.soaped, true) && !record._tutorial_request_park)
-    show_drag(game, at_design(1521, 205), game.at_factor(basin_spot), 0.9, pointing_up);
+    game.first<o_sink_sponge_GUI>()->show_how_to_scrub();
   if (!game.audio.is_playing(sd_bubbles)) game.audio.set_gain(sc_play_sound(game, sd_bubbles), 0.9);
   blow_bubbles(pos + polar(250 * sf, aim));
 }
@@ -159,6 +159,22 @@ bool o_sink_sponge_GUI::is_of_use(const o_sink_plate_object& plate) const { retu
 
 bool o_sink_sponge_GUI::is_next(const o_sink_plate_object& plate) const {
   return plate.soaped && record.dish_number > 0;
+}
+
+void o_sink_sponge_GUI::show_how_to_scrub() {
+  const Point middle = game.at_factor(basin_spot);
+  const o_sink_trash_parent* nearest = nullptr;
+  for (const auto& spot : game.each<o_sink_trash_parent>())
+    if (!nearest || distance(spot.pos, middle) < distance(nearest->pos, middle)) nearest = &spot;
+  show_drag(game, on_the_dish(), nearest ? nearest->pos : middle, 0.9, pointing_up);
+}
+
+// A stroke that left dirt on the plate: the hand, back as she lets go, shows the way to what is left, which may lie
+// beyond the reach of where the last stroke was rubbed.
+void o_sink_sponge_GUI::let_go() {
+  const auto& hand = record.gui_hand;
+  const bool shows_the_sponge = record.show_gui_hand && hand.drag_to && hand.start == on_the_dish();
+  if (shows_the_sponge && game.exists<o_sink_trash_parent>()) show_how_to_scrub();
 }
 
 void o_sink_sponge_GUI::work(o_sink_plate_object& plate) {

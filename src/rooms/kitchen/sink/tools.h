@@ -38,6 +38,7 @@ class SinkTool : public Object {
   /// Whether it glows to say that it comes next.
   virtual bool is_next(const o_sink_plate_object& plate) const = 0;
   virtual void picked_up() {}
+  virtual void let_go() {}
   /// One frame in the hand.
   virtual void work(o_sink_plate_object& plate) = 0;
   virtual void draw_body(Canvas& canvas) const = 0;
@@ -83,13 +84,18 @@ class o_sink_sponge_GUI : public SinkTool {
 
   void draw(Canvas& canvas) override;
   void throw_stars();
+  /// In the tutorial: the screen hand carries it from its dish to the dirt on the plate that is nearest the middle.
+  void show_how_to_scrub();
 
  private:
   bool is_of_use(const o_sink_plate_object& plate) const override;
   bool is_next(const o_sink_plate_object& plate) const override;
+  void let_go() override;
   void work(o_sink_plate_object& plate) override;
   void draw_body(Canvas& canvas) const override { draw_self(canvas); }
   void draw_progress(Canvas& canvas, const o_sink_plate_object& plate) const override;
+  /// Where the finger that shows how it is carried reaches up into it on its dish.
+  Point on_the_dish() const { return at_design(1521, 205); }
 
   Particles stars_;
 };

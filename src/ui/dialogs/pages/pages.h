@@ -36,6 +36,7 @@ void sc_create_gui_dialog_small_button(o_gui_panel_external& panel);
 // place_preview.cpp
 void sc_draw_gui_dialog_type15(const PanelPainter& paint);  ///< dlg_place_preview
 void add_preview_buttons(o_gui_panel_external& panel);
+void preview_closed(o_gui_panel_external& panel);
 void sc_gui_button_clicked_type16(o_gui_panel_external& panel);
 
 // challenges.cpp

@@ -71,6 +71,9 @@ void add_preview_buttons(o_gui_panel_external& panel) {
   if (open) sc_create_gui_dialog_button_external(panel, {180, 249}, btn_go, size);
 }
 
+// She has not gone there: the tutorial's finger goes back to the place, if it pointed at it.
+void preview_closed(o_gui_panel_external& panel) { bring_back_tutorial_pointer(panel.game); }
+
 // The dialog stays under the closing curtain, and ends with the room.
 void sc_gui_button_clicked_type16(o_gui_panel_external& panel) {
   Game& game = panel.game;

@@ -58,17 +58,10 @@ class o_gui_toys_button : public DialogControl {
   }
 
  private:
-  /// The tutorial's hand points at the button once the list has settled, and moves with it as she scrolls; it
-  /// hides while the button is out of sight and as the list closes.
+  /// The tutorial's hand moves with the button as she scrolls, and hides while it is out of sight.
   void guide_to_first_toy() {
     const Point fingertip = pos + hand_from_middle * sf;
-    const bool in_sight = panel.settled() && !panel.closing() && window.contains((fingertip - panel.pos) / sf);
-    const auto& hand = record.gui_hand;
-    if (!in_sight) {
-      if (record.show_gui_hand && hand.over_dialogs) sc_hide_gui_hand(game);
-    } else if (!record.show_gui_hand || !hand.over_dialogs || hand.start != fingertip) {
-      point_into_dialog(game, fingertip, hand_size, pointing_up);
-    }
+    point_tutorial_hand(hand_from_middle, hand_size, pointing_up, window.contains((fingertip - panel.pos) / sf));
   }
 
   bool locked() const { return !is_unlocked(game, toy_); }
@@ -137,9 +130,10 @@ void sc_create_toys_list(o_gui_panel_external& panel) {
 void give_chosen_toy(o_gui_panel_external& panel) {
   Game& game = panel.game;
   if (!panel.set_toy) {
-    if (auto* box = game.first<ToyBox>()) box->list_closed_unused();
+    bring_back_tutorial_pointer(game);
     return;
   }
+  forget_tutorial_pointer(game);
   if (!game.record._tutorial_toy) {
     // The very first toy leaves her sad, so that mom can teach the tickling.
     make_child_sad(game);
