@@ -611,10 +611,14 @@ def replay(screen, presses, out):
                 screen.shot(out / f"{number:03d}-stuck.png")
                 raise SystemExit(f"press {number} ({press['kind']} at {press['at']}) never came: the nearest look "
                                  f"had {best:.0%} of it unlike")
-            # A tap made while what it pointed at did not yet take it (the narrator still leaving) is made again.
-            if last and last[0]["kind"] == "tap" and time.time() > again + AGAIN and last[1].seen(screen):
+            # A tap or key made while what it was for did not yet take it (the narrator still leaving, the daily gift
+            # still coming) is made again.
+            if last and last[0]["kind"] in ("tap", "key") and time.time() > again + AGAIN and last[1].seen(screen):
                 x, y = last[2]
-                screen.xdotool("mousemove", x, y, "mousedown", 1, "sleep", 3 / FPS, "mouseup", 1)
+                if last[0]["kind"] == "key":
+                    screen.xdotool("key", "BackSpace")
+                else:
+                    screen.xdotool("mousemove", x, y, "mousedown", 1, "sleep", 3 / FPS, "mouseup", 1)
                 print(f"press {number - 1} again", flush=True)
                 again = time.time()
             time.sleep(0.02)
