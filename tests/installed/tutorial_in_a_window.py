@@ -7,10 +7,13 @@ First the driver plays the route that taps each finger at the far end of its pat
 notes each press: where it lands, a picture of the screen just then, and what the pointer does until it lets go. Then
 the game itself runs full screen on a virtual screen of that size, and each press is made there with the mouse, once
 the screen shows around that point what the driver's showed: the finger at the far end of its bob, the button, the
-narrator's go-on hand. OUT gets a picture before and after each press, and the save at the end, which must show the
-tutorial over. A press whose moment never comes within two minutes ends the play: there a child would be stuck, or
-the window shows a thing elsewhere than the driver did. So it is with the hand that follows her as she walks about
-the bedroom for the tickle: her walk in the window is not the driver's, and the play stops there.
+narrator's go-on hand. A finger that is not there after a few seconds is looked for on the whole screen, as a child
+looks for it, and tapped where it is at the far end of its bob: so the hand that follows her as she walks about the
+bedroom for the tickle, whose walk in the window is not the driver's. Where the route taps one of several things of
+a kind, she taps the one that is lit for her, if one is: at the ice cream stand her wish in the window is not the
+driver's. OUT gets a picture before and after each press, and the save at the end, which must show the tutorial
+over. A press whose moment never comes within two minutes ends the play: there a child would be stuck, or the window
+shows a thing the driver did not.
 """
 
 import json
@@ -32,7 +35,12 @@ PATCH = 24  # half the side of the square compared around a press
 LIKE = 0.03
 FAR = 48
 LIKE_HAND = 0.25  # the same for the pixels where the hand differs from its picture elsewhere in its bob
+LIKE_HUNTED = 0.2  # the share of a hand's edges that may be missing where it is found
 PATIENCE = 120  # seconds
+HAND = 48  # half the side of the square in which a hand that moves about is known by its edges
+EDGE = 2  # pixels between the two of an edge
+EDGE_STEP = 64  # the least change across an edge
+EDGE_FAR = 96  # how far in a channel an edge on the screen may be from the hand's, drawn a fraction of a pixel over
 
 
 def expand(name):
@@ -98,7 +106,8 @@ class Recorder:
     def __init__(self, driver, width, folder):
         self.driver, self.width, self.folder = driver, width, folder
         self.presses = []
-        self.elsewhere = None
+        self.elsewhere = self.elsewhere_tip = None
+        self.toward = self.kin = None
         self.frames_may_follow = False
 
     def point(self, words):
@@ -125,13 +134,17 @@ class Recorder:
         found = [line.split() for line in self.driver.run("list") if line.startswith(f"object {name} ")]
         if len(found) < nth:
             raise SystemExit(f"no {name} number {nth}")
-        left, top, right, bottom = map(float, found[nth - 1][4:8])
+        boxes = [tuple(map(float, words[4:8])) for words in found]
+        # Where the route picks one of several things of a kind, the one a child picks is the one that is lit for her.
+        self.kin = boxes if len(boxes) > 1 else None
+        left, top, right, bottom = boxes[nth - 1]
         return ((left + right) / 2, (top + bottom) / 2), rest
 
     def far_end(self, nth):
         """Runs frames until the Nth hand's finger is at the far end of its path, and gives that point. On the way, a
         picture of the screen with the finger elsewhere tells the hand's pixels from the scene's."""
         self.elsewhere = None
+        self.toward = None
         for _ in range(480):
             hands = self.driver.hands()
             if len(hands) < nth:
@@ -143,9 +156,13 @@ class Recorder:
             path = min(paths, key=lambda path: min(to_segment(tip, path["rest"], path["far"]),
                                                     distance(tip, path["far"])))
             if distance(tip, path["far"]) < 0.5 and self.elsewhere:
+                length = distance(path["far"], path["rest"])
+                if length > 0:
+                    self.toward = tuple((f - r) / length for f, r in zip(path["far"], path["rest"]))
                 return tip
             if distance(tip, path["far"]) > 12 and not self.elsewhere:
                 self.elsewhere = self.folder / f"elsewhere-{len(self.presses) + 1:03d}.png"
+                self.elsewhere_tip = tip
                 self.driver.run(f"shot {self.elsewhere}")
             self.driver.run("wait 1")
         raise SystemExit(f"hand {nth} never reached the far end of its path")
@@ -163,7 +180,10 @@ class Recorder:
         picture = self.folder / f"driver-{number:03d}.png"
         self.driver.run(f"shot {picture}")
         self.presses.append({"kind": kind, "at": at, "picture": str(picture), "then": [],
-                             "elsewhere": str(self.elsewhere) if hand and self.elsewhere else None})
+                             "elsewhere": str(self.elsewhere) if hand and self.elsewhere else None,
+                             "elsewhere_tip": self.elsewhere_tip if hand and self.elsewhere else None,
+                             "toward": self.toward if hand else None, "kin": self.kin})
+        self.kin = None
 
     def then(self, what):
         self.presses[-1]["then"].append(what)
@@ -267,14 +287,32 @@ class Screen:
     def xdotool(self, *args):
         subprocess.run(["xdotool", *map(str, args)], env=self.env, check=True)
 
+    def layout(self, screen):
+        """Where the pixels begin in the screen's file, and the bytes of one of its lines."""
+        head = screen.read(100)
+        size = int.from_bytes(head[0:4], "big")
+        line = int.from_bytes(head[48:52], "big")
+        colours = int.from_bytes(head[76:80], "big")
+        return size + colours * 12, line
+
     def square(self, at):
         """The square around a point, as rows of RGB bytes, read from the screen's file."""
         with open(self.file, "rb") as screen:
-            head = screen.read(100)
-            size = int.from_bytes(head[0:4], "big")
-            line = int.from_bytes(head[48:52], "big")
-            colours = int.from_bytes(head[76:80], "big")
-            return read_square(screen, size + colours * 12, line, 4, at, self.width, self.height, (2, 1, 0))
+            offset, line = self.layout(screen)
+            return read_square(screen, offset, line, 4, at, self.width, self.height, (2, 1, 0))
+
+    def frame(self):
+        """The whole screen as it is now."""
+        with open(self.file, "rb") as screen:
+            offset, line = self.layout(screen)
+            screen.seek(offset)
+            return Frame(screen.read(line * self.height), line, 4, (2, 1, 0), self.width, self.height)
+
+    def grab(self):
+        return self.file.read_bytes()
+
+    def keep(self, grabbed, path):
+        subprocess.run(["convert", "xwd:-", f"png:{path}"], input=grabbed, check=True)
 
     def shot(self, path):
         subprocess.run(["convert", f"xwd:{self.file}", f"png:{path}"], check=True)
@@ -300,6 +338,21 @@ def raw(png):
     if not rgb.exists():
         subprocess.run(["convert", png, f"rgb:{rgb}"], check=True)
     return rgb
+
+
+def picture_frame(png, width, height):
+    return Frame(raw(png).read_bytes(), width * 3, 3, (0, 1, 2), width, height)
+
+
+def step(frame, one, other):
+    """How the colour changes from one pixel to another; None off the screen."""
+    if not all(0 <= x < frame.width and 0 <= y < frame.height for x, y in (one, other)):
+        return None
+    return tuple(a - b for a, b in zip(frame.colour(*one), frame.colour(*other)))
+
+
+def far(one, other):
+    return max(abs(a - b) for a, b in zip(one, other)) > FAR
 
 
 def differs(a, b, pixel):
@@ -332,11 +385,192 @@ class Look:
             if sum(map(sum, self.mask)) < 20:
                 self.mask = None
 
+        # The hand as the edges within it: pairs of pixels near each other that differ plainly, and by as much with
+        # the finger elsewhere, where the scene behind them differs. A hand that fades as it touches her, showing
+        # what lies behind it, is still known so wherever it is.
+        self.hand = []
+        if self.mask:
+            wanted, other = (picture_frame(press[name], width, height) for name in ("picture", "elsewhere"))
+            tip = tuple(int(round(v)) for v in self.at)
+            moved = tuple(int(round(e - a)) for e, a in zip(press["elsewhere_tip"], self.at))
+            for dy in range(-HAND, HAND + 1):
+                for dx in range(-HAND, HAND + 1):
+                    x, y = tip[0] + dx, tip[1] + dy
+                    for ex, ey in ((EDGE, 0), (0, EDGE)):
+                        here = step(wanted, (x, y), (x + ex, y + ey))
+                        there = step(other, (x + moved[0], y + moved[1]), (x + moved[0] + ex, y + moved[1] + ey))
+                        if here and there and max(map(abs, here)) > EDGE_STEP and \
+                                max(abs(a - b) for a, b in zip(here, there)) <= FAR / 2:
+                            self.hand.append((dx, dy, ex, ey, *here))
+        self.toward = press.get("toward")
+
     def unlike(self, screen):
         return unlike(screen.square(self.at), self.wanted, self.mask)
 
     def seen(self, screen):
         return self.unlike(screen) <= (LIKE_HAND if self.mask else LIKE)
+
+
+class Frame:
+    """A whole picture of the screen, read pixel by pixel."""
+
+    def __init__(self, pixels, line, step, order, width, height):
+        self.pixels, self.line, self.step, self.order = pixels, line, step, order
+        self.width, self.height = width, height
+
+    def colour(self, x, y):
+        i = y * self.line + x * self.step
+        return tuple(self.pixels[i + channel] for channel in self.order)
+
+    def unlike_hand(self, hand, tip, most=None):
+        """The share of the hand's edges that are not there with its fingertip at TIP; past MOST missing, the count
+        stops and says so."""
+        pixels, line, step = self.pixels, self.line, self.step
+        red, green, blue = self.order
+        most = len(hand) if most is None else most
+        missing = 0
+        for dx, dy, ex, ey, r, g, b in hand:
+            x, y = tip[0] + dx, tip[1] + dy
+            if 0 <= x < self.width - ex and 0 <= y < self.height - ey:
+                i = y * line + x * step
+                j = i + ey * line + ex * step
+                if abs(pixels[i + red] - pixels[j + red] - r) <= EDGE_FAR and \
+                        abs(pixels[i + green] - pixels[j + green] - g) <= EDGE_FAR and \
+                        abs(pixels[i + blue] - pixels[j + blue] - b) <= EDGE_FAR:
+                    continue
+            missing += 1
+            if missing > most:
+                return 1.0
+        return missing / max(len(hand), 1)
+
+
+# The search for a hand that is not where the driver showed it, as it follows her about: every COARSE pixels by a few
+# of its edges, first in a band across the screen through the driver's point, then on the whole screen; then pixel by
+# pixel around the likeliest places with all its edges.
+COARSE = 2
+SAMPLES = (12, 60)
+LIKE_COARSE = 0.45
+BAND = 96  # pixels above and below the driver's point
+FOLLOW = 12  # pixels a followed hand may have moved between two looks
+WALK = 300  # pixels a second that she may walk
+
+
+def find_hand(frame, hand, near, around=None):
+    """The fingertip of the hand that looks like HAND, the one nearest NEAR, searched within AROUND pixels of it
+    (across and down, or both alike) or on the screen; None where it is nowhere."""
+    if around is not None:
+        (cx, cy), (ax, ay) = near, around if isinstance(around, tuple) else (around, around)
+        return fits(frame, hand, [(cx + dx, cy + dy) for dy in range(-ay, ay + 1) for dx in range(-ax, ax + 1)], near)
+    for top, bottom in ((near[1] - BAND, near[1] + BAND), (0, frame.height)):
+        rough = fitting(frame, hand, [(x, y) for y in range(max(0, top), min(frame.height, bottom), COARSE)
+                                      for x in range(0, frame.width, COARSE)])
+        found = fits(frame, hand, {(x + dx, y + dy) for x, y in rough for dx in range(-1, 2) for dy in range(-1, 2)},
+                     near)
+        if found:
+            return found
+    return None
+
+
+def fitting(frame, hand, spots):
+    """The spots where a few of the hand's edges fit, and then some more."""
+    for samples in SAMPLES:
+        sample = hand[::max(1, len(hand) // samples)]
+        most = int(LIKE_COARSE * len(sample))
+        spots = [spot for spot in spots if frame.unlike_hand(sample, spot, most) <= LIKE_COARSE]
+    return spots
+
+
+def fits(frame, hand, spots, near):
+    """Of the SPOTS where a hand is, the one nearest NEAR; there, the best fit among its neighbours. A finger fits
+    a little along itself, its edges being mostly along it; the best fit is where its tip is."""
+    most = int(LIKE_HUNTED * len(hand))
+    found = [(spot, frame.unlike_hand(hand, spot, most)) for spot in fitting(frame, hand, spots)]
+    found = [(spot, share) for spot, share in found if share <= LIKE_HUNTED]
+    if not found:
+        return None
+    nearest = min(found, key=lambda one: distance(one[0], near))[0]
+    return min((one for one in found if distance(one[0], nearest) <= HAND), key=lambda one: one[1])[0]
+
+
+BOB = 0.9  # seconds, longer than a finger's bob, up and down
+
+
+def across(speed, toward):
+    """A speed without its share along the bob, which the finger's own moving is."""
+    along = speed[0] * toward[0] + speed[1] * toward[1]
+    return (speed[0] - along * toward[0], speed[1] - along * toward[1])
+
+
+def hunt(screen, look):
+    """Finds the hand elsewhere on the screen and follows it there until its finger is at the far end of its bob,
+    which way the driver's finger went; gives where it is then, or None where the hand is nowhere or was lost. As she
+    walks the hand goes with her, so it is looked for where it would be by now, and the point given is where it is
+    by the time that point is tapped."""
+    searched = time.time()
+    at = find_hand(screen.frame(), look.hand, tuple(int(round(v)) for v in look.at))
+    if not at or not look.toward:
+        return at
+    # The search over the screen takes a while, and she may have walked on meanwhile: where the hand is now is seen
+    # afresh, the further across the longer it took.
+    looked = time.time()
+    walked = min(FOLLOW + int(WALK * (looked - searched)), 2 * BAND)
+    at = find_hand(screen.frame(), look.hand, at, (walked, 2 * FOLLOW))
+    if not at:
+        return None
+    seen = []
+    begun = last_seen = looked
+    speed = (0, 0)
+    while time.time() < last_seen + 2 * BOB:
+        if at:
+            along = at[0] * look.toward[0] + at[1] * look.toward[1]
+            seen = [(when, was) for when, was in seen if when > looked - BOB] + [(looked, along)]
+            if looked > begun + BOB and along >= max(was for _, was in seen) - 3:
+                late = time.time() - looked
+                return tuple(round(a + v * late) for a, v in zip(at, speed))
+            if last_seen < looked:
+                speed = across(tuple((a - b) / (looked - last_seen) for a, b in zip(at, last)), look.toward)
+            last, last_seen = at, looked
+        looked = time.time()
+        frame = screen.frame()
+        ahead = tuple(round(a + v * (looked - last_seen)) for a, v in zip(last, speed))
+        at = find_hand(frame, look.hand, ahead, FOLLOW) or find_hand(frame, look.hand, ahead, 4 * FOLLOW)
+    return None
+
+
+LIGHT = 0.6  # seconds over which a thing that is lit for her is seen to pulse
+LIT = 0.2  # the least share of a thing's pixels that its pulsing changes
+STILL = 0.05  # the most share of the rest of the screen that may change meanwhile, as snow falling does
+UNLIT = 10  # seconds after which none being lit, the thing the driver tapped is looked for
+
+
+def lit(screen, boxes):
+    """The middle of the one of BOXES whose look pulses, as a thing lit for her does; None where none does."""
+    spots = [[(x, y) for y in range(int(top), int(bottom), 3) for x in range(int(left), int(right), 3)
+              if 0 <= x < screen.width and 0 <= y < screen.height] for left, top, right, bottom in boxes]
+    # The rest of the screen, which must keep still meanwhile: the curtain between rooms, going, changes them all.
+    inside = {point for points in spots for point in points}
+    rest = [(x, y) for y in range(0, screen.height, 12) for x in range(0, screen.width, 12) if (x, y) not in inside]
+    first = screen.frame()
+    began = time.time()
+    changed = [0.0] * len(boxes)
+    while time.time() < began + LIGHT:
+        time.sleep(0.05)
+        frame = screen.frame()
+        if sum(far(first.colour(*point), frame.colour(*point)) for point in rest) > STILL * len(rest):
+            return None
+        for number, points in enumerate(spots):
+            share = sum(far(first.colour(*point), frame.colour(*point)) for point in points) / max(len(points), 1)
+            changed[number] = max(changed[number], share)
+    best = max(range(len(boxes)), key=lambda number: changed[number])
+    # One clearly ahead of the others: snow falling over all of them changes them alike.
+    others = sorted(changed)[-2] if len(changed) > 1 else 0
+    if changed[best] < LIT or changed[best] < 2 * others:
+        return None
+    left, top, right, bottom = boxes[best]
+    return ((left + right) / 2, (top + bottom) / 2)
+
+
+SEARCH_AFTER = 4  # seconds a hand may be missing from its place before it is searched for
 
 
 AGAIN = 8  # seconds after which a tap that changed nothing is tapped again, as a child taps again
@@ -347,34 +581,55 @@ def replay(screen, presses, out):
     last = None
     for number, press in enumerate(presses, 1):
         look = Look(press, width, height)
-        begun = again = time.time()
+        begun = again = searched = time.time()
         best = 1e9
         while True:
             if screen.game.poll() is not None:
                 raise SystemExit(f"the game ended before press {number}")
+            # Of several things of a kind she taps the one lit for her, if one is: her wish may not be the driver's.
+            if press.get("kin"):
+                at = lit(screen, press["kin"])
+                if at:
+                    print(f"press {number}: the one lit for her", flush=True)
+                    break
+                if time.time() < begun + UNLIT:
+                    continue
             now = look.unlike(screen)
             best = min(best, now)
             if now <= (LIKE_HAND if look.mask else LIKE):
+                at = press["at"]
                 break
+            # Between searches the screen is watched at the driver's point for a while, the search being slow.
+            if look.hand and time.time() > max(begun + SEARCH_AFTER, searched + SEARCH_AFTER / 2):
+                at = hunt(screen, look)
+                searched = time.time()
+                if at:
+                    print(f"press {number}: the hand found {distance(at, press['at']):.0f} px from the driver's",
+                          flush=True)
+                    break
             if time.time() > begun + PATIENCE:
                 screen.shot(out / f"{number:03d}-stuck.png")
                 raise SystemExit(f"press {number} ({press['kind']} at {press['at']}) never came: the nearest look "
                                  f"had {best:.0%} of it unlike")
-            # A tap made while what it pointed at did not yet take it (the narrator still leaving) is made again.
-            if last and last[0]["kind"] == "tap" and time.time() > again + AGAIN and last[1].seen(screen):
-                x, y = (round(v) for v in last[0]["at"])
-                screen.xdotool("mousemove", x, y, "mousedown", 1, "sleep", 3 / FPS, "mouseup", 1)
+            # A tap or key made while what it was for did not yet take it (the narrator still leaving, the daily gift
+            # still coming) is made again.
+            if last and last[0]["kind"] in ("tap", "key") and time.time() > again + AGAIN and last[1].seen(screen):
+                x, y = last[2]
+                if last[0]["kind"] == "key":
+                    screen.xdotool("key", "BackSpace")
+                else:
+                    screen.xdotool("mousemove", x, y, "mousedown", 1, "sleep", 3 / FPS, "mouseup", 1)
                 print(f"press {number - 1} again", flush=True)
                 again = time.time()
             time.sleep(0.02)
-        last = (press, look)
-        x, y = (round(v) for v in press["at"])
+        x, y = (round(v) for v in at)
+        last = (press, look, (x, y))
+        # The screen as it was when the moment came, before the press took away what it pressed.
+        before = screen.grab()
         if press["kind"] == "key":
-            screen.shot(out / f"{number:03d}-before.png")
             screen.xdotool("key", "BackSpace")
         else:
             screen.xdotool("mousemove", x, y, "mousedown", 1)
-            screen.shot(out / f"{number:03d}-before.png")
             if press["kind"] == "tap":
                 time.sleep(3 / FPS)
                 screen.xdotool("mouseup", 1)
@@ -397,6 +652,7 @@ def replay(screen, presses, out):
                             time.sleep(1 / FPS)
                     elif what[0] == "release":
                         screen.xdotool("mouseup", 1)
+        screen.keep(before, out / f"{number:03d}-before.png")
         time.sleep(1)
         screen.shot(out / f"{number:03d}-after.png")
         print(f"press {number}: {press['kind']} at {x} {y}, after {time.time() - begun:.1f} s", flush=True)
