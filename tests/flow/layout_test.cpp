@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <optional>
@@ -7,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "assets/rooms/kitchen/oven.h"
 #include "characters/hands.h"
 #include "characters/pemma/drawing.h"
 #include "core/badges.h"
@@ -176,35 +178,52 @@ void along_the_first_play(const std::function<void(const Game&, int width)>& loo
   }
 }
 
-// A child taps the finger wherever it is in its bob: what it rests on takes a tap at the top of the bob too.
+/// Parts of a thing that take taps of their own, each where its picture is drawn: the oven's power knob.
+constexpr Picture tapped_parts[]{s_oven_button};
+
+/// Where a tap does something, on the screen. Under an open dialog only its own controls take one; what a panel
+/// draws itself counts as seen, as the shop's buttons.
+std::vector<Box> what_takes_taps(const Game& game) {
+  std::vector<Box> boxes;
+  const bool in_dialog = blocked(game, TapGate::dialog);
+  for (const Object& thing : game.each<Object>()) {
+    if (!thing.takes_taps || thing.alpha == 0) continue;
+    if (in_dialog && dynamic_cast<const DialogControl*>(&thing) == nullptr) continue;
+    boxes.push_back(drive::box_on_screen(game, thing, thing.box()));
+  }
+  if (in_dialog) return boxes;
+  for (const Picture part : tapped_parts)
+    for (const auto& shown : game.canvas.shown(part)) {
+      const Box box = engine::placed(game.library.box(part), shown.at, sf, shown.angle);
+      boxes.push_back(Box::between(game.on_screen(box.top_left()), game.on_screen({box.right, box.bottom})));
+    }
+  return boxes;
+}
+
+// A child taps the finger wherever it is in its bob: it rests on what takes a tap, and that takes one at the top of
+// the bob too.
 TEST(Layouts, WhatAFingerTapsLiesUnderItThroughItsWholeBob) {
   if (built_for_touch_laptop()) GTEST_SKIP() << "the first play takes a daily gift and a new player's larder";
   std::vector<std::string> missed;
   along_the_first_play([&](const Game& game, int width) {
     const auto fingers = finger_paths(game);
-    // An open dialog hides the fingers drawn under it, and only its own controls take a tap; the screen hand, which
-    // comes last, may be drawn over it.
+    // An open dialog hides the fingers drawn under it; the screen hand, which comes last, may be drawn over it.
     const bool in_dialog = blocked(game, TapGate::dialog);
     const bool over_dialog = game.record.show_gui_hand && game.record.gui_hand.over_dialogs;
+    const auto boxes = what_takes_taps(game);
     for (std::size_t nth = 0; nth < fingers.size(); ++nth) {
       const FingerPath& finger = fingers[nth];
       if (finger.through.size() > 2) continue;  // a drag, whose far end is where the thing is carried to
       if (in_dialog && !(over_dialog && nth + 1 == fingers.size())) continue;
-      bool rests_on_something = false;
-      bool reached_at_the_top = false;
-      // What a panel draws itself counts as seen, as the shop's buttons.
-      for (const Object& thing : game.each<Object>()) {
-        if (!thing.takes_taps || thing.alpha == 0) continue;
-        if (in_dialog && dynamic_cast<const DialogControl*>(&thing) == nullptr) continue;
-        const Box box = drive::box_on_screen(game, thing, thing.box());
-        if (distance(finger.rest, box) > 2) continue;
-        rests_on_something = true;
-        reached_at_the_top = reached_at_the_top || distance(finger.far_end, box) <= 2;
-      }
-      if (!rests_on_something || reached_at_the_top) continue;
-      const std::string fault =
-          fmt::format("the top of the bob at {} {} misses in room {}, {} wide", rounded(finger.far_end.x / sf),
-                      rounded(finger.far_end.y / sf), game.room_number(), width);
+      const auto rests_on = [&finger](const Box& box) { return distance(finger.rest, box) <= 2; };
+      const bool rests_on_something = std::ranges::any_of(boxes, rests_on);
+      if (std::ranges::any_of(boxes,
+                              [&](const Box& box) { return rests_on(box) && distance(finger.far_end, box) <= 2; }))
+        continue;
+      const Point missing = rests_on_something ? finger.far_end : finger.rest;
+      const std::string fault = fmt::format(
+          "{} at {} {} misses in room {}, {} wide", rests_on_something ? "the top of the bob" : "the finger at rest",
+          rounded(missing.x / sf), rounded(missing.y / sf), game.room_number(), width);
       if (std::ranges::find(missed, fault) == missed.end()) missed.push_back(fault);
     }
   });
