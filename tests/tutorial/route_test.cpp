@@ -179,9 +179,14 @@ TEST(Route, EveryFingerTakesATapTheMomentItShows) {
       const auto hand_next = [&](std::size_t at) { return at < lines.size() && takes_hand(lines[at]); };
       const bool waits_for_hand = hand_next(nth + 1) || (hand_next(nth + 2) && lines[nth + 1] == "wait 40");
       if ((line == "until no o_tutorial_pemma" || line == "wait 40") && waits_for_hand) continue;
-      // A finger shows once it is drawn, or listed as the browser's tests and the driver's `fingers` list them.
+      // A finger shows once it is drawn, or listed as the browser's tests and the driver's `fingers` list them: the
+      // two come in the same frame, or a test that follows the list taps a hand she has seen for a while already.
       if (takes_hand(line))
-        eager.until([&] { return !finger_paths(eager.game()).empty() || !drive::shown_hands(eager.game()).empty(); });
+        eager.until([&] {
+          const bool drawn = !drive::shown_hands(eager.game()).empty(), listed = !finger_paths(eager.game()).empty();
+          EXPECT_EQ(drawn, listed) << "before " << line << ", step " << nth + 1 << " of the route";
+          return drawn || listed;
+        });
       ASSERT_NO_THROW(eager.run_line(line, drive::plays_folder())) << line << ", step " << nth + 1 << " of the route";
     }
     EXPECT_TRUE(eager.game().tutorial_finished());

@@ -61,7 +61,7 @@ void o_pemma::draw(Canvas& canvas) {
 void o_pemma::draw_gui(Canvas& canvas) {
   if (disabled || bubbles_are_hidden(game)) return;
   draw_bubble(*this, canvas);
-  if (state == pemma_state_peekaboo || blocked(game, TapGate::narrator) || !may_be_pointed_at()) return;
+  if (state == pemma_state_peekaboo || room_hands_wait(game) || !may_be_pointed_at()) return;
   if (const auto* hand = find_hand(game, hand_touch_pemma)) hand->draw_self(canvas);
 }
 

@@ -43,7 +43,7 @@ class o_bedroom_bed : public TapProp, public ChildsBed {
     if (is_free()) {
       draw_glow(canvas);
       if (pressed()) sc_draw_bed_accesories(game, canvas, {.alpha = highlight, .blend = Blend::add});
-      if (const auto* hand = find_hand(game, hand_tap_to_rest)) hand->draw_self(canvas);
+      if (const auto* hand = find_hand(game, hand_tap_to_rest); hand && !room_hands_wait(game)) hand->draw_self(canvas);
     }
     if (!record._tutorial_sleep_bed) draw_padlock(canvas, pos, 0.8);
     sc_draw_unlock_effect(game, canvas, *this);
