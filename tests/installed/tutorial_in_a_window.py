@@ -403,6 +403,7 @@ class Look:
                                 max(abs(a - b) for a, b in zip(here, there)) <= FAR / 2:
                             self.hand.append((dx, dy, ex, ey, *here))
         self.toward = press.get("toward")
+        self.still = []  # where a look-alike of the hand was found that did not bob
 
     def unlike(self, screen):
         return unlike(screen.square(self.at), self.wanted, self.mask)
@@ -455,17 +456,18 @@ FOLLOW = 12  # pixels a followed hand may have moved between two looks
 WALK = 300  # pixels a second that she may walk
 
 
-def find_hand(frame, hand, near, around=None):
+def find_hand(frame, hand, near, around=None, still=()):
     """The fingertip of the hand that looks like HAND, the one nearest NEAR, searched within AROUND pixels of it
     (across and down, or both alike) or on the screen; None where it is nowhere."""
     if around is not None:
         (cx, cy), (ax, ay) = near, around if isinstance(around, tuple) else (around, around)
-        return fits(frame, hand, [(cx + dx, cy + dy) for dy in range(-ay, ay + 1) for dx in range(-ax, ax + 1)], near)
+        return fits(frame, hand, [(cx + dx, cy + dy) for dy in range(-ay, ay + 1) for dx in range(-ax, ax + 1)], near,
+                    still)
     for top, bottom in ((near[1] - BAND, near[1] + BAND), (0, frame.height)):
         rough = fitting(frame, hand, [(x, y) for y in range(max(0, top), min(frame.height, bottom), COARSE)
                                       for x in range(0, frame.width, COARSE)])
         found = fits(frame, hand, {(x + dx, y + dy) for x, y in rough for dx in range(-1, 2) for dy in range(-1, 2)},
-                     near)
+                     near, still)
         if found:
             return found
     return None
@@ -480,19 +482,22 @@ def fitting(frame, hand, spots):
     return spots
 
 
-def fits(frame, hand, spots, near):
-    """Of the SPOTS where a hand is, the one nearest NEAR; there, the best fit among its neighbours. A finger fits
-    a little along itself, its edges being mostly along it; the best fit is where its tip is."""
+def fits(frame, hand, spots, near, still=()):
+    """Of the SPOTS where a hand is, the one that fits best, and of those alike the one nearest NEAR. A finger fits
+    a little along itself, its edges being mostly along it; the best fit is where its tip is. A spot near NEAR that
+    fits only somewhat, the scene there having edges of its own, does not outweigh the hand elsewhere; nor is a spot
+    near one of STILL, where a look-alike was seen not to bob, taken again."""
     most = int(LIKE_HUNTED * len(hand))
+    spots = [spot for spot in spots if all(distance(spot, other) > HAND for other in still)]
     found = [(spot, frame.unlike_hand(hand, spot, most)) for spot in fitting(frame, hand, spots)]
     found = [(spot, share) for spot, share in found if share <= LIKE_HUNTED]
     if not found:
         return None
-    nearest = min(found, key=lambda one: distance(one[0], near))[0]
-    return min((one for one in found if distance(one[0], nearest) <= HAND), key=lambda one: one[1])[0]
+    return min(found, key=lambda one: (round(one[1], 2), distance(one[0], near)))[0]
 
 
 BOB = 0.9  # seconds, longer than a finger's bob, up and down
+BOBBED = 6  # pixels along its bob that a finger goes up and down within BOB, which a look-alike in the scene does not
 
 
 def across(speed, toward):
@@ -505,9 +510,9 @@ def hunt(screen, look):
     """Finds the hand elsewhere on the screen and follows it there until its finger is at the far end of its bob,
     which way the driver's finger went; gives where it is then, or None where the hand is nowhere or was lost. As she
     walks the hand goes with her, so it is looked for where it would be by now, and the point given is where it is
-    by the time that point is tapped."""
+    by the time that point is tapped. A look-alike that does not bob is the scene's, and is not taken again."""
     searched = time.time()
-    at = find_hand(screen.frame(), look.hand, tuple(int(round(v)) for v in look.at))
+    at = find_hand(screen.frame(), look.hand, tuple(int(round(v)) for v in look.at), still=look.still)
     if not at or not look.toward:
         return at
     # The search over the screen takes a while, and she may have walked on meanwhile: where the hand is now is seen
@@ -524,9 +529,13 @@ def hunt(screen, look):
         if at:
             along = at[0] * look.toward[0] + at[1] * look.toward[1]
             seen = [(when, was) for when, was in seen if when > looked - BOB] + [(looked, along)]
-            if looked > begun + BOB and along >= max(was for _, was in seen) - 3:
+            alongs = [was for _, was in seen]
+            if looked > begun + BOB and along >= max(alongs) - 3 and max(alongs) - min(alongs) >= BOBBED:
                 late = time.time() - looked
                 return tuple(round(a + v * late) for a, v in zip(at, speed))
+            if looked > begun + 3 * BOB and max(alongs) - min(alongs) < BOBBED:
+                look.still.append(at)
+                return None
             if last_seen < looked:
                 speed = across(tuple((a - b) / (looked - last_seen) for a, b in zip(at, last)), look.toward)
             last, last_seen = at, looked
