@@ -193,6 +193,34 @@ TEST(Route, EveryFingerTakesATapTheMomentItShows) {
   }
 }
 
+/// Whether a line of a play-through puts the pointer down or sends a key, and where not on a hand.
+bool presses_beside_a_hand(std::string_view line) {
+  for (const std::string_view command : {"tap ", "press ", "drag ", "key "})
+    if (line.starts_with(command)) return !line.substr(command.size()).starts_with("hand");
+  return false;
+}
+
+// A child who cannot read does what the hands show and nothing more: while a finger shows, the new player's route
+// presses only on it. Where no finger shows (the home screen, the story, the little games, the narrator's lines) it
+// presses where she would.
+TEST(Route, PressesNothingButTheFingerWhileOneShows) {
+  if (built_for_touch_laptop()) GTEST_SKIP() << "the first play takes a daily gift and a new player's larder";
+  auto lines = lines_of("first_play.inc");
+  for (const int width : {1920, 1440}) {
+    SCOPED_TRACE(width);
+    Driver child({.display = {width, 1080}});
+    for (std::size_t nth = 0; nth < lines.size(); ++nth) {
+      const std::string& line = lines[nth];
+      if (presses_beside_a_hand(line)) {
+        const auto shown = finger_paths(child.game());
+        EXPECT_TRUE(shown.empty()) << line << ", step " << nth + 1 << " of the route, while a finger shows in room "
+                                   << child.game().room_number();
+      }
+      ASSERT_NO_THROW(child.run_line(line, drive::plays_folder())) << line << ", step " << nth + 1 << " of the route";
+    }
+  }
+}
+
 void expect_free_play(Game& game) {
   EXPECT_TRUE(game.tutorial_finished());
   EXPECT_FALSE(game.exists<SkipButton>());
