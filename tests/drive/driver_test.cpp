@@ -7,6 +7,7 @@
 #include "assets/effects.h"
 #include "assets/fonts.h"
 #include "characters/hands.h"
+#include "flow/transition.h"
 #include "support/player.h"
 #include "support/temporary_folder.h"
 
@@ -169,6 +170,27 @@ TEST(Driver, RoomNumbersMatchEitherLayout) {
   Driver driver({.display = {1440, 1080}});
   driver.run("include start.inc\ngoto 12\nexpect room 41\nuntil room 12");
   EXPECT_THAT(driver.output(), HasSubstr("room 41\n"));
+}
+
+// From the frame a room is asked for, the curtain is moving, then drawn until its clouds have gone, and idle once it
+// takes taps again.
+TEST(Driver, SaysWhetherTheCurtainIsDrawn) {
+  Driver driver;
+  driver.run("include start.inc\ngoto 12");
+  const auto state = [&] {
+    driver.take_output();
+    driver.run("curtain");
+    return driver.take_output();
+  };
+  EXPECT_EQ(state(), "curtain idle\n");
+  sc_goto_room(driver.game(), Room::sink);
+  EXPECT_EQ(state(), "curtain moving\n");
+  driver.wait(1);
+  EXPECT_EQ(state(), "curtain drawn\n");
+  driver.until([&] { return driver.game().curtain.cover == 0; });
+  EXPECT_EQ(state(), "curtain moving\n");  // its last cloud gone, it is idle from the next frame
+  driver.until_room(Room::sink);
+  EXPECT_EQ(state(), "curtain idle\n");
 }
 
 TEST(Driver, TheRoomsThatPassOnByThemselvesAreReachedByLaunchingAfresh) {

@@ -65,6 +65,7 @@ class Command {
         {"include", &Command::include}, {"shot", &Command::shot},       {"monkey", &Command::monkey},
         {"time", &Command::time},       {"screens", &Command::screens}, {"dialog", &Command::dialog},
         {"quit", &Command::quit},       {"aim", &Command::aim},         {"fingers", &Command::fingers},
+        {"curtain", &Command::curtain},
     };
     const std::string name = words_.word();
     const auto command = commands.find(name);
@@ -219,6 +220,15 @@ class Command {
       driver_.print(fmt::format("finger {} {} {}", spot(path.rest), spot(path.far_end),
                                 path.through.size() > 2 ? "drag" : "tap"));
     }
+  }
+
+  /// `curtain`: `curtain idle` once it has opened and taps reach the room, `curtain drawn` while its clouds are on
+  /// the screen, and `curtain moving` on the frames between, which show none of it and take no tap either.
+  void curtain() {
+    const Curtain& curtain = game().curtain;
+    driver_.print(game().curtain_idle()                     ? "curtain idle"
+                  : curtain.cover > 0 || curtain.load_next ? "curtain drawn"
+                                                            : "curtain moving");
   }
 
   void texts() {

@@ -1,0 +1,441 @@
+"""How the window's play reads the virtual screen: what it shows around a point, whether it shows what the driver's
+picture showed there, whether the curtain between rooms is drawn, where a pointing hand is when it is not where the
+driver's was, and which of several things is lit for her.
+
+The driver and the window draw the same pictures through different renderers, which round and blend a little apart,
+and the window plays in real time, so that snow, bubbles and her walk are never where the driver had them. Every
+threshold below is set for that: loose enough that the same thing drawn a little otherwise is the same, and tight
+enough that another thing, or the curtain, is not.
+"""
+
+import os
+import shutil
+import subprocess
+import tempfile
+import time
+from pathlib import Path
+
+# A channel that differs by more than this is a different thing drawn, not the same drawn a little otherwise: a fifth
+# of its range, above the renderers' rounding and the soft edges that scaling leaves.
+FAR = 48
+# Half the side of the square compared around a press: 48 pixels hold a button's face, or a finger's tip with a little
+# of what it points at, and are few enough that a sparkle or a bubble drifting past changes a small share of them.
+PATCH = 24
+# Two squares look alike where at most this share of their pixels differ plainly: a bubble or a snowflake, not a
+# button that has not come yet.
+LIKE = 0.03
+# The same for the pixels of a hand alone, which are fewer and where the window's bob may be a pixel or two off the
+# driver's frame: a quarter of them may be off, and a hand that has not come yet is still three quarters unlike.
+LIKE_HAND = 0.25
+# A hand whose picture was told from the scene by fewer pixels than this is too little to compare by itself.
+HAND_PIXELS = 20
+
+# A hand that moves about is known by its edges within a square of twice this side around its fingertip: the whole
+# hand, and as little of the scene as that.
+HAND = 48
+EDGE = 2  # pixels between the two of an edge: one either side of a soft rim, which would halve a step between neighbours
+EDGE_STEP = 64  # the least change across an edge: a quarter of a channel's range, the outline against the fill
+# How far in a channel an edge on the screen may be from the hand's: the hand drawn a fraction of a pixel over moves
+# its outline half across the two pixels, which changes the step across it by up to half.
+EDGE_FAR = 96
+# The share of a hand's edges that may be missing where it is found: over her or the cat it is drawn at 0.6, and the
+# scene behind it shows through, which shortens the steps across some of its edges.
+LIKE_HUNTED = 0.2
+
+# The search over the whole screen: every COARSE pixels by a few of the hand's edges (first SAMPLES[0], then
+# SAMPLES[1]), of which up to LIKE_COARSE may be missing, since a spot one pixel off the tip misses many; then pixel
+# by pixel around the spots left, with all its edges. First in a band of BAND pixels above and below the driver's
+# point, where a hand that follows her is most often, then on the whole screen.
+COARSE = 2
+SAMPLES = (12, 60)
+LIKE_COARSE = 0.45
+BAND = 96
+FOLLOW = 12  # pixels a followed hand may have moved between two looks, beyond where its speed takes it
+WALK = 300  # pixels a second that she may walk, which a hand that follows her walks too
+
+BOB = 0.9  # seconds, longer than a finger's bob, up and down
+BOBBED = 6  # pixels along its bob that a finger goes up and down within BOB, which a look-alike in the scene does not
+
+LIGHT = 0.6  # seconds over which a thing that is lit for her is seen to pulse: longer than one pulse
+LIT = 0.2  # the least share of a thing's pixels that its pulsing changes; a lit thing changes half or more
+STILL = 0.05  # the most share of the rest of the screen that may change meanwhile, as snow falling does
+
+# The curtain between rooms is clouds that come in from every side and go out again. The two at the sides cover these
+# rows at the screen's edges (their middles stand at 525 and 538 of 1080, in both layouts) from the frame they come
+# in to the last frame before the curtain has gone, when they still reach more than 12 pixels in; the scene there is
+# what the driver's picture shows, the driver having pressed with the curtain open. Drawn over the sink, closed,
+# loading or going, the curtain made 86 % to 99 % of each box unlike the room; gone, none.
+CURTAIN_ROWS = (400, 650)
+CURTAIN_DEPTH = 12  # pixels in from each side
+CURTAIN = 0.5  # the share of a box that, unlike the driver's picture, is the curtain
+# A curtain that is going changes every frame and a closed one hides the whole room. Edges unlike the driver's that
+# keep still this long, while the room shows, are the window's own scene (a thing there that the driver had
+# elsewhere), not the curtain.
+CURTAIN_STILL = 5  # seconds
+# On its last two frames the curtain shows nothing, its clouds being out beyond the screen's sides, and still takes no
+# press, which the third frame after its last cloud does. Seen gone, it is waited for this long more: three frames in
+# a window as slow as 8 frames a second.
+CURTAIN_SETTLE = 0.4  # seconds
+
+
+def distance(one, other):
+    return ((one[0] - other[0]) ** 2 + (one[1] - other[1]) ** 2) ** 0.5
+
+
+def to_segment(point, start, end):
+    along = (end[0] - start[0], end[1] - start[1])
+    length = along[0] ** 2 + along[1] ** 2
+    share = 0 if length == 0 else max(0, min(1, ((point[0] - start[0]) * along[0] + (point[1] - start[1]) * along[1]) / length))
+    return distance(point, (start[0] + along[0] * share, start[1] + along[1] * share))
+
+
+class Screen:
+    """A virtual screen, the game on it, and the mouse."""
+
+    def __init__(self, size, scratch):
+        self.width, self.height = map(int, size.split("x"))
+        self.scratch = scratch
+        self.fb = tempfile.mkdtemp(dir="/dev/shm")
+        read, write = os.pipe()
+        self.server = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", f"{size}x24", "-fbdir",
+                                        self.fb, "-noreset", "-nolisten", "tcp"], pass_fds=[write],
+                                       stderr=subprocess.DEVNULL)
+        os.close(write)
+        with os.fdopen(read) as numbers:
+            number = numbers.readline().strip()
+        self.env = dict(os.environ, DISPLAY=f":{number}", SDL_VIDEODRIVER="x11", SDL_AUDIODRIVER="dummy",
+                        XDG_DATA_HOME=str(scratch / "data"), XDG_RUNTIME_DIR=str(scratch),
+                        DBUS_SESSION_BUS_ADDRESS="disabled:")
+        self.game = None
+        self.file = Path(self.fb) / "Xvfb_screen0"
+
+    def start(self, binary):
+        self.game = subprocess.Popen([binary], env=self.env)
+
+    def close(self):
+        if self.game and self.game.poll() is None:
+            self.game.terminate()
+            try:
+                self.game.wait(30)
+            except subprocess.TimeoutExpired:
+                self.game.kill()
+        self.server.terminate()
+        self.server.wait()
+        shutil.rmtree(self.fb, ignore_errors=True)
+
+    def xdotool(self, *args):
+        subprocess.run(["xdotool", *map(str, args)], env=self.env, check=True)
+
+    def layout(self, screen):
+        """Where the pixels begin in the screen's file, and the bytes of one of its lines."""
+        head = screen.read(100)
+        size = int.from_bytes(head[0:4], "big")
+        line = int.from_bytes(head[48:52], "big")
+        colours = int.from_bytes(head[76:80], "big")
+        return size + colours * 12, line
+
+    def square(self, at):
+        """The square around a point, as rows of RGB bytes, read from the screen's file."""
+        with open(self.file, "rb") as screen:
+            offset, line = self.layout(screen)
+            return read_square(screen, offset, line, 4, at, self.width, self.height, (2, 1, 0))
+
+    def frame(self, rows=None):
+        """The whole screen as it is now, or its rows from ROWS[0] up to ROWS[1], the first of them as row 0."""
+        first, last = rows or (0, self.height)
+        with open(self.file, "rb") as screen:
+            offset, line = self.layout(screen)
+            screen.seek(offset + first * line)
+            return Frame(screen.read(line * (last - first)), line, 4, (2, 1, 0), self.width, last - first)
+
+    def grab(self):
+        return self.file.read_bytes()
+
+    def keep(self, grabbed, path):
+        subprocess.run(["convert", "xwd:-", f"png:{path}"], input=grabbed, check=True)
+
+    def shot(self, path):
+        subprocess.run(["convert", f"xwd:{self.file}", f"png:{path}"], check=True)
+
+
+def read_square(file, offset, line, step, at, width, height, order):
+    x0, y0 = int(round(at[0])) - PATCH, int(round(at[1])) - PATCH
+    rows = []
+    for y in range(max(0, y0), min(height, y0 + 2 * PATCH)):
+        file.seek(offset + y * line + max(0, x0) * step)
+        pixels = file.read((min(width, x0 + 2 * PATCH) - max(0, x0)) * step)
+        rows.append(bytes(pixels[i + channel] for i in range(0, len(pixels), step) for channel in order))
+    return rows
+
+
+def picture_square(rgb, width, height, at):
+    with open(rgb, "rb") as file:
+        return read_square(file, 0, width * 3, 3, at, width, height, (0, 1, 2))
+
+
+def raw(png):
+    rgb = Path(png).with_suffix(".rgb")
+    if not rgb.exists():
+        subprocess.run(["convert", png, f"rgb:{rgb}"], check=True)
+    return rgb
+
+
+def picture_frame(png, width, height):
+    return Frame(raw(png).read_bytes(), width * 3, 3, (0, 1, 2), width, height)
+
+
+def step(frame, one, other):
+    """How the colour changes from one pixel to another; None off the screen."""
+    if not all(0 <= x < frame.width and 0 <= y < frame.height for x, y in (one, other)):
+        return None
+    return tuple(a - b for a, b in zip(frame.colour(*one), frame.colour(*other)))
+
+
+def far(one, other):
+    return max(abs(a - b) for a, b in zip(one, other)) > FAR
+
+
+def differs(a, b, pixel):
+    return max(abs(a[pixel + c] - b[pixel + c]) for c in range(3)) > FAR
+
+
+def unlike(one, other, mask=None):
+    """The share of the pixels of two squares, or of those the mask names, that differ plainly."""
+    differ = count = 0
+    for row, (a, b) in enumerate(zip(one, other)):
+        for pixel in range(0, len(a), 3):
+            if mask and not mask[row][pixel // 3]:
+                continue
+            differ += differs(a, b, pixel)
+            count += 1
+    return differ / max(count, 1)
+
+
+class Frame:
+    """A whole picture of the screen, read pixel by pixel."""
+
+    def __init__(self, pixels, line, step, order, width, height):
+        self.pixels, self.line, self.step, self.order = pixels, line, step, order
+        self.width, self.height = width, height
+
+    def colour(self, x, y):
+        i = y * self.line + x * self.step
+        return tuple(self.pixels[i + channel] for channel in self.order)
+
+    def unlike_hand(self, hand, tip, most=None):
+        """The share of the hand's edges that are not there with its fingertip at TIP; past MOST missing, the count
+        stops and says so."""
+        pixels, line, step = self.pixels, self.line, self.step
+        red, green, blue = self.order
+        most = len(hand) if most is None else most
+        missing = 0
+        for dx, dy, ex, ey, r, g, b in hand:
+            x, y = tip[0] + dx, tip[1] + dy
+            if 0 <= x < self.width - ex and 0 <= y < self.height - ey:
+                i = y * line + x * step
+                j = i + ey * line + ex * step
+                if abs(pixels[i + red] - pixels[j + red] - r) <= EDGE_FAR and \
+                        abs(pixels[i + green] - pixels[j + green] - g) <= EDGE_FAR and \
+                        abs(pixels[i + blue] - pixels[j + blue] - b) <= EDGE_FAR:
+                    continue
+            missing += 1
+            if missing > most:
+                return 1.0
+        return missing / max(len(hand), 1)
+
+
+def curtain_boxes(width):
+    """The spots at each side of the screen that the curtain covers while it is drawn, every second pixel."""
+    rows = range(CURTAIN_ROWS[0], CURTAIN_ROWS[1], 2)
+    return [[(x, y) for y in rows for x in columns] for columns in (range(0, CURTAIN_DEPTH, 2),
+                                                                    range(width - CURTAIN_DEPTH, width, 2))]
+
+
+class Curtain:
+    """Whether the curtain between rooms is drawn over the window, told by the screen's sides, which the driver's
+    picture shows as the room shows them."""
+
+    def __init__(self, picture, width, height):
+        frame = picture_frame(picture, width, height)
+        self.boxes = curtain_boxes(width)
+        self.room = [[frame.colour(*spot) for spot in box] for box in self.boxes]
+        self.in_band = [[(x, y - CURTAIN_ROWS[0]) for x, y in box] for box in self.boxes]
+        self.seen = self.since = self.last_drawn = None
+        self.taken_for_scene = False
+
+    def unlike(self, band):
+        """The share of each side's box that differs plainly from the room, and the colours there, read from the
+        band of the screen's rows that holds the boxes."""
+        shown = [[band.colour(*spot) for spot in box] for box in self.in_band]
+        return [sum(map(far, box, room)) / len(box) for box, room in zip(shown, self.room)], shown
+
+    def drawn(self, screen):
+        """Whether the curtain is drawn, or was until a moment ago."""
+        shares, shown = self.unlike(screen.frame(CURTAIN_ROWS))
+        now = time.time()
+        if max(shares) <= CURTAIN:
+            self.seen = None
+            return self.last_drawn is not None and now < self.last_drawn + CURTAIN_SETTLE
+        self.last_drawn = now
+        if shown != self.seen:
+            self.seen, self.since = shown, now
+        if now > self.since + CURTAIN_STILL:
+            self.taken_for_scene = True
+            return False
+        return True
+
+
+class Look:
+    """What the screen shows around a press just before the driver made it."""
+
+    def __init__(self, press, width, height):
+        self.at = press["at"]
+        self.wanted = picture_square(raw(press["picture"]), width, height, self.at)
+        self.curtain = Curtain(press["picture"], width, height)
+        # For a finger, only the pixels of its hand count: those where the picture with the finger elsewhere differs.
+        self.mask = None
+        if press["elsewhere"]:
+            other = picture_square(raw(press["elsewhere"]), width, height, self.at)
+            self.mask = [[differs(a, b, pixel) for pixel in range(0, len(a), 3)] for a, b in zip(self.wanted, other)]
+            if sum(map(sum, self.mask)) < HAND_PIXELS:
+                self.mask = None
+        self.alike = LIKE_HAND if self.mask else LIKE  # the most share of the square that may be unlike
+
+        # The hand as the edges within it: pairs of pixels near each other that differ plainly, and by as much with
+        # the finger elsewhere, where the scene behind them differs. A hand that fades as it touches her, showing
+        # what lies behind it, is still known so wherever it is.
+        self.hand = []
+        if self.mask:
+            wanted, other = (picture_frame(press[name], width, height) for name in ("picture", "elsewhere"))
+            tip = tuple(int(round(v)) for v in self.at)
+            moved = tuple(int(round(e - a)) for e, a in zip(press["elsewhere_tip"], self.at))
+            for dy in range(-HAND, HAND + 1):
+                for dx in range(-HAND, HAND + 1):
+                    x, y = tip[0] + dx, tip[1] + dy
+                    for ex, ey in ((EDGE, 0), (0, EDGE)):
+                        here = step(wanted, (x, y), (x + ex, y + ey))
+                        there = step(other, (x + moved[0], y + moved[1]), (x + moved[0] + ex, y + moved[1] + ey))
+                        if here and there and max(map(abs, here)) > EDGE_STEP and \
+                                max(abs(a - b) for a, b in zip(here, there)) <= FAR / 2:
+                            self.hand.append((dx, dy, ex, ey, *here))
+        self.toward = press.get("toward")
+        self.still = []  # where a look-alike of the hand was found that did not bob
+
+    def unlike(self, screen):
+        return unlike(screen.square(self.at), self.wanted, self.mask)
+
+    def seen(self, screen):
+        return self.unlike(screen) <= self.alike
+
+
+def find_hand(frame, hand, near, around=None, still=()):
+    """The fingertip of the hand that looks like HAND, the one nearest NEAR, searched within AROUND pixels of it
+    (across and down, or both alike) or on the screen; None where it is nowhere."""
+    if around is not None:
+        (cx, cy), (ax, ay) = near, around if isinstance(around, tuple) else (around, around)
+        return fits(frame, hand, [(cx + dx, cy + dy) for dy in range(-ay, ay + 1) for dx in range(-ax, ax + 1)], near,
+                    still)
+    for top, bottom in ((near[1] - BAND, near[1] + BAND), (0, frame.height)):
+        rough = fitting(frame, hand, [(x, y) for y in range(max(0, top), min(frame.height, bottom), COARSE)
+                                      for x in range(0, frame.width, COARSE)])
+        found = fits(frame, hand, {(x + dx, y + dy) for x, y in rough for dx in range(-1, 2) for dy in range(-1, 2)},
+                     near, still)
+        if found:
+            return found
+    return None
+
+
+def fitting(frame, hand, spots):
+    """The spots where a few of the hand's edges fit, and then some more."""
+    for samples in SAMPLES:
+        sample = hand[::max(1, len(hand) // samples)]
+        most = int(LIKE_COARSE * len(sample))
+        spots = [spot for spot in spots if frame.unlike_hand(sample, spot, most) <= LIKE_COARSE]
+    return spots
+
+
+def fits(frame, hand, spots, near, still=()):
+    """Of the SPOTS where a hand is, the one that fits best, and of those alike the one nearest NEAR. A finger fits
+    a little along itself, its edges being mostly along it; the best fit is where its tip is. A spot near NEAR that
+    fits only somewhat, the scene there having edges of its own, does not outweigh the hand elsewhere; nor is a spot
+    near one of STILL, where a look-alike was seen not to bob, taken again."""
+    most = int(LIKE_HUNTED * len(hand))
+    spots = [spot for spot in spots if all(distance(spot, other) > HAND for other in still)]
+    found = [(spot, frame.unlike_hand(hand, spot, most)) for spot in fitting(frame, hand, spots)]
+    found = [(spot, share) for spot, share in found if share <= LIKE_HUNTED]
+    if not found:
+        return None
+    return min(found, key=lambda one: (round(one[1], 2), distance(one[0], near)))[0]
+
+
+def across(speed, toward):
+    """A speed without its share along the bob, which the finger's own moving is."""
+    along = speed[0] * toward[0] + speed[1] * toward[1]
+    return (speed[0] - along * toward[0], speed[1] - along * toward[1])
+
+
+def hunt(screen, look):
+    """Finds the hand elsewhere on the screen and follows it there until its finger is at the far end of its bob,
+    which way the driver's finger went; gives where it is then, or None where the hand is nowhere or was lost. As she
+    walks the hand goes with her, so it is looked for where it would be by now, and the point given is where it is
+    by the time that point is tapped. A look-alike that does not bob is the scene's, and is not taken again."""
+    searched = time.time()
+    at = find_hand(screen.frame(), look.hand, tuple(int(round(v)) for v in look.at), still=look.still)
+    if not at or not look.toward:
+        return at
+    # The search over the screen takes a while, and she may have walked on meanwhile: where the hand is now is seen
+    # afresh, the further across the longer it took.
+    looked = time.time()
+    walked = min(FOLLOW + int(WALK * (looked - searched)), 2 * BAND)
+    at = find_hand(screen.frame(), look.hand, at, (walked, 2 * FOLLOW))
+    if not at:
+        return None
+    seen = []
+    begun = last_seen = looked
+    speed = (0, 0)
+    while time.time() < last_seen + 2 * BOB:
+        if at:
+            along = at[0] * look.toward[0] + at[1] * look.toward[1]
+            seen = [(when, was) for when, was in seen if when > looked - BOB] + [(looked, along)]
+            alongs = [was for _, was in seen]
+            if looked > begun + BOB and along >= max(alongs) - 3 and max(alongs) - min(alongs) >= BOBBED:
+                late = time.time() - looked
+                return tuple(round(a + v * late) for a, v in zip(at, speed))
+            if looked > begun + 3 * BOB and max(alongs) - min(alongs) < BOBBED:
+                look.still.append(at)
+                return None
+            if last_seen < looked:
+                speed = across(tuple((a - b) / (looked - last_seen) for a, b in zip(at, last)), look.toward)
+            last, last_seen = at, looked
+        looked = time.time()
+        frame = screen.frame()
+        ahead = tuple(round(a + v * (looked - last_seen)) for a, v in zip(last, speed))
+        at = find_hand(frame, look.hand, ahead, FOLLOW) or find_hand(frame, look.hand, ahead, 4 * FOLLOW)
+    return None
+
+
+def lit(screen, boxes):
+    """The middle of the one of BOXES whose look pulses, as a thing lit for her does; None where none does."""
+    spots = [[(x, y) for y in range(int(top), int(bottom), 3) for x in range(int(left), int(right), 3)
+              if 0 <= x < screen.width and 0 <= y < screen.height] for left, top, right, bottom in boxes]
+    # The rest of the screen, which must keep still meanwhile: the curtain between rooms, going, changes them all.
+    inside = {point for points in spots for point in points}
+    rest = [(x, y) for y in range(0, screen.height, 12) for x in range(0, screen.width, 12) if (x, y) not in inside]
+    first = screen.frame()
+    began = time.time()
+    changed = [0.0] * len(boxes)
+    while time.time() < began + LIGHT:
+        time.sleep(0.05)
+        frame = screen.frame()
+        if sum(far(first.colour(*point), frame.colour(*point)) for point in rest) > STILL * len(rest):
+            return None
+        for number, points in enumerate(spots):
+            share = sum(far(first.colour(*point), frame.colour(*point)) for point in points) / max(len(points), 1)
+            changed[number] = max(changed[number], share)
+    best = max(range(len(boxes)), key=lambda number: changed[number])
+    # One clearly ahead of the others: snow falling over all of them changes them alike.
+    others = sorted(changed)[-2] if len(changed) > 1 else 0
+    if changed[best] < LIT or changed[best] < 2 * others:
+        return None
+    left, top, right, bottom = boxes[best]
+    return ((left + right) / 2, (top + bottom) / 2)
