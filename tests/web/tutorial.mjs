@@ -54,7 +54,7 @@ async function touchDrag(page, cdp, device, from, to) {
 
 const same = (one, other) => one && other && Math.hypot(one.far[0] - other.far[0], one.far[1] - other.far[1]) < 2;
 
-async function playTheTutorial(device) {
+async function playTheTutorial(device, signal) {
   const profile = await mkdtemp(join(tmpdir(), "pemma-tutorial-"));
   const context = await launch(profile, device);
   try {
@@ -71,6 +71,7 @@ async function playTheTutorial(device) {
     let progressed = Date.now();
     let looked = 0;
     for (;;) {
+      if (signal.aborted) throw new Error(`out of time in room ${rooms.at(-1)} after ${steps} steps`);
       const now = await state(page);
       if (rooms.at(-1) !== now.room) {
         rooms.push(now.room);
@@ -116,10 +117,13 @@ async function playTheTutorial(device) {
   }
 }
 
+// Some ten minutes each, the narrator's lines being heard out; past the limit the play stops and its browser closes.
+const limit = 30 * 60_000;
+
 describe("the tutorial in the browser", { concurrency: 2 }, () => {
   for (const device of devices) {
-    test(`on a ${device.name}, tapped at the far end of each finger, leads to its end`, async () => {
-      const { steps, rooms } = await playTheTutorial(device);
+    test(`on a ${device.name}, tapped at the far end of each finger, leads to its end`, { timeout: limit }, async (t) => {
+      const { steps, rooms } = await playTheTutorial(device, t.signal);
       console.log(`${device.name}: ${steps} steps through rooms ${rooms.join(" ")}`);
       for (const name of ["house", "bedroom", "wardrobe", "park", "icecream", "sink", "cards"])
         assert.ok(rooms.includes(parts[name] + device.layout.rooms), `never in the ${name}`);

@@ -226,9 +226,9 @@ class Command {
   /// the screen, and `curtain moving` on the frames between, which show none of it and take no tap either.
   void curtain() {
     const Curtain& curtain = game().curtain;
-    driver_.print(game().curtain_idle()                     ? "curtain idle"
+    driver_.print(game().curtain_idle()                    ? "curtain idle"
                   : curtain.cover > 0 || curtain.load_next ? "curtain drawn"
-                                                            : "curtain moving");
+                                                           : "curtain moving");
   }
 
   void texts() {
