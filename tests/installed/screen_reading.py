@@ -67,7 +67,13 @@ STILL = 0.05  # the most share of the rest of the screen that may change meanwhi
 # loading or going, the curtain made 86 % to 99 % of each box unlike the room; gone, none.
 CURTAIN_ROWS = (400, 650)
 CURTAIN_DEPTH = 12  # pixels in from each side
-CURTAIN = 0.5  # the share of a box that, unlike the driver's picture, is the curtain
+CURTAIN = 0.5  # the share of a box that, unlike the driver's picture and cloud-coloured, is the curtain
+# The clouds are white shading to lavender, and their backdrop pale: blue at least CLOUD_BLUE and no more than
+# CLOUD_TINT below red or green. Over the sink three quarters or more of each box were so on every frame that showed
+# the curtain. What else may stand at the sides before the moment of a press, a narrator's dimmed room or a panel
+# coming, is not.
+CLOUD_BLUE = 200
+CLOUD_TINT = 10
 # A curtain that is going changes every frame and a closed one hides the whole room. Edges unlike the driver's that
 # keep still this long, while the room shows, are the window's own scene (a thing there that the driver had
 # elsewhere), not the curtain.
@@ -244,6 +250,11 @@ class Frame:
         return missing / max(len(hand), 1)
 
 
+def cloudy(colour):
+    red, green, blue = colour
+    return blue >= CLOUD_BLUE and blue + CLOUD_TINT >= max(red, green)
+
+
 def curtain_boxes(width):
     """The spots at each side of the screen that the curtain covers while it is drawn, every second pixel."""
     rows = range(CURTAIN_ROWS[0], CURTAIN_ROWS[1], 2)
@@ -264,15 +275,17 @@ class Curtain:
         self.taken_for_scene = False
 
     def unlike(self, band):
-        """The share of each side's box that differs plainly from the room, and the colours there, read from the
-        band of the screen's rows that holds the boxes."""
+        """The share of each side's box that is cloud-coloured and differs plainly from the room, and the colours
+        there, read from the band of the screen's rows that holds the boxes."""
         shown = [[band.colour(*spot) for spot in box] for box in self.in_band]
-        return [sum(map(far, box, room)) / len(box) for box, room in zip(shown, self.room)], shown
+        return [sum(cloudy(colour) and far(colour, was) for colour, was in zip(box, room)) / len(box)
+                for box, room in zip(shown, self.room)], shown
 
     def drawn(self, screen):
         """Whether the curtain is drawn, or was until a moment ago."""
         shares, shown = self.unlike(screen.frame(CURTAIN_ROWS))
         now = time.time()
+        self.taken_for_scene = False
         if max(shares) <= CURTAIN:
             self.seen = None
             return self.last_drawn is not None and now < self.last_drawn + CURTAIN_SETTLE
