@@ -55,6 +55,10 @@ WALK = 300  # pixels a second that she may walk, which a hand that follows her w
 
 BOB = 0.9  # seconds, longer than a finger's bob, up and down
 BOBBED = 6  # pixels along its bob that a finger goes up and down within BOB, which a look-alike in the scene does not
+# Looks within BOB that tell a thing that keeps still: fewer, on a loaded machine, may each meet the finger at the same
+# height of its bob, and the hand itself would be taken for the scene's and never looked at again.
+STILL_LOOKS = 6
+FOLLOWED = 6 * BOB  # seconds a hand is followed for the far end of its bob before it is searched for afresh
 
 LIGHT = 0.6  # seconds over which a thing that is lit for her is seen to pulse: longer than one pulse
 LIT = 0.2  # the least share of a thing's pixels that its pulsing changes; a lit thing changes half or more
@@ -414,8 +418,12 @@ def hunt(screen, look):
             if looked > begun + BOB and along >= max(alongs) - 3 and max(alongs) - min(alongs) >= BOBBED:
                 late = time.time() - looked
                 return tuple(round(a + v * late) for a, v in zip(at, speed))
-            if looked > begun + 3 * BOB and max(alongs) - min(alongs) < BOBBED:
+            if looked > begun + 3 * BOB and max(alongs) - min(alongs) < BOBBED and len(seen) >= STILL_LOOKS:
                 look.still.append(at)
+                print(f"a look-alike of the hand at {at[0]} {at[1]} keeps still", flush=True)
+                return None
+            if looked > begun + FOLLOWED:
+                print(f"the hand followed for {FOLLOWED:.0f} s from {at[0]} {at[1]}, its bob not seen", flush=True)
                 return None
             if last_seen < looked:
                 speed = across(tuple((a - b) / (looked - last_seen) for a, b in zip(at, last)), look.toward)
@@ -424,6 +432,7 @@ def hunt(screen, look):
         frame = screen.frame()
         ahead = tuple(round(a + v * (looked - last_seen)) for a, v in zip(last, speed))
         at = find_hand(frame, look.hand, ahead, FOLLOW) or find_hand(frame, look.hand, ahead, 4 * FOLLOW)
+    print(f"the hand lost near {last[0]} {last[1]}", flush=True)
     return None
 
 
