@@ -58,7 +58,10 @@ BOBBED = 6  # pixels along its bob that a finger goes up and down within BOB, wh
 # Looks within BOB that tell a thing that keeps still: fewer, on a loaded machine, may each meet the finger at the same
 # height of its bob, and the hand itself would be taken for the scene's and never looked at again.
 STILL_LOOKS = 6
-FOLLOWED = 6 * BOB  # seconds a hand is followed for the far end of its bob before it is searched for afresh
+FOLLOWED = 12 * BOB  # seconds a hand is followed for the far end of its bob before it is searched for afresh
+# Looks in a row that miss a followed hand before it counts as lost: counted in looks, not seconds, since on a loaded
+# machine one look may take longer than a bob.
+LOST_LOOKS = 3
 
 LIGHT = 0.6  # seconds over which a thing that is lit for her is seen to pulse: longer than one pulse
 LIT = 0.2  # the least share of a thing's pixels that its pulsing changes; a lit thing changes half or more
@@ -409,9 +412,14 @@ def hunt(screen, look):
         return None
     seen = []
     begun = last_seen = looked
+    last = at
     speed = (0, 0)
-    while time.time() < last_seen + 2 * BOB:
-        if at:
+    misses = 0
+    while misses < LOST_LOOKS:
+        if not at:
+            misses += 1
+        else:
+            misses = 0
             along = at[0] * look.toward[0] + at[1] * look.toward[1]
             seen = [(when, was) for when, was in seen if when > looked - BOB] + [(looked, along)]
             alongs = [was for _, was in seen]
