@@ -147,10 +147,11 @@ std::string stored_progress() {
   return played.storage().read(save_file_name).value();
 }
 
-/// Launches the game on the save, in a folder on disk or else in memory, as far as the map.
+/// Launches the game on the save, in a folder on disk or else in memory, as far as the first store, by when the save
+/// has been read.
 struct Launch {
   explicit Launch(const std::string& home, const std::string& save = {}) : driver({.home = home, .save = save}) {
-    driver.run("until room 2");
+    driver.run("until room 1\nwait 1");
   }
   std::optional<std::string> kept(int number) {
     return driver.storage().read(fmt::format("{}.damaged-{}", save_file_name, number));
