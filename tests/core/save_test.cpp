@@ -164,17 +164,24 @@ TEST(SaveFile, OneCutAnywhereInItsLastSectionIsKeptAsItWasAndToldOf) {
   const std::size_t last_section = whole.find("\n[tutorial]\n") + 1;
   const std::size_t last_line = whole.rfind('\n', whole.size() - 2) + 1;
   ASSERT_LT(last_section, last_line);
+  // Each line of the section cut in its key, right after its sign and at its end: each cut keeps a different part of
+  // what tells that the tutorial was finished.
+  std::vector<std::size_t> cuts;
+  for (std::size_t line = last_section; line < last_line; line = whole.find('\n', line) + 1)
+    for (const std::size_t cut : {line + 1, whole.find_first_of("=\n", line) + 1, whole.find('\n', line) + 1})
+      if (cut < last_line) cuts.push_back(cut);
   int begun_afresh = 0;
-  for (std::size_t cut = last_section; cut < last_line; ++cut) {
+  for (const std::size_t cut : cuts) {
     SCOPED_TRACE(whole.substr(whole.rfind('\n', cut - 1) + 1, cut - whole.rfind('\n', cut - 1) - 1));
     // On disk once: it is the same store in memory, and quicker.
     const TemporaryFolder home;
-    Launch launch(cut == last_section + 1 ? home.path() : "", whole.substr(0, cut));
+    Launch launch(cut == cuts.front() ? home.path() : "", whole.substr(0, cut));
     ASSERT_EQ(launch.kept(1), whole.substr(0, cut)) << cut;
     ASSERT_EQ(launch.driver.game().save.take_kept_copy(), "pmzl.ini.damaged-1");
     begun_afresh += !launch.driver.game().tutorial_finished();
   }
   EXPECT_GT(begun_afresh, 0) << "every cut kept what tells that the tutorial was finished";
+  EXPECT_LT(begun_afresh, cuts.size()) << "no cut kept what tells that the tutorial was finished";
 
   // Nor is one whole, from before stores ended so, taken for one cut short.
   const TemporaryFolder home;
