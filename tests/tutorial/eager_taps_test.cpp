@@ -17,7 +17,7 @@ struct Moment {
   Room room;
   const char* tapped;
   const char* control;
-  bool last_control;  ///< the last of that name, else the first
+  bool last_control;   ///< the last of that name, else the first
   const char* way_on;  ///< a line of a play that the control's tap leads to
 };
 
