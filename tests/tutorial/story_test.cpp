@@ -58,7 +58,8 @@ struct MapCannotCome : engine::DataOnItsWay {
   void lose_the_map(const Game& game) {
     const auto& map = game.places[Room::worldmap].folders;
     std::vector<engine::Folder> story = game.places.shared_folders(game, Room::intro);
-    std::ranges::copy(game.places[Room::intro].folders, std::back_inserter(story));
+    const auto& own = game.places[Room::intro].folders;
+    story.insert(story.end(), own.begin(), own.end());
     const auto map_alone = [&](engine::Folder folder) {
       return std::ranges::find(map, folder) != map.end() && std::ranges::find(story, folder) == story.end();
     };
