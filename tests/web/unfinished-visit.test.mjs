@@ -6,7 +6,7 @@ import { mkdtemp, rm } from "node:fs/promises";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { after, before, describe, test } from "node:test";
-import { devices, launch, openSite, room, shot, start, state, tap, untilRoom, waitFrames } from "./site.mjs";
+import { browserFor, devices, minutes, openSite, room, shot, start, state, tap, untilRoom, waitFrames } from "./site.mjs";
 
 // The host never answers for a file of the later data on the first visit, and is gone on the second: the page, the
 // game and the first data come from what the service worker kept, and every later file fails at once, as with no
@@ -38,20 +38,16 @@ describe("offline after a first visit that ended early", () => {
     return taps;
   }
 
-  test("the map, whose files never came, needs the network once, and she goes back to the page she left", async (t) => {
-    const first = await launch(profile, device);
-    t.after(() => first.close().catch(() => {}));
-    const page = first.pages()[0] || await first.newPage();
+  test("the map, whose files never came, needs the network once, and she goes back to the page she left",
+    { timeout: minutes(15) }, async (t) => {
+    const { context: first, page } = await browserFor(t, profile, device);
     await page.goto(site.address);
     await start(page, device, "unfinished");
     await first.close();
     site.close();
 
-    const offline = await launch(profile, device);
-    // Closed whatever the test found, so that a failure leaves no browser behind to hold the run open.
-    t.after(() => offline.close().catch(() => {}));
+    const { context: offline, page: again } = await browserFor(t, profile, device);
     await offline.setOffline(true);
-    const again = offline.pages()[0] || await offline.newPage();
     await again.goto(site.address);
     // Until the tutorial is done the game starts afresh at each launch, with the day's gift.
     await start(again, device, "offline-unfinished");
