@@ -9,20 +9,7 @@ here=$(dirname "$0")
 
 if [ -n "${WINE:-}" ]; then
   . "$here/wine-prefix.sh"
-  start_wine pemma 960x540
-  save=$WINEPREFIX/drive_c/users/pemma/AppData/Roaming/pemma-zindle/pmzl.ini
-  launch() { exec "$wine" "$1"; }
-  # Wine's boxes take no keys sent to them: their button is clicked, in the middle of their foot, until the box has
-  # gone. On a busy machine a box is shown a while before its button takes a click.
-  click_box() {
-    is_closed && return
-    geometry=$(xdotool getwindowgeometry --shell "$box" 2>/dev/null) || return 1
-    eval "$geometry"
-    xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT - 18)) click 1
-    sleep 1
-    is_closed
-  }
-  close_box() { await "the box was closed" click_box; }
+  play_under_wine
 else
   start_screen 960x540
   save=$XDG_DATA_HOME/pemma-zindle/pmzl.ini

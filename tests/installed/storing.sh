@@ -1,14 +1,21 @@
 #!/bin/sh
 # storing.sh GAME: a store that begins to fail while she plays is said in a box, once each time it begins, and the
 # game plays on and stores again once it can; told to end while a box is up, the game ends within two seconds, and
-# takes its boxes with it, a second copy's "open already" too.
+# takes its boxes with it, a second copy's "open already" too. With $WINE set, the Windows build's stores are played
+# under wine.
 set -eu
 here=$(dirname "$0")
 . "$here/../../tools/virtual-screen.sh"
 . "$here/house.sh"
 
-start_screen 960x540
-save=$XDG_DATA_HOME/pemma-zindle/pmzl.ini
+if [ -n "${WINE:-}" ]; then
+  . "$here/wine-prefix.sh"
+  play_under_wine
+else
+  start_screen 960x540
+  save=$XDG_DATA_HOME/pemma-zindle/pmzl.ini
+  launch() { exec "$1"; }
+fi
 write_start_save "$save"
 cannot_save="Pemma Zindle cannot save now"
 
@@ -31,7 +38,7 @@ ends_promptly() {
   is_closed || fail "the box was left on the screen ($1)"
 }
 
-"$1" 2>"$scratch/said" &
+launch "$1" 2>"$scratch/said" &
 game=$!
 await "the game's window was shown" shows_window
 await "the first picture was shown" picture_is_shown
@@ -50,6 +57,13 @@ rmdir "$save.new"
 await "storing worked again" eval '! cmp -s "$save" "$scratch/before.ini"'
 mkdir "$save.new"
 await "storing that failed again was said again" shows_box "$cannot_save"
+if [ -n "${WINE:-}" ]; then
+  close_box
+  kill -KILL "$game"
+  wait "$game" || :
+  game=
+  exit
+fi
 [ "$(grep -c "cannot save her progress now" "$scratch/said")" = 2 ] ||
   fail "standard error was not told once for each spell: $(cat "$scratch/said")"
 ends_promptly "the failing store's box"
