@@ -7,15 +7,7 @@ here=$(dirname "$0")
 . "$here/../../tools/virtual-screen.sh"
 . "$here/house.sh"
 
-if [ -n "${WINE:-}" ]; then
-  . "$here/wine-prefix.sh"
-  play_under_wine
-else
-  start_screen 960x540
-  save=$XDG_DATA_HOME/pemma-zindle/pmzl.ini
-  launch() { exec "$1"; }
-fi
-write_start_save "$save"
+start_game_screen
 open_already="Pemma Zindle is open already"
 
 launch "$1" 2>/dev/null &

@@ -8,15 +8,7 @@ here=$(dirname "$0")
 . "$here/../../tools/virtual-screen.sh"
 . "$here/house.sh"
 
-if [ -n "${WINE:-}" ]; then
-  . "$here/wine-prefix.sh"
-  play_under_wine
-else
-  start_screen 960x540
-  save=$XDG_DATA_HOME/pemma-zindle/pmzl.ini
-  launch() { exec "$1"; }
-fi
-write_start_save "$save"
+start_game_screen
 cannot_save="Pemma Zindle cannot save now"
 
 # The game's children, as they are now.

@@ -22,6 +22,7 @@ std::atomic<bool> ended{false};
 /// That child writes its number here itself, into memory that it shares with the game.
 std::atomic<pid_t>* box = nullptr;
 std::atomic<bool> box_is_up{false};
+pthread_t box_thread;
 
 sigset_t end_signals() {
   sigset_t signals;
@@ -30,11 +31,12 @@ sigset_t end_signals() {
   return signals;
 }
 
-/// In every child that the game forks without starting another program, which is what SDL shows its boxes from: it
-/// ends with the game, however the game ends, and so no box is left behind.
+/// In a child that the thread showing a box forks, which is what SDL shows the box from: it ends with the game,
+/// however the game ends, and so no box is left behind.
 void in_forked_child() {
+  if (!box_is_up.load() || ::pthread_equal(::pthread_self(), box_thread) == 0) return;
   ::prctl(PR_SET_PDEATHSIG, SIGKILL);
-  if (box != nullptr && box_is_up.load()) box->store(::getpid());
+  if (box != nullptr) box->store(::getpid());
 }
 
 /// The requests come to this thread alone, which ends the box that is up and asks the game to end as its window does.
@@ -72,6 +74,7 @@ bool told_to_end() { return ended.load(); }
 
 void while_a_box_is_up(const std::function<void()>& show) {
   if (ended) return;
+  box_thread = ::pthread_self();
   box_is_up = true;
   show();
   box_is_up = false;
