@@ -81,3 +81,36 @@ game=$!
 await "the kept save was told of" shows_box "Pemma Zindle found her saved game damaged"
 ends_promptly "the damaged save's box"
 [ -f "${save%/*}/pmzl.ini.damaged-1" ] || fail "the damaged save was not kept"
+
+# A folder that no lock can be had in, though the game can write there: as a user who may neither read the folder,
+# which is what Linux locks, nor open the lock file, which is root's. Each launch says so, and neither writes a thing.
+[ "$(id -u)" = 0 ] || exit 0
+chmod 711 "$scratch"
+export XDG_DATA_HOME="$scratch/nobody"
+save=$XDG_DATA_HOME/pemma-zindle/pmzl.ini
+write_start_save "$save"
+: >"${save%/*}/pmzl.lock"
+chmod 000 "${save%/*}/pmzl.lock"
+chmod 644 "$save"
+chmod 333 "${save%/*}"
+chmod 755 "$XDG_DATA_HOME"
+cp "$save" "$scratch/locked.ini"
+unlocked="cannot make sure that it is open only once"
+for launch in first second; do
+  setpriv --reuid=nobody --regid=nogroup --clear-groups "$1" 2>"$scratch/said-$launch" &
+  eval "$launch=\$!"
+  game=$!
+  await "the $launch game said that it cannot lock the folder" shows_box "Pemma Zindle will not be saved"
+  close_box
+  await "the $launch game's window was shown" shows_window
+  grep -q "$unlocked" "$scratch/said-$launch" || fail "the $launch game did not say why: $(cat "$scratch/said-$launch")"
+done
+sleep 12
+for game in $first $second; do
+  kill -TERM "$game"
+  wait "$game" || fail "a game without a lock did not end cleanly"
+done
+game=
+cmp -s "$save" "$scratch/locked.ini" || fail "a game without a lock wrote the save"
+[ "$(ls -A "${save%/*}")" = "pmzl.ini
+pmzl.lock" ] || fail "a game without a lock wrote in the folder: $(ls -A "${save%/*}")"
