@@ -1,13 +1,15 @@
 #!/bin/sh
 # second_copy.sh GAME: a second launch on the same save starts no second game: it says in a box that the game is open
-# already, and ends, and the first plays on. Once the first has been killed, the next one starts as ever. With $WINE
-# set, the Windows build is played under wine.
+# already, and ends, and the first plays on, also with a folder in the place of the lock file. Once the first has been
+# killed, the next one starts as ever. With $WINE set, the Windows build is played under wine.
 set -eu
 here=$(dirname "$0")
 . "$here/../../tools/virtual-screen.sh"
 . "$here/house.sh"
 
 start_game_screen
+# Whatever lies in the lock file's place, here a folder, is no way around the lock.
+mkdir "${save%/*}/pmzl.lock"
 open_already="Pemma Zindle is open already"
 
 launch "$1" 2>/dev/null &
