@@ -99,7 +99,6 @@ TEST(IniFile, EachSpellOfFailingStoresIsToldOnceAsItBegins) {
                               {true, false, true},  {false, false, true}, {true, true, true}};
   platform::MemoryStorage disk;
   IniFile file(disk, "save");
-  testing::internal::CaptureStderr();
   for (int frame = 0; const auto [full, told, ever_stored] : frames) {
     SCOPED_TRACE(frame++);
     disk.full = full;
@@ -109,7 +108,6 @@ TEST(IniFile, EachSpellOfFailingStoresIsToldOnceAsItBegins) {
     EXPECT_FALSE(file.take_failure()) << "told twice";
     EXPECT_EQ(file.ever_stored(), ever_stored);
   }
-  testing::internal::GetCapturedStderr();
 }
 
 }  // namespace
