@@ -95,6 +95,7 @@ std::optional<std::string> FileStorage::read(std::string_view name) {
 bool FileStorage::write(std::string_view name, std::string_view bytes) {
   const fs::path path = followed(folder_ / name);
   const fs::path draft = draft_of(path);
+  if (lock_ && !lock_->renew()) return false;
   if (!replaceable(path) || !replaceable(draft)) return false;
   if (!write_whole(draft, bytes)) return false;
   if (calls_.replace(draft, path) != 0) {
@@ -125,19 +126,28 @@ bool FileStorage::write_whole(const fs::path& path, std::string_view bytes) cons
   return whole;
 }
 
-/// The folder may have been removed while the game was played; it is made again, and said so.
 int FileStorage::create(const fs::path& path) const {
   const int file = calls_.create(path);
-  if (file >= 0 || errno != ENOENT) return file;
-  std::error_code failure;
-  if (!fs::create_directories(folder_, failure)) return file;
-  fmt::print(stderr,
-             "The folder of the saved game, {}, had been removed; it was made again and the game is saved there.\n",
-             engine::utf8_of(folder_));
+  if (file >= 0 || errno != ENOENT || !made_again()) return file;
   return calls_.create(path);
 }
 
-void FileStorage::remove(std::string_view name) { system_files::remove(folder_ / name); }
+/// The folder may have been removed while the game was played; it is made again, and said so. Another game may have
+/// been started on it since, so it is locked again before anything is written there.
+bool FileStorage::made_again() const {
+  std::error_code failure;
+  if (!fs::create_directories(folder_, failure)) return false;
+  const bool ours = !lock_ || lock_->renew();
+  if (ours)
+    fmt::print(stderr,
+               "The folder of the saved game, {}, had been removed; it was made again and the game is saved there.\n",
+               engine::utf8_of(folder_));
+  return ours;
+}
+
+void FileStorage::remove(std::string_view name) {
+  if (!lock_ || lock_->renew()) system_files::remove(folder_ / name);
+}
 
 bool FileStorage::writable() const {
   const fs::path probe = folder_ / fmt::format(".writable-{}", std::random_device{}());

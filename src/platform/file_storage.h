@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "engine/storage/storage.h"
+#include "platform/folder_lock.h"
 #include "platform/system_files.h"
 
 namespace platform {
@@ -50,12 +51,18 @@ class FileStorage : public engine::Storage {
   /// Whether the folder is there and a file can be made in it.
   bool writable() const;
 
+  /// From now on each store first makes sure that this game still holds the lock of the folder as it is then: a
+  /// store that would write over another game's save fails.
+  void hold(FolderLock& lock) { lock_ = &lock; }
+
  private:
   bool write_whole(const std::filesystem::path& path, std::string_view bytes) const;
   int create(const std::filesystem::path& path) const;
+  bool made_again() const;
 
   std::filesystem::path folder_;
   FileCalls calls_;
+  FolderLock* lock_ = nullptr;
 };
 
 }  // namespace platform

@@ -1,13 +1,17 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace platform {
 
 /// A lock on the folder of the saved game, held by one game at a time, so that two copies of it never write the same
-/// save over each other's. It is a file in that folder; the system lets go of it when the game ends, however it ends,
-/// so a game that was killed keeps no later one out.
+/// save over each other's. Nothing that lies in the folder can defeat it: on Linux it is the folder itself that is
+/// locked, on Windows a name that the system keeps for the folder's path. The file `pmzl.lock` in the folder is locked
+/// as well, which is what older games of this save look for, and what stands in for the folder on a disk that cannot
+/// lock a folder. The system lets go of it when the game ends, however it ends, so a game that was killed keeps no
+/// later one out.
 class FolderLock {
  public:
   static constexpr std::string_view file_name = "pmzl.lock";
@@ -26,8 +30,18 @@ class FolderLock {
 
   State state() const { return state_; }
 
+  /// Whether this game may store in the folder as it is now. The folder or the lock file, made again since the lock
+  /// was taken (removed while she played), is locked again first; once another game holds it by then, the lock is
+  /// `taken` and this game never stores there again. A folder that is not there holds nothing of another game's.
+  /// A game that plays without a lock (`missing`) is not stopped by it.
+  bool renew();
+
  private:
-  std::intptr_t file_ = -1;  ///< what the system holds the lock by
+  void let_go();
+
+  std::string folder_;
+  std::intptr_t on_folder_ = -1;  ///< what the system holds the folder's lock by
+  std::intptr_t on_file_ = -1;    ///< and the lock file's
   State state_ = State::missing;
 };
 

@@ -86,5 +86,29 @@ TEST(IniFile, AFailedStoreIsReportedOnceAndTriedAgain) {
   EXPECT_EQ(Ini(disk.files["save"]).text(), "[a]\nx=1\n");
 }
 
+/// Frame by frame, whether the disk takes a store, and whether storing is then told to have begun to fail: at the
+/// first try, and again after it worked, but not at every frame of a spell.
+TEST(IniFile, EachSpellOfFailingStoresIsToldOnceAsItBegins) {
+  struct Frame {
+    bool full;
+    bool told;
+    bool ever_stored;
+  };
+  constexpr Frame frames[] = {{true, true, false},  {true, false, false}, {false, false, true},
+                              {false, false, true}, {true, true, true},   {true, false, true},
+                              {true, false, true},  {false, false, true}, {true, true, true}};
+  platform::MemoryStorage disk;
+  IniFile file(disk, "save");
+  for (int frame = 0; const auto [full, told, ever_stored] : frames) {
+    SCOPED_TRACE(frame++);
+    disk.full = full;
+    file.write("stats", "frame", frame);
+    file.store();
+    EXPECT_EQ(file.take_failure(), told);
+    EXPECT_FALSE(file.take_failure()) << "told twice";
+    EXPECT_EQ(file.ever_stored(), ever_stored);
+  }
+}
+
 }  // namespace
 }  // namespace engine

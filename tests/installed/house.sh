@@ -37,6 +37,20 @@ write_start_save() {
     { print $3 "=" ($3 == "time_weekday_utc" ? today : $4) }' "$here/../plays/start.inc" >"$save"
 }
 
+# start_game_screen: the virtual screen that the game is played on, under wine with $WINE set; `launch GAME` starts
+# it, and $save is its save, written as write_start_save writes it.
+start_game_screen() {
+  if [ -n "${WINE:-}" ]; then
+    . "$here/wine-prefix.sh"
+    play_under_wine
+  else
+    start_screen 960x540
+    save=$XDG_DATA_HOME/pemma-zindle/pmzl.ini
+    launch() { exec "$1"; }
+  fi
+  write_start_save "$save"
+}
+
 is_saved() { grep -qE "^$1=\"?1" "$save"; }
 
 # In design units.

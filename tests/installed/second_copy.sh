@@ -1,34 +1,15 @@
 #!/bin/sh
 # second_copy.sh GAME: a second launch on the same save starts no second game: it says in a box that the game is open
-# already, and ends, and the first plays on. Once the first has been killed, the next one starts as ever. With $WINE
-# set, the Windows build is played under wine.
+# already, and ends, and the first plays on, also with a folder in the place of the lock file. Once the first has been
+# killed, the next one starts as ever. With $WINE set, the Windows build is played under wine.
 set -eu
 here=$(dirname "$0")
 . "$here/../../tools/virtual-screen.sh"
 . "$here/house.sh"
 
-if [ -n "${WINE:-}" ]; then
-  . "$here/wine-prefix.sh"
-  start_wine pemma 960x540
-  save=$WINEPREFIX/drive_c/users/pemma/AppData/Roaming/pemma-zindle/pmzl.ini
-  launch() { exec "$wine" "$1"; }
-  # Wine's boxes take no keys sent to them: their button is clicked, in the middle of their foot, until the box has
-  # gone. On a busy machine a box is shown a while before its button takes a click.
-  click_box() {
-    is_closed && return
-    geometry=$(xdotool getwindowgeometry --shell "$box" 2>/dev/null) || return 1
-    eval "$geometry"
-    xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT - 18)) click 1
-    sleep 1
-    is_closed
-  }
-  close_box() { await "the box was closed" click_box; }
-else
-  start_screen 960x540
-  save=$XDG_DATA_HOME/pemma-zindle/pmzl.ini
-  launch() { exec "$1"; }
-fi
-write_start_save "$save"
+start_game_screen
+# Whatever lies in the lock file's place, here a folder, is no way around the lock.
+mkdir "${save%/*}/pmzl.lock"
 open_already="Pemma Zindle is open already"
 
 launch "$1" 2>/dev/null &

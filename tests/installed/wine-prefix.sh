@@ -16,3 +16,22 @@ start_wine() {
   at_exit="$at_exit; wineserver --kill 2>/dev/null || :"
   "$wine" wineboot --init </dev/null >/dev/null 2>&1
 }
+
+# play_under_wine: the game is played under wine on a virtual screen of 960 x 540, for a user named pemma, whose save
+# is $save; `launch GAME` starts it, and close_box closes the box that was found.
+play_under_wine() {
+  start_wine pemma 960x540
+  save=$WINEPREFIX/drive_c/users/pemma/AppData/Roaming/pemma-zindle/pmzl.ini
+  launch() { exec "$wine" "$1"; }
+  # Wine's boxes take no keys sent to them: their button is clicked, in the middle of their foot, until the box has
+  # gone. On a busy machine a box is shown a while before its button takes a click.
+  click_box() {
+    is_closed && return
+    geometry=$(xdotool getwindowgeometry --shell "$box" 2>/dev/null) || return 1
+    eval "$geometry"
+    xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT - 18)) click 1
+    sleep 1
+    is_closed
+  }
+  close_box() { await "the box was closed" click_box; }
+}

@@ -1,11 +1,16 @@
 #include <gmock/gmock.h>
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
 
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <thread>
 
 #include "engine/storage/files.h"
+#include "platform/file_storage.h"
 #include "platform/folder_lock.h"
 #include "support/driver_process.h"
 #include "support/temporary_folder.h"
@@ -13,6 +18,7 @@
 namespace platform {
 namespace {
 
+namespace fs = std::filesystem;
 using State = FolderLock::State;
 
 TEST(FolderLock, IsHeldByOneGameAtATimeAndOnlyOnItsOwnFolder) {
@@ -28,25 +34,117 @@ TEST(FolderLock, IsHeldByOneGameAtATimeAndOnlyOnItsOwnFolder) {
   EXPECT_EQ(FolderLock(home.path() + "/no such folder").state(), State::missing);
 }
 
-TEST(FolderLock, AGameThatWasKilledKeepsNoLaterOneOut) {
-  const TemporaryFolder home;
-  const TemporaryFolder scripts;
-  const std::string script = scripts.path() + "/play.play";
-  std::ofstream(engine::file_path(script)) << "wait 100000000\n";
-  for (int kill = 0; kill < 2; ++kill) {
-    SCOPED_TRACE(kill);
-    std::filesystem::remove(engine::file_path(home.path() + "/pmzl.ini"));
-    DriverProcess game({"--home", home.path(), script});
-    ASSERT_TRUE(game.started());
+/// What a parent's machine may leave where the lock file goes: a folder, a link that leads nowhere or to a file, or
+/// a file that is root's since the game was once started with sudo.
+const std::map<std::string, std::function<void(const fs::path&)>> in_the_locks_place{
+    {"folder", [](const fs::path& lock) { fs::create_directory(lock); }},
+    {"file that nobody may open",
+     [](const fs::path& lock) {
+       std::ofstream(lock) << "";
+       fs::permissions(lock, fs::perms::none);
+     }},
+#ifndef _WIN32  // a link there needs rights that a user seldom has
+    {"link to nowhere", [](const fs::path& lock) { fs::create_symlink("nowhere", lock); }},
+    {"link to a file",
+     [](const fs::path& lock) {
+       std::ofstream(lock.parent_path() / "elsewhere") << "";
+       fs::create_symlink("elsewhere", lock);
+     }},
+#endif
+};
+
+TEST(FolderLock, NothingThatLiesInTheLockFilesPlaceLetsASecondGamePlay) {
+  for (const auto& [kind, put] : in_the_locks_place) {
+    SCOPED_TRACE(kind);
+    const TemporaryFolder home;
+    const fs::path lock = engine::file_path(home.path()) / FolderLock::file_name;
+    put(lock);
+    const FolderLock first(home.path());
+    EXPECT_EQ(first.state(), State::held);
+    EXPECT_EQ(FolderLock(home.path()).state(), State::taken);
+    std::error_code ignored;
+    fs::permissions(lock, fs::perms::owner_all, ignored);
+  }
+}
+
+/// A game that is played from a script, in its own process: she goes from room to room, and so it stores many times
+/// a second, for a minute or so.
+struct PlayingGame {
+  explicit PlayingGame(const std::string& home) : game({"--home", home, script()}) {
     // Its first store comes once the lock is its own.
     const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    while (!std::filesystem::exists(engine::file_path(home.path() + "/pmzl.ini"))) {
-      ASSERT_LT(std::chrono::steady_clock::now(), give_up) << "the game did not start";
+    while (!fs::exists(engine::file_path(home + "/pmzl.ini"))) {
+      if (std::chrono::steady_clock::now() > give_up) return;
       std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
+    playing = true;
+  }
+
+  static std::string script() {
+    static const TemporaryFolder scripts;
+    const std::string path = scripts.path() + "/play.play";
+    std::ofstream play(engine::file_path(path));
+    play << "include start.inc\nuntil room 2\n";
+    for (int visit = 0; visit < 20000; ++visit) play << "goto 10\ngoto 12\n";
+    return path;
+  }
+
+  DriverProcess game;
+  bool playing = false;
+};
+
+TEST(FolderLock, AGameThatWasKilledKeepsNoLaterOneOut) {
+  const TemporaryFolder home;
+  for (int kill = 0; kill < 2; ++kill) {
+    SCOPED_TRACE(kill);
+    fs::remove(engine::file_path(home.path() + "/pmzl.ini"));
+    PlayingGame first(home.path());
+    ASSERT_TRUE(first.playing) << "the game did not start";
     EXPECT_EQ(FolderLock(home.path()).state(), State::taken);
-    ASSERT_TRUE(game.kill()) << "it ended before it was killed";
+    ASSERT_TRUE(first.game.kill()) << "it ended before it was killed";
     EXPECT_EQ(FolderLock(home.path()).state(), State::held);
+  }
+}
+
+/// The folder, or the lock file alone, removed while a game plays on it, and a second game started on it then: the
+/// first takes the lock again before it stores, so either the second finds it taken, or the first stops storing and
+/// nothing of the second's is written over, in the seconds during which the first stores several times.
+TEST(FolderLock, AGamePlayingOnAFolderThatWasRemovedNeverWritesOverASecondGame) {
+  const std::map<std::string, std::function<void(const fs::path&)>> removed{
+      // As a file manager does, into its wastebasket.
+      {"folder",
+       [](const fs::path& folder) {
+         fs::path gone = folder;
+         fs::rename(folder, gone += "-in-the-wastebasket");
+       }},
+      {"lock file", [](const fs::path& folder) { fs::remove(folder / FolderLock::file_name); }},
+  };
+  for (const auto& [what, remove] : removed) {
+    SCOPED_TRACE(what);
+    const TemporaryFolder home;
+    const std::string folder = home.path() + "/pemma-zindle";
+    PlayingGame first(folder);
+    ASSERT_TRUE(first.playing) << "the game did not start";
+    remove(engine::file_path(folder));
+
+    FileStorage second_files(folder);
+    FolderLock second(folder);
+    if (second.state() == State::taken) continue;
+    ASSERT_EQ(second.state(), State::held);
+    const std::string seconds = "[currency]\nstars=800\n";
+    // As the game does, a store that failed is tried again at the next frame.
+    bool stored = false;
+    for (int frame = 0; frame < 60 && !stored; ++frame) {
+      stored = second_files.write("pmzl.ini", seconds);
+      std::this_thread::sleep_for(std::chrono::milliseconds(16));
+    }
+    ASSERT_TRUE(stored);
+    std::optional<std::string> save = seconds;
+    for (int look = 0; look < 30 && save == seconds; ++look) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+      save = second_files.read("pmzl.ini");
+    }
+    EXPECT_EQ(save, seconds) << "the first game wrote over the second's";
   }
 }
 

@@ -45,6 +45,7 @@ TEST(Messages, NoLineOfABoxEndsBeforeItIsFull) {
   const std::string long_folder = save_folder + "/" + std::string(70, 'x');
   for (const std::string& text :
        {no_saving_explanation({}), no_saving_explanation(save_folder), no_saving_explanation(long_folder),
+        no_longer_saving_explanation(long_folder), unlocked_explanation(save_folder), overtaken_explanation(),
         explanation(StartProblem::save, "cannot read " + save_folder + "/pmzl.ini: Permission denied"),
         explanation(StartProblem::display, "No available video device")}) {
     SCOPED_TRACE(text);

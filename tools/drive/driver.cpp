@@ -67,12 +67,14 @@ std::unique_ptr<engine::Storage> storage_in(const std::string& home) {
   return std::make_unique<platform::FileStorage>(home);
 }
 
-/// A home on disk is played by one game at a time, as the game's own is.
-std::unique_ptr<platform::FolderLock> lock_of(const std::string& home) {
+/// A home on disk is played by one game at a time, as the game's own is, and its stores stop once another game holds
+/// it.
+std::unique_ptr<platform::FolderLock> lock_of(const std::string& home, engine::Storage& storage) {
   if (home.empty()) return nullptr;
   auto lock = std::make_unique<platform::FolderLock>(home);
   if (lock->state() == platform::FolderLock::State::taken)
     throw std::runtime_error(fmt::format("the game is open already on {}", home));
+  static_cast<platform::FileStorage&>(storage).hold(*lock);
   return lock;
 }
 
@@ -92,7 +94,7 @@ Driver::Driver(DriverOptions options)
       sound_device_(options_.audible ? std::make_unique<platform::SdlMixer>(library_) : nullptr),
       display_(options_.display),
       storage_(storage_in(options_.home)),
-      lock_(lock_of(options_.home)),
+      lock_(lock_of(options_.home, *storage_)),
       clock_(clock_at(options_.date)) {
   if (!options_.save.empty()) storage_->write(save_file_name, options_.save);
   mixer_.on_start = [this](engine::Sound sound) { print("sound " + library_[sound].name); };

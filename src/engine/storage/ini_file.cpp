@@ -177,9 +177,12 @@ void IniFile::store() {
   if (!content_->changed) return;
   const bool stored =
       set_original_aside() && storage_.write(name_, fmt::format("{}\n{}{}\n", first_line, text(), last_line));
-  if (!stored && !failing_)
+  if (!stored && !failing_) {
     fmt::print(stderr, "Cannot store {}; the old file stays and storing is tried again.\n", storage_.path_of(name_));
+    failure_untold_ = true;
+  }
   failing_ = !stored;
+  ever_stored_ = ever_stored_ || stored;
   content_->changed = !stored;
 }
 

@@ -48,6 +48,11 @@ class IniFile : public Ini {
   /// A damaged file is kept aside as it was, under a name of its own, at the first store. That name, the first time
   /// it is asked for once the copy is there; nothing before and after, so that it is told of once.
   std::optional<std::string> take_kept_copy() { return std::exchange(kept_copy_, std::nullopt); }
+  /// Whether storing began to fail, after a store had worked or at the first try, since this was last asked: true
+  /// once for each spell in which storing fails, so that it is told of once and not at every frame.
+  bool take_failure() { return std::exchange(failure_untold_, false); }
+  /// Whether a store has worked since the file was read.
+  bool ever_stored() const { return ever_stored_; }
   /// Keeps the file aside as it was read at the next store, as a damaged one is, for a file whose lines all make
   /// sense but that cannot be whole or holds what was never written to it.
   void keep_as_damaged() { keep_aside(true); }
@@ -68,6 +73,8 @@ class IniFile : public Ini {
   bool set_aside_ = false;                       ///< a file is kept aside once
   bool told_ = false;
   bool failing_ = false;
+  bool failure_untold_ = false;
+  bool ever_stored_ = false;
 };
 
 }  // namespace engine

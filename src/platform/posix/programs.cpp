@@ -3,9 +3,13 @@
 #include <fcntl.h>
 #include <ifaddrs.h>
 #include <net/if.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <chrono>
+#include <thread>
 
 namespace platform {
 
@@ -15,7 +19,16 @@ struct InstalledPrograms::Children {
 
 InstalledPrograms::InstalledPrograms() : children_(std::make_unique<Children>()) {}
 
-InstalledPrograms::~InstalledPrograms() = default;
+/// What has ended is waited for, and what ends soon after, such as a reminder's command, for a moment, so that none is
+/// left behind unwaited; what goes on longer, such as a browser, outlives the game.
+InstalledPrograms::~InstalledPrograms() {
+  const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+  for (;;) {
+    std::erase_if(children_->running, [](pid_t child) { return ::waitpid(child, nullptr, WNOHANG) != 0; });
+    if (children_->running.empty() || std::chrono::steady_clock::now() >= give_up) return;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+}
 
 bool InstalledPrograms::start(std::vector<std::string> words) {
   std::erase_if(children_->running, [](pid_t child) { return ::waitpid(child, nullptr, WNOHANG) != 0; });
@@ -33,7 +46,11 @@ bool InstalledPrograms::start(std::vector<std::string> words) {
   ::posix_spawn_file_actions_addclosefrom_np(&files, STDERR_FILENO + 1);
   posix_spawnattr_t attributes;
   ::posix_spawnattr_init(&attributes);
-  ::posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSID);
+  // Nor does it inherit the signals that the game leaves to one thread of its own.
+  sigset_t none;
+  sigemptyset(&none);
+  ::posix_spawnattr_setsigmask(&attributes, &none);
+  ::posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSID | POSIX_SPAWN_SETSIGMASK);
 
   pid_t child = 0;
   const bool started = ::posix_spawnp(&child, arguments.front(), &files, &attributes, arguments.data(), environ) == 0;

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+#include "platform/ending.h"
+
 namespace platform {
 namespace {
 
@@ -99,6 +101,30 @@ std::string no_saving_explanation(std::string_view folder) {
       where);
 }
 
+std::string no_longer_saving_explanation(std::string_view folder) {
+  return fmt::format(
+      "Pemma Zindle cannot save her progress now: nothing can be written in {}, as when the disk is full or the "
+      "folder was made read-only. The game plays on and keeps trying: what she does is saved as soon as it can be, "
+      "and lost if the game is closed before that.\n\nTo keep her progress, leave the game open, and free some space "
+      "on the disk or make that folder and the files in it writable again.",
+      as_written(folder));
+}
+
+std::string unlocked_explanation(std::string_view folder) {
+  return fmt::format(
+      "Pemma Zindle can be played, but what is done in it will not be saved. {} is on a disk where the game cannot "
+      "make sure that it is open only once, and two games at once would each save over the other's progress. Her "
+      "saved game is played as it is, and left untouched.\n\nTo keep her progress, ask whoever looks after this "
+      "computer to let programs lock their files in the home folder, then start the game again.",
+      as_written(folder));
+}
+
+std::string overtaken_explanation() {
+  return "Pemma Zindle was started a second time on her saved game while this one was open, after the saved game's "
+         "folder had been removed. So that her progress is kept in one place, this game saves nothing more from now "
+         "on: the other one keeps it.\n\nClose this game, and play in the other one.";
+}
+
 std::string box_text(std::string_view text) { return boxes_wrap_lines ? std::string(text) : wrapped(text, 64); }
 
 std::string already_open_explanation() {
@@ -133,7 +159,8 @@ void tell(Severity severity, std::string_view title, std::string_view text) {
     return of == Severity::warns ? SDL_MESSAGEBOX_WARNING : SDL_MESSAGEBOX_INFORMATION;
   };
   // Without a display the box cannot be shown, and standard error has been told already.
-  SDL_ShowSimpleMessageBox(icon(severity), std::string(title).c_str(), box_text(text).c_str(), nullptr);
+  while_a_box_is_up(
+      [&] { SDL_ShowSimpleMessageBox(icon(severity), std::string(title).c_str(), box_text(text).c_str(), nullptr); });
 }
 
 }  // namespace platform
