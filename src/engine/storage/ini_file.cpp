@@ -98,7 +98,10 @@ Ini::Ini(std::string_view text) : content_(std::make_unique<Content>()) {
   constexpr std::string_view byte_order_mark = "\xEF\xBB\xBF";
   if (text.starts_with(byte_order_mark)) text.remove_prefix(byte_order_mark.size());
   std::optional<std::string_view> section;
-  content_->has_first_line = trimmed(text.substr(0, text.find('\n'))) == first_line;
+  // A file that is only the start of the first line was cut in it.
+  const std::string_view first = trimmed(text.substr(0, text.find('\n')));
+  content_->has_first_line = first == first_line || (text.find('\n') == std::string_view::npos && !first.empty() &&
+                                                     first_line.starts_with(first));
   while (!text.empty()) {
     const std::string_view whole_line = text.substr(0, text.find('\n'));
     text.remove_prefix(std::min(text.size(), whole_line.size() + 1));
