@@ -16,3 +16,10 @@ start_wine() {
   at_exit="$at_exit; wineserver --kill 2>/dev/null || :"
   "$wine" wineboot --init </dev/null >/dev/null 2>&1
 }
+
+# on_windows LINE: runs a command line as Windows' own shell would, and ends with its code. Wine quotes an argument
+# that holds a space, which the installer's /D= and the uninstaller's _?= must not be.
+on_windows() {
+  printf '@%s\r\n@exit /b %%errorlevel%%\r\n' "$1" >"$WINEPREFIX/drive_c/command.bat"
+  "$wine" cmd /c 'C:\command.bat'
+}
