@@ -72,6 +72,12 @@ folder_typed() {
   to_front
   xdotool type --delay 50 "$1"
 }
+# out_of_the_way: the game's window, which would take the front and the keys as it shows its pictures, is hidden; the
+# game plays on behind, its program open.
+out_of_the_way() {
+  sleep 2
+  xdotool windowunmap "$window"
+}
 close_game() {
   kill "$game"
   wait "$game" 2>/dev/null || :
@@ -84,6 +90,7 @@ close_game() {
 "$wine" "$folder/bin/pemma-zindle.exe" >/dev/null 2>&1 &
 game=$!
 await "the game was open" shows_window
+out_of_the_way
 
 title="Pemma Zindle Setup"
 "$wine" "$installer" &
@@ -114,7 +121,9 @@ keys Return
 until_so "the open game was said" shown "Pemma Zindle Setup" 2
 shoot install-game-open
 keys alt+r
-still "Retry with the game open" "Pemma Zindle Setup" 2
+# The box goes, and comes again.
+sleep 3
+until_so "Retry with the game open asked again" shown "Pemma Zindle Setup" 2
 [ ! -e "$drive/Games" ] && [ -s "$folder/bin/pemma-zindle.exe" ] || fail "the installer went on with the game open"
 close_game
 keys alt+r
@@ -129,6 +138,7 @@ folder="$drive/Games/Pemma Zindle"
 "$wine" "$folder/bin/pemma-zindle.exe" >/dev/null 2>&1 &
 game=$!
 await "the game was open" shows_window
+out_of_the_way
 [ -s "$save/pmzl.ini" ] || fail "the game kept no progress"
 "$wine" "$folder/Uninstall.exe"
 title="Pemma Zindle Uninstall"
