@@ -2,7 +2,7 @@
 // Serves the web build's site as a plain web host does, with no headers but each file's type and that it is to be
 // checked again before use: node tools/serve-site.mjs FOLDER [PORT]
 import { createReadStream } from "node:fs";
-import { stat } from "node:fs/promises";
+import { realpath, stat } from "node:fs/promises";
 import { createServer } from "node:http";
 import { extname, join, resolve, sep } from "node:path";
 import { pathToFileURL } from "node:url";
@@ -36,8 +36,9 @@ function pathOf(target) {
  * a file's path, may answer with a promise that holds its answer back, as a slow network does; if the promise fails,
  * the request goes unanswered and its connection is cut, as by a network that is gone.
  */
-export function serve(folder, port = 8000, before = () => undefined) {
-  const root = resolve(folder);
+export async function serve(folder, port = 8000, before = () => undefined) {
+  // Only what lies inside the folder is served: a symbolic link is followed only as far as it stays there.
+  const root = await realpath(resolve(folder));
   const server = createServer(async (request, response) => {
     const path = pathOf(request.url);
     if (path === null) {
@@ -50,8 +51,8 @@ export function serve(folder, port = 8000, before = () => undefined) {
       request.socket.destroy();
       return;
     }
-    const file = resolve(join(root, path.endsWith("/") ? `${path}index.html` : path));
-    const inside = file === root || file.startsWith(root + sep);
+    const file = await realpath(join(root, path.endsWith("/") ? `${path}index.html` : path)).catch(() => null);
+    const inside = file !== null && file.startsWith(root + sep);
     const found = inside && (await stat(file).catch(() => null));
     if (request.method !== "GET" && request.method !== "HEAD") {
       response.writeHead(405).end();

@@ -21,6 +21,7 @@
 #include "platform/web/browser.h"
 #include "platform/web/web_display.h"
 #include "platform/web/web_services.h"
+#include "ui/dialogs/panel.h"
 
 namespace {
 
@@ -160,8 +161,13 @@ const char* leaving(int /*type*/, const void* /*reserved*/, void* /*user*/) {
 
 // What the site's tests watch the game by: the room shown, how many frames it has run, how much of the data that
 // comes while she plays has arrived (or could not be had), how many of its files the game waits for now, the
-// longest that it waited for one, and whether the curtain is drawn over the room.
+// longest that it waited for one, whether the curtain is drawn over the room, and which dialog is open (-1 none).
 extern "C" EMSCRIPTEN_KEEPALIVE int pemma_room() { return web ? web->game.room_number() : -1; }
+extern "C" EMSCRIPTEN_KEEPALIVE int pemma_dialog() {
+  if (web)
+    for (const auto& panel : web->game.each<pemma::o_gui_panel_external>()) return panel.dialog_type;
+  return pemma::dlg_none;
+}
 extern "C" EMSCRIPTEN_KEEPALIVE int pemma_frames() { return web ? web->frames : 0; }
 extern "C" EMSCRIPTEN_KEEPALIVE int pemma_data_arrived() { return web ? web->data.progress().arrived : 0; }
 extern "C" EMSCRIPTEN_KEEPALIVE int pemma_data_missing() { return web ? web->data.progress().missing : 0; }

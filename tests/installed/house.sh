@@ -24,10 +24,13 @@ close_box() {
 shows_window() { window=$(window_titled "Pemma Zindle"); }
 
 # write_start_save SAVE: a player who has finished the tutorial and has had today's gift, but has seen neither story
-# nor living room.
+# nor living room. In the last two minutes of a day it waits for the next, so that the game started after it finds
+# the same day.
 write_start_save() {
   save=$1
   mkdir -p "${save%/*}"
+  left=$(date +%T | awk -F: '{ print 86400 - ($1 * 3600 + $2 * 60 + $3) }')
+  [ "$left" -gt 120 ] || sleep "$left"
   awk -v today="$(date +%w)" '
     $1 != "set" || $3 == "living" { next }
     $2 != section { section = $2; print "[" section "]" }

@@ -4,7 +4,8 @@
 import assert from "node:assert/strict";
 import { after, describe, test } from "node:test";
 import {
-  allData, data, devices, keptData, launch, shot, siteAndProfile, start, state, throughTheStory, until, waitFrames,
+  allData, browserFor, data, devices, keptData, minutes, shot, siteAndProfile, start, state, throughTheStory, until,
+  waitFrames,
 } from "./site.mjs";
 
 let release;
@@ -15,9 +16,9 @@ describe("while the data that comes during play is held back", () => {
   const device = devices[0];
   after(() => release());
 
-  test("the home screen needs none of it, and a room that needs it waits for it, drawing, then comes", async () => {
-    const context = await launch(shared.profile, device);
-    const page = context.pages()[0] || await context.newPage();
+  test("the home screen needs none of it, and a room that needs it waits for it, drawing, then comes",
+    { timeout: minutes(15) }, async (t) => {
+    const { context, page } = await browserFor(t, shared.profile, device);
     await page.goto(shared.site.address);
     const { dataAtHome } = await start(page, device, "held");
     assert.equal(dataAtHome.arrived, 0);
@@ -52,9 +53,9 @@ describe("while the service worker is held back until all the data has come", ()
   const shared = siteAndProfile((path) => (path.endsWith("/service-worker.js") ? workerHeld : undefined));
   after(() => letIn());
 
-  test("the worker keeps what came before it, and a visit with no network plays it", async () => {
-    const context = await launch(shared.profile, device);
-    const page = context.pages()[0] || await context.newPage();
+  test("the worker keeps what came before it, and a visit with no network plays it",
+    { timeout: minutes(15) }, async (t) => {
+    const { context, page } = await browserFor(t, shared.profile, device);
     await page.goto(shared.site.address);
     await start(page, device, "unwatched");
     await allData(page);
@@ -64,9 +65,8 @@ describe("while the service worker is held back until all the data has come", ()
     await until(page, "all the data kept", async () => (await keptData(page).catch(() => 0)) === total, 120);
     await context.close();
 
-    const offline = await launch(shared.profile, device);
+    const { context: offline, page: again } = await browserFor(t, shared.profile, device);
     await offline.setOffline(true);
-    const again = offline.pages()[0] || await offline.newPage();
     await again.goto(shared.site.address);
     await start(again, device, "unwatched-offline");
     await throughTheStory(again, device);

@@ -113,8 +113,10 @@ async function launchFirefox(device) {
   return {
     engine: "firefox",
     page,
+    // A browser that does not close within a few seconds is ended.
     close: async () => {
-      await browser.close().catch(() => {});
+      await Promise.race([browser.close().catch(() => {}), pause(10_000)]);
+      browser.process()?.kill("SIGKILL");
       await Promise.all([sound.stop(), screen.stop()]);
       await rm(folder, { recursive: true, force: true, maxRetries: 5 });
     },
@@ -123,9 +125,11 @@ async function launchFirefox(device) {
 
 /** A client of the W3C WebDriver protocol, as much of it as the play needs, over node's own fetch. */
 function webDriverSession(address, id) {
+  // A call that a stuck browser leaves unanswered fails after a while, as Playwright's and puppeteer's do.
   const call = async (method, path, body) => {
     const response = await fetch(`${address}/session/${id}${path}`, {
       method, headers: { "Content-Type": "application/json" }, body: body && JSON.stringify(body),
+      signal: AbortSignal.timeout(180_000),
     });
     const answer = await response.json();
     if (!response.ok) throw new Error(`WebDriver ${method} ${path}: ${JSON.stringify(answer.value)}`);
@@ -201,7 +205,7 @@ async function launchWebKit(device) {
     engine: "webkit",
     page,
     close: async () => {
-      await call("DELETE", "").catch(() => {});
+      await Promise.race([call("DELETE", "").catch(() => {}), pause(10_000)]);
       await Promise.all([driver.stop(), screen.stop()]);
       await rm(folder, { recursive: true, force: true, maxRetries: 5 });
     },

@@ -14,7 +14,7 @@ const gathering = new URL("../../cmake/web_site.cmake", import.meta.url).pathnam
 const made = ["pemma-zindle.js", "pemma-zindle.wasm", "pemma-zindle.data", "icon.svg", "icon-192.png"];
 
 test("a site folder that an older build left files in holds only what this build made, and the worker lists it",
-  async () => {
+  { timeout: 60_000 }, async () => {
     const folder = await mkdtemp(join(tmpdir(), "pemma-gathering-"));
     try {
       const site = join(folder, "site");

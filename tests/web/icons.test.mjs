@@ -4,7 +4,7 @@ import assert from "node:assert/strict";
 import { readFile } from "node:fs/promises";
 import { join, resolve } from "node:path";
 import { test } from "node:test";
-import { devices, launch, site as siteFolder, siteAndProfile } from "./site.mjs";
+import { browserFor, devices, minutes, site as siteFolder, siteAndProfile } from "./site.mjs";
 
 const desktopIcons = resolve(process.env.ICONS || "build/icons");
 // The game's own package is held back, so that the loading screen stays up to be looked at.
@@ -59,9 +59,9 @@ const sameWithinBlur = 6;
 const farApart = 48;
 const fewFarApart = 0.005;
 
-test("each icon of the site is the desktop icon's picture, and the loading screen shows it", async () => {
-  const context = await launch(shared.profile, devices[0]);
-  const page = context.pages()[0] || await context.newPage();
+test("each icon of the site is the desktop icon's picture, and the loading screen shows it",
+  { timeout: minutes(10) }, async (t) => {
+  const { context, page } = await browserFor(t, shared.profile, devices[0]);
   await page.goto(shared.site.address);
   const desktop = await dataUrl(join(desktopIcons, "256.png"));
   const compare = (options) => page.evaluate(difference.toString().replace(/^function difference/, "(function") +
@@ -95,7 +95,8 @@ test("each icon of the site is the desktop icon's picture, and the loading scree
   await context.close();
 });
 
-test("the manifest and the page name every icon at its own size, the maskable one as such", async () => {
+test("the manifest and the page name every icon at its own size, the maskable one as such", { timeout: minutes(1) },
+  async () => {
   const manifest = JSON.parse(await readFile(join(siteFolder, "manifest.webmanifest"), "utf8"));
   const sizeOf = async (file) => {
     const bytes = await readFile(join(siteFolder, file));

@@ -7,7 +7,6 @@
 import { mkdtemp, readdir, readFile, rm, stat } from "node:fs/promises";
 import { tmpdir } from "node:os";
 import { join, resolve } from "node:path";
-import { chromium } from "playwright-core";
 import { serve } from "../../tools/serve-site.mjs";
 
 const args = process.argv.slice(2);
@@ -20,10 +19,7 @@ if (sites.length === 0 || !(runs > 0)) {
 }
 // The shared steps take a screenshot or two, which nobody needs here.
 process.env.SHOTS ||= await mkdtemp(join(tmpdir(), "pemma-measure-"));
-const { devices, start, state } = await import("./site.mjs");
-
-const chromiumArgs = ["--no-sandbox", "--use-gl=angle", "--use-angle=swiftshader", "--enable-unsafe-swiftshader",
-  "--no-first-run", "--disable-background-networking", "--disable-component-update", "--disable-sync"];
+const { devices, launch, minutes, start, state } = await import("./site.mjs");
 
 /** The processes of the browser started with this profile: its first process and all below it. */
 async function family(profile) {
@@ -70,11 +66,23 @@ async function visit(folder, device) {
     if (file?.isFile()) bytes += file.size;
   });
   const profile = await mkdtemp(join(tmpdir(), "pemma-measure-profile-"));
-  const context = await chromium.launchPersistentContext(profile, {
-    executablePath: process.env.CHROMIUM || "/usr/bin/chromium", headless: true, args: chromiumArgs,
-    viewport: device.viewport, deviceScaleFactor: device.scale, isMobile: true, hasTouch: true,
+  const context = await launch(profile, device);
+  // A visit that has not ended within its time fails, and its browser is closed all the same.
+  let timer;
+  const late = new Promise((_, failed) => {
+    timer = setTimeout(() => failed(new Error(`a visit on the ${device.name} took over 15 minutes`)), minutes(15));
   });
   try {
+    return await Promise.race([late, measured()]);
+  } finally {
+    clearTimeout(timer);
+    await context.close();
+    server.close();
+    server.closeAllConnections();
+    await rm(profile, { recursive: true, force: true, maxRetries: 5 });
+  }
+
+  async function measured() {
     const page = context.pages()[0] || await context.newPage();
     const opened = Date.now();
     await page.goto(`http://127.0.0.1:${server.address().port}/`);
@@ -91,10 +99,6 @@ async function visit(folder, device) {
       window.Module._pemma_data_arrived() === window.Module._pemma_data_total(), null, { timeout: 240_000 });
     const memory = await peakPageMemory(profile);
     return { download: bytes, firstPicture, firstTap, home: home - opened, rate, memory };
-  } finally {
-    await context.close();
-    server.close();
-    await rm(profile, { recursive: true, force: true, maxRetries: 5 });
   }
 }
 

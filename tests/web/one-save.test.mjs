@@ -6,8 +6,8 @@ import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { after, before, describe, test } from "node:test";
 import {
-  devices, launch, openSite, playerPastTheTutorial, putSave, saved, shot, start, state, tap, untilRoom,
-  waitFrames,
+  browserFor as browserOn, coinsAfter, devices, minutes, openSite, playerPastTheTutorial, putSave, saved, shot, start,
+  state, tap, untilRoom, waitFrames,
 } from "./site.mjs";
 
 const device = devices[0];
@@ -21,12 +21,9 @@ after(() => site.close());
  */
 async function browserFor(t) {
   const profile = await mkdtemp(join(tmpdir(), "pemma-site-"));
-  const context = await launch(profile, device);
-  t.after(async () => {
-    await context.close().catch(() => {});
-    await rm(profile, { recursive: true, force: true, maxRetries: 5 });
-  });
-  return { profile, context };
+  const opened = await browserOn(t, profile, device);
+  t.after(() => rm(profile, { recursive: true, force: true, maxRetries: 5 }));
+  return { profile, ...opened };
 }
 
 /**
@@ -123,7 +120,8 @@ describe("two tabs of the game", () => {
     { name: "with the browser's locks", prepare: () => {} },
     { name: "where the browser has no locks", prepare: () => { delete Navigator.prototype.locks; } },
   ]) {
-    test(`${name}, never write one save together: the second asks, and takes over when told to`, async (t) => {
+    test(`${name}, never write one save together: the second asks, and takes over when told to`,
+      { timeout: minutes(10) }, async (t) => {
       const { context } = await browserFor(t);
       await context.addInitScript(prepare);
       const first = await withSave(context, 300);
@@ -145,17 +143,18 @@ describe("two tabs of the game", () => {
       assert.equal(told.action, "Play here");
       await shot(first, device, `tabs-first-told-${name.split(" ").pop()}`);
       const stoppedAt = (await state(first)).frames;
-      await start(second, device, `tabs-second-${name.split(" ").pop()}`, { gift: false });
+      const { gift } = await start(second, device, `tabs-second-${name.split(" ").pop()}`);
       // The second read what the first had kept, and the first neither runs nor writes any more.
       const now = await saved(second);
       assert.equal(Number(now.launches), Number(launched.launches) + 1);
-      assert.equal(now.coins, launched.coins);
+      assert.equal(now.coins, coinsAfter(launched.coins, { ...now, gift }));
       await waitFrames(second, 60);
       assert.equal((await state(first)).frames, stoppedAt);
     });
   }
 
-  test("a tab frozen in the background writes nothing once another took over, and stops as it wakes", async (t) => {
+  test("a tab frozen in the background writes nothing once another took over, and stops as it wakes",
+    { timeout: minutes(10) }, async (t) => {
     const { context } = await browserFor(t);
     const first = await withSave(context, 300);
     await start(first, device, "tabs-frozen-first");
@@ -168,7 +167,7 @@ describe("two tabs of the game", () => {
     await second.goto(site.address);
     await parentScreen(second, "elsewhere");
     await second.locator("#failure-action").tap();
-    await start(second, device, "tabs-frozen-second", { gift: false });
+    await start(second, device, "tabs-frozen-second");
     assert.equal(Number((await saved(second)).launches), Number(launched.launches) + 1);
 
     // The second is frozen in its turn, so that whatever reaches the save now comes from the first, which wakes. Its
@@ -187,7 +186,8 @@ describe("two tabs of the game", () => {
     assert.equal(await screenShown(second), false);
   });
 
-  test("a tab whose page died leaves the save to the next one, with no question", async (t) => {
+  test("a tab whose page died leaves the save to the next one, with no question", { timeout: minutes(10) },
+    async (t) => {
     const { context } = await browserFor(t);
     const first = await withSave(context, 300);
     await start(first, device, "tabs-crashed-first");
@@ -197,7 +197,7 @@ describe("two tabs of the game", () => {
     await first.waitForEvent("crash");
     const next = await context.newPage();
     await next.goto(site.address);
-    await start(next, device, "tabs-after-crash", { gift: false });
+    await start(next, device, "tabs-after-crash");
     assert.equal(Number((await saved(next)).launches), 2);
   });
 });
@@ -237,7 +237,8 @@ describe("a page put out of sight", () => {
     freeze: () => document.dispatchEvent(new Event("freeze")),
   };
 
-  test("stores what she sees as it is left, frozen or hidden, and a kill right after loses none of it", async (t) => {
+  test("stores what she sees as it is left, frozen or hidden, and a kill right after loses none of it",
+    { timeout: minutes(10) }, async (t) => {
     const { profile, context } = await browserFor(t);
     const page = await withSave(context, 300);
     await start(page, device, "hidden");
@@ -252,15 +253,10 @@ describe("a page put out of sight", () => {
       // A tablet ends a page out of sight without a word.
       await kill(profile);
       await context.close().catch(() => {});
-      const again = await launch(profile, device);
-      try {
-        const back = again.pages()[0] || await again.newPage();
-        await back.goto(site.address);
-        await ready(back);
-        assert.notEqual(await saveText(back), before, "nothing was stored as the page was hidden");
-      } finally {
-        await again.close();
-      }
+      const { page: back } = await browserOn(t, profile, device);
+      await back.goto(site.address);
+      await ready(back);
+      assert.notEqual(await saveText(back), before, "nothing was stored as the page was hidden");
     }
   });
 });
@@ -274,7 +270,7 @@ describe("a save that cannot be read", () => {
     { name: "null", value: "null", kind: "null" },
   ];
   for (const { name, value, kind } of cases) {
-    test(`stored as ${name} is kept as a copy, said once, and can be put back`, async (t) => {
+    test(`stored as ${name} is kept as a copy, said once, and can be put back`, { timeout: minutes(10) }, async (t) => {
       const { context } = await browserFor(t);
       const page = context.pages()[0] || await context.newPage();
       await page.goto(site.address);
@@ -305,7 +301,7 @@ describe("a save that cannot be read", () => {
     });
   }
 
-  test("put back, a copy whose text is whole becomes her save again", async (t) => {
+  test("put back, a copy whose text is whole becomes her save again", { timeout: minutes(10) }, async (t) => {
     const save = JSON.stringify(await playerPastTheTutorial(555, 4));
     await withStoredRecord(t, "pmzl.ini", save, async (page) => {
       await ready(page);
@@ -319,7 +315,8 @@ describe("a save that cannot be read", () => {
     });
   });
 
-  test("far too large says what to do, and starts a new game when told, the old one kept aside", (t) =>
+  test("far too large says what to do, and starts a new game when told, the old one kept aside",
+    { timeout: minutes(10) }, (t) =>
     withStoredRecord(t, "pmzl.ini", "new Uint8Array(3 << 20).fill(65)", async (page) => {
       await ready(page);
       await page.touchscreen.tap(device.viewport.width / 2, device.viewport.height / 2);
@@ -338,7 +335,7 @@ describe("a save that cannot be read", () => {
       assert.ok(keys.includes("pmzl.ini") && keys.includes("pmzl.ini.damaged-1"), keys.join(" "));
     }));
 
-  test("a stray record whose key is a path is left alone, and the game starts", (t) =>
+  test("a stray record whose key is a path is left alone, and the game starts", { timeout: minutes(10) }, (t) =>
     withStoredRecord(t, "saves/pmzl.ini", "new Uint8Array([1, 2, 3])", async (page) => {
       await start(page, device, "stray-record");
       assert.ok((await records(page)).some((record) => record.key === "saves/pmzl.ini"));
@@ -346,7 +343,8 @@ describe("a save that cannot be read", () => {
 });
 
 describe("where storing fails", () => {
-  test("each time storing starts to fail after it worked, the parent is told again", async (t) => {
+  test("each time storing starts to fail after it worked, the parent is told again", { timeout: minutes(10) },
+    async (t) => {
     const { context } = await browserFor(t);
     const page = await withSave(context, 300);
     await start(page, device, "full-twice");
@@ -377,7 +375,8 @@ describe("where storing fails", () => {
     }
   });
 
-  test("a browser that will keep nothing, as in a private window, is said at the start", async (t) => {
+  test("a browser that will keep nothing, as in a private window, is said at the start", { timeout: minutes(10) },
+    async (t) => {
     const { context } = await browserFor(t);
     await context.addInitScript(() => {
       navigator.storage.estimate = async () => ({ quota: 5 * 1024 * 1024, usage: 0 });
@@ -389,7 +388,7 @@ describe("where storing fails", () => {
   });
 
   test("the site's data cleared while she plays: the database is made again with her whole state, and it is said",
-    async (t) => {
+    { timeout: minutes(10) }, async (t) => {
       const { context } = await browserFor(t);
       const page = await withSave(context, 300);
       await start(page, device, "cleared");

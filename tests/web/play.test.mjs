@@ -8,8 +8,8 @@ import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { after, before, beforeEach, describe, test } from "node:test";
 import {
-  allData, data, devices, intoTheHouse, keptData, launch, openSite, playerPastTheTutorial, putSave, saved, shot, shots,
-  start, state, tap, waitFrames,
+  allData, browserFor, coinsAfter, data, devices, intoTheHouse, keptData, minutes, openSite, playerPastTheTutorial,
+  putSave, saved, shot, shots, start, state, tap, waitFrames,
 } from "./site.mjs";
 
 // While the host is away, every request to it is cut off unanswered, the service worker's own as well: the browser's
@@ -52,9 +52,8 @@ for (const device of devices) {
     after(() => rm(profile, { recursive: true, force: true, maxRetries: 5 }));
 
     test("a new player goes from the home screen through the story and the map into the house, and comes back",
-      async () => {
-      const context = await launch(profile, device);
-      const page = context.pages()[0] || await context.newPage();
+      { timeout: minutes(30) }, async (t) => {
+      const { context, page } = await browserFor(t, profile, device);
       const said = [];
       page.on("console", (message) => said.push(message.text()));
       const opened = Date.now();
@@ -100,8 +99,7 @@ for (const device of devices) {
       // A child past the tutorial, whose save a reload and a visit with no network bring back whole. Until the
       // tutorial is done the game starts afresh at each launch, on every platform, so her save is put in place.
       const progress = { coins: "777", level: "4" };
-      const online = await launch(profile, device);
-      const page2 = online.pages()[0] || await online.newPage();
+      const { context: online, page: page2 } = await browserFor(t, profile, device);
       await page2.goto(site.address);
       await page2.waitForFunction(() => window.pemmaReady === true, null, { timeout: 180_000 });
       await putSave(page2, await playerPastTheTutorial(progress.coins, progress.level));
@@ -109,19 +107,19 @@ for (const device of devices) {
       await (await online.newCDPSession(page2)).send("Page.reload", { ignoreCache: true });
       await page2.waitForFunction(() => document.readyState === "complete");
       assert.equal(await page2.evaluate(() => navigator.serviceWorker.controller), null);
-      // The first launch of the day brings the daily gift's coins: the second visit must find just as many.
+      // Her first launch of the day brings the daily gift's coins; the second visit finds just as many, unless the day
+      // has turned between the two and brought a gift of its own.
       const left = await resumes(page2, "reload", "1");
-      assert.ok(Number(left.coins) >= Number(progress.coins));
+      assert.equal(left.coins, coinsAfter(progress.coins, left));
       await online.close();
 
       // A second visit with no network plays from what the service worker kept.
-      const offline = await launch(profile, device);
+      const { context: offline, page: page3 } = await browserFor(t, profile, device);
       await offline.setOffline(true);
       hostAway = true;
-      const page3 = offline.pages()[0] || await offline.newPage();
       await page3.goto(site.address);
       const back = await resumes(page3, "offline", "2");
-      assert.deepEqual([back.coins, back.level], [left.coins, left.level]);
+      assert.deepEqual([back.coins, back.level], [coinsAfter(left.coins, back), left.level]);
       // All the data that comes while she plays comes from what the worker kept, and she goes into the house.
       await allData(page3);
       assert.equal((await data(page3)).arrived, total);
@@ -132,8 +130,8 @@ for (const device of devices) {
 
       // Each launch counts itself in the save, which shows that the game read hers and kept it whole.
       async function resumes(resumed, step, launches) {
-        await start(resumed, device, step, { gift: launches === "1" });
-        const found = await saved(resumed);
+        const { gift } = await start(resumed, device, step);
+        const found = { ...await saved(resumed), gift };
         assert.deepEqual({ level: found.level, launches: found.launches }, { level: progress.level, launches });
         return found;
       }
@@ -147,9 +145,8 @@ describe("where the browser cannot run or keep the game", () => {
   before(async () => { profile = await mkdtemp(join(tmpdir(), "pemma-site-")); });
   after(() => rm(profile, { recursive: true, force: true, maxRetries: 5 }));
 
-  async function visit(prepare) {
-    const context = await launch(profile, device);
-    const page = context.pages()[0] || await context.newPage();
+  async function visit(t, prepare) {
+    const { context, page } = await browserFor(t, profile, device);
     await page.addInitScript(prepare);
     await page.goto(site.address);
     return { context, page };
@@ -164,8 +161,9 @@ describe("where the browser cannot run or keep the game", () => {
     };
   }
 
-  test("with no WebGL one screen says so, with a picture, and the game does not start", async () => {
-    const { context, page } = await visit(() => {
+  test("with no WebGL one screen says so, with a picture, and the game does not start", { timeout: minutes(5) },
+    async (t) => {
+    const { context, page } = await visit(t, () => {
       const plain = HTMLCanvasElement.prototype.getContext;
       HTMLCanvasElement.prototype.getContext = function (kind, ...rest) {
         return String(kind).startsWith("webgl") ? null : plain.call(this, kind, ...rest);
@@ -177,8 +175,8 @@ describe("where the browser cannot run or keep the game", () => {
     await context.close();
   });
 
-  test("with WebGL 1 alone the game plays, with no word for the parent", async () => {
-    const { context, page } = await visit(() => {
+  test("with WebGL 1 alone the game plays, with no word for the parent", { timeout: minutes(10) }, async (t) => {
+    const { context, page } = await visit(t, () => {
       const plain = HTMLCanvasElement.prototype.getContext;
       HTMLCanvasElement.prototype.getContext = function (kind, ...rest) {
         return kind === "webgl2" ? null : plain.call(this, kind, ...rest);
@@ -199,8 +197,8 @@ describe("where the browser cannot run or keep the game", () => {
       "This browser cannot play the game's sound"],
   ];
   for (const [what, prepare, title] of lacking) {
-    test(`with ${what} the parent is told, and the game plays on`, async () => {
-      const { context, page } = await visit(prepare);
+    test(`with ${what} the parent is told, and the game plays on`, { timeout: minutes(10) }, async (t) => {
+      const { context, page } = await visit(t, prepare);
       assert.deepEqual(await failure(page), { title, pictured: true, playOn: true });
       const step = what.replaceAll(" ", "-");
       await shot(page, device, step);
@@ -211,8 +209,9 @@ describe("where the browser cannot run or keep the game", () => {
     });
   }
 
-  test("with storage full the parent is told, the game plays on, and what was kept stays", async () => {
-    const { context, page } = await visit(() => {});
+  test("with storage full the parent is told, the game plays on, and what was kept stays", { timeout: minutes(10) },
+    async (t) => {
+    const { context, page } = await visit(t, () => {});
     await start(page, device, "before-full");
     const kept = await saved(page);
     assert.match(String(kept.level), /^\d+$/);

@@ -2,14 +2,14 @@
 // room where she was.
 import assert from "node:assert/strict";
 import { test } from "node:test";
-import { devices, launch, shot, siteAndProfile, start, state, waitFrames } from "./site.mjs";
+import { browserFor, devices, minutes, shot, siteAndProfile, start, state, waitFrames } from "./site.mjs";
 
 const device = devices[1];
 const shared = siteAndProfile();
 
-test("upright, the picture of the turning tablet covers the paused game; level again, it plays on", async () => {
-  const context = await launch(shared.profile, device);
-  const page = context.pages()[0] || await context.newPage();
+test("upright, the picture of the turning tablet covers the paused game; level again, it plays on",
+  { timeout: minutes(10) }, async (t) => {
+  const { context, page } = await browserFor(t, shared.profile, device);
   await page.goto(shared.site.address);
   await start(page, device, "level");
   const turn = page.locator("#turn");

@@ -1,19 +1,31 @@
 // The site's own server, which the tests and `./play --web` serve through: a request it cannot read gets an answer
 // saying so, and the server goes on serving.
 import assert from "node:assert/strict";
-import { mkdtemp, rm, writeFile } from "node:fs/promises";
+import { mkdir, mkdtemp, rm, symlink, writeFile } from "node:fs/promises";
 import { request } from "node:http";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { after, before, test } from "node:test";
 import { serve } from "../../tools/serve-site.mjs";
 
+// The site folder beside a folder of this machine's own, which links in the site may point into.
 let folder;
 let server;
 before(async () => {
   folder = await mkdtemp(join(tmpdir(), "pemma-serve-"));
-  await writeFile(join(folder, "index.html"), "<p>home</p>");
-  server = await serve(folder, 0);
+  const site = join(folder, "site");
+  const elsewhere = join(folder, "elsewhere");
+  await mkdir(join(site, "data"), { recursive: true });
+  await mkdir(elsewhere);
+  await writeFile(join(site, "index.html"), "<p>home</p>");
+  await writeFile(join(site, "data", "page.txt"), "a page");
+  await writeFile(join(elsewhere, "secret.txt"), "not the site's");
+  await symlink(join(elsewhere, "secret.txt"), join(site, "secret.txt"));
+  await symlink(elsewhere, join(site, "elsewhere"));
+  await symlink("../../elsewhere/secret.txt", join(site, "data", "up.txt"));
+  await symlink(join(site, "data", "page.txt"), join(site, "page.txt"));
+  await symlink("data", join(site, "pages"));
+  server = await serve(site, 0);
 });
 after(async () => {
   server.close();
@@ -41,4 +53,12 @@ test("a request the server cannot read gets 400, and the next one is served", { 
     assert.equal(await status(target), expected, target);
     assert.equal(await status("/index.html"), 200, `after ${target}`);
   }
+});
+
+test("a symbolic link is served only where it leads to a file inside the site", { timeout: 30_000 }, async () => {
+  const cases = [
+    ["/secret.txt", 404], ["/elsewhere/secret.txt", 404], ["/data/up.txt", 404], ["/page.txt", 200],
+    ["/pages/page.txt", 200], ["/data/page.txt", 200],
+  ];
+  for (const [target, expected] of cases) assert.equal(await status(target), expected, target);
 });

@@ -4,8 +4,8 @@
 import assert from "node:assert/strict";
 import { readFile } from "node:fs/promises";
 import { test } from "node:test";
-import { devices, intoTheHouse, launch, playerPastTheTutorial, putSave, shot, siteAndProfile, start, state, tap,
-  untilRoom, waitFrames } from "./site.mjs";
+import { browserFor, devices, intoTheHouse, minutes, playerPastTheTutorial, putSave, shot, siteAndProfile, start, state,
+  tap, untilRoom, waitFrames } from "./site.mjs";
 
 const device = devices[0];
 // Points of the 4:3 design screen, as the driver's list gives them.
@@ -33,9 +33,8 @@ async function pictureToShare(page) {
 }
 
 test("the wardrobe's picture is downloaded where there is no share sheet, and handed to one where there is",
-  async () => {
-  const context = await launch(shared.profile, device);
-  const page = context.pages()[0] || await context.newPage();
+  { timeout: minutes(15) }, async (t) => {
+  const { context, page } = await browserFor(t, shared.profile, device);
   await page.goto(shared.site.address);
   await page.waitForFunction(() => window.pemmaReady === true, null, { timeout: 180_000 });
   await putSave(page, await playerPastTheTutorial(1000, 4));

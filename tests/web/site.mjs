@@ -12,6 +12,7 @@ import { serve } from "../../tools/serve-site.mjs";
 export const site = resolve(process.env.SITE || "build/web/site");
 export const shots = resolve(process.env.SHOTS || "build/web/shots");
 const browser = process.env.CHROMIUM || "/usr/bin/chromium";
+const fakeTime = process.env.FAKETIME_LIBRARY || "/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1";
 // Software GL, as on a machine with no graphics card; a real tablet draws far faster.
 const chromiumArgs = ["--no-sandbox", "--use-gl=angle", "--use-angle=swiftshader", "--enable-unsafe-swiftshader",
   "--no-first-run", "--disable-background-networking", "--disable-component-update", "--disable-sync"];
@@ -22,6 +23,9 @@ const layouts = {
   wide: { width: 1920, rooms: 0, play: [960, 945], story: [1777, 957], house: [516, 640], go: [1140, 789] },
   narrow: { width: 1440, rooms: 29, play: [720, 828], story: [1297, 957], house: [276, 640], go: [900, 789] },
 };
+/** A test's time limit, after which it fails and its browser is closed. */
+export const minutes = (count) => count * 60_000;
+
 export const room = { home: 3, story: 6, map: 7, house: 10, bedroom: 17, wardrobe: 18 };
 export const narrator = [20, 600];
 
@@ -42,7 +46,7 @@ export async function openSite(hold) {
     server.close();
     server.closeAllConnections();
   };
-  return { address: `http://127.0.0.1:${server.address().port}/`, close: () => server.close(), offline };
+  return { address: `http://127.0.0.1:${server.address().port}/`, close: offline, offline };
 }
 
 /** The site served, and a fresh browser profile, for the tests of one file: ready once its tests run. */
@@ -59,12 +63,37 @@ export function siteAndProfile(hold) {
   return shared;
 }
 
-export function launch(profile, device) {
+/**
+ * Chromium on this profile, as on the device. With `clock` (a date and time such as "2026-12-30 12:00:00") its calendar
+ * clock shows that time as it starts, in UTC, which is its time zone then, and runs on from there: every one of its
+ * processes is set off by the same span, so they agree.
+ */
+export function launch(profile, device, { clock } = {}) {
+  const env = { ...process.env };
+  if (clock) {
+    const ahead = Math.round((Date.parse(`${clock.replace(" ", "T")}Z`) - Date.now()) / 1000);
+    // Chromium's own timers go astray unless its steady clock is set off as well.
+    Object.assign(env, { LD_PRELOAD: fakeTime, FAKETIME: `${ahead >= 0 ? "+" : ""}${ahead}`, TZ: "UTC" });
+  }
   return chromium.launchPersistentContext(profile, {
-    executablePath: browser, headless: true, args: chromiumArgs,
+    executablePath: browser, headless: true, args: chromiumArgs, env,
     viewport: device.viewport, deviceScaleFactor: device.scale, isMobile: true, hasTouch: true,
   });
 }
+
+/**
+ * Chromium on this profile for the length of test `t`, and its first page: it is closed as the test ends, whatever
+ * the test found, or the run would wait on it for ever.
+ */
+export async function browserFor(t, profile, device, options) {
+  const context = await launch(profile, device, options);
+  t.after(() => context.close().catch(() => {}));
+  return { context, page: context.pages()[0] || await context.newPage() };
+}
+
+/** The dialog that the game shows (-1 none): the daily gift's is 23. */
+export const dialog = (page) => page.evaluate(() => window.Module._pemma_dialog());
+const dailyGift = 23;
 
 export const state = (page) => page.evaluate(() => window.Module && window.Module._pemma_room
   ? { room: window.Module._pemma_room(), frames: window.Module._pemma_frames() } : { room: -1, frames: 0 });
@@ -142,9 +171,9 @@ export async function shot(page, device, step) {
 
 /**
  * The page up to the first tap, which starts the game and its sound, and on to the home screen past the day's gift; the
- * time it came, and how much of the data that comes while she plays had arrived by then.
+ * time it came, how much of the data that comes while she plays had arrived by then, and whether the gift came.
  */
-export async function start(page, device, step, { gift = true } = {}) {
+export async function start(page, device, step) {
   await page.waitForFunction(() => window.pemmaReady === true, null, { timeout: 180_000 });
   await shot(page, device, `${step}-tap`);
   const failure = await page.locator("#failure").isVisible();
@@ -154,14 +183,17 @@ export async function start(page, device, step, { gift = true } = {}) {
   const home = Date.now();
   const dataAtHome = await data(page);
   // The first launch of the day shows the daily gift's panel, which the back key puts away; on a later one the key
-  // would ask whether to leave the game.
+  // would ask whether to leave the game. Which launch this is, the clock says, and it may turn a day between two.
   await waitFrames(page, 150);
+  const gift = (await dialog(page)) === dailyGift;
   if (gift) {
+    await shot(page, device, `${step}-gift`);
     await page.keyboard.press("Backspace");
     await waitFrames(page, 60);
   }
   await shot(page, device, `${step}-home`);
-  return { home, dataAtHome };
+  assert.equal(await dialog(page), -1, "a dialog stands over the home screen");
+  return { home, dataAtHome, gift };
 }
 
 /** From the home screen through the story to the map, as a player taps her way there. */
@@ -198,14 +230,25 @@ export async function intoTheHouse(page, device, { shots = false } = {}) {
   }, 900);
 }
 
-/** The save of a player past the tutorial, as the driver's plays start from, with these coins and level. */
-export async function playerPastTheTutorial(coins, level) {
+/**
+ * The save of a player past the tutorial, as the driver's plays start from, with these coins and level. She last
+ * played the day before `today` (the weekday, 0 Sunday, of the browser's clock), so that today's gift is due.
+ */
+export async function playerPastTheTutorial(coins, level, today = new Date().getDay()) {
   const sections = new Map([["currency", [`stars=${coins}`]], ["stats_pemma", [`level=${level}`]]]);
   const seed = await readFile(new URL("../plays/start.inc", import.meta.url), "utf8");
-  for (const [, section, key, value] of seed.matchAll(/^set (\S+) (\S+) (\S+)$/gm))
-    sections.set(section, [...(sections.get(section) || []), `${key}=${value}`]);
+  for (const [, section, key, value] of seed.matchAll(/^set (\S+) (\S+) (\S+)$/gm)) {
+    const line = `${key}=${key === "time_weekday_utc" ? (today + 6) % 7 : value}`;
+    sections.set(section, [...(sections.get(section) || []), line]);
+  }
   return [...sections].map(([section, lines]) => `[${section}]\n${lines.join("\n")}\n`).join("");
 }
+
+/**
+ * The coins of a save after a launch that found `coins` in it: the day's gift paid on top if it came, 100 for each day
+ * of her run of days up to the fourth.
+ */
+export const coinsAfter = (coins, { gift, days }) => String(Number(coins) + (gift ? 100 * Number(days) : 0));
 
 /** Puts a save into IndexedDB while no game runs in the page, as the game itself keeps it. */
 export const putSave = (page, text) => page.evaluate((ini) => new Promise((done, failed) => {
@@ -219,7 +262,7 @@ export const putSave = (page, text) => page.evaluate((ini) => new Promise((done,
   opening.onerror = () => failed(opening.error);
 }), text);
 
-/** The coins, the level and the count of launches in the save that IndexedDB holds. */
+/** The coins, the level, the count of launches and of days played in a row in the save that IndexedDB holds. */
 export const saved = (page) => page.evaluate(() => new Promise((done, failed) => {
   const opening = indexedDB.open("pemma-zindle", 1);
   opening.onerror = () => failed(opening.error);
@@ -236,6 +279,7 @@ export const saved = (page) => page.evaluate(() => new Promise((done, failed) =>
         coins: value("currency", "stars"),
         level: value("stats_pemma", "level"),
         launches: value("stats", "times_played"),
+        days: value("stats", "consecutive"),
       });
     };
     reading.onerror = () => failed(reading.error);

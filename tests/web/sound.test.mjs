@@ -2,7 +2,7 @@
 // does: the game and its sound wait behind the play button, start at its tap, and are heard.
 import assert from "node:assert/strict";
 import { test } from "node:test";
-import { devices, launch, shot, siteAndProfile } from "./site.mjs";
+import { browserFor, devices, minutes, shot, siteAndProfile } from "./site.mjs";
 
 const device = devices[0];
 const shared = siteAndProfile();
@@ -34,9 +34,9 @@ function listen() {
   };
 }
 
-test("the game and its sound start at the first tap, not before, and the sound is heard", async () => {
-  const context = await launch(shared.profile, device);
-  const page = context.pages()[0] || await context.newPage();
+test("the game and its sound start at the first tap, not before, and the sound is heard", { timeout: minutes(10) },
+  async (t) => {
+  const { context, page } = await browserFor(t, shared.profile, device);
   await page.addInitScript(listen);
   // Playwright's own evaluations count as the player's gestures, so the page is read without them until the tap.
   const cdp = await context.newCDPSession(page);

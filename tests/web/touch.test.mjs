@@ -2,7 +2,7 @@
 // are the game's, not the browser's (no zoom, menu, selection, scroll or reload), and five fingers at once still tap.
 import assert from "node:assert/strict";
 import { test } from "node:test";
-import { devices, launch, onPage, shot, siteAndProfile, start, untilRoom, waitFrames } from "./site.mjs";
+import { browserFor, devices, minutes, onPage, shot, siteAndProfile, start, untilRoom, waitFrames } from "./site.mjs";
 
 const device = devices[0];
 const shared = siteAndProfile();
@@ -38,9 +38,9 @@ function fingers(cdp) {
 
 const pause = (ms) => new Promise((done) => setTimeout(done, ms));
 
-test("the browser takes no gesture from the fingers, and five fingers at once tap the play button", async () => {
-  const context = await launch(shared.profile, device);
-  const page = context.pages()[0] || await context.newPage();
+test("the browser takes no gesture from the fingers, and five fingers at once tap the play button",
+  { timeout: minutes(10) }, async (t) => {
+  const { context, page } = await browserFor(t, shared.profile, device);
   await page.addInitScript(watchGestures);
   await page.goto(shared.site.address);
   await start(page, device, "fingers");

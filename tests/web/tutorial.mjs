@@ -10,7 +10,7 @@ import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { after, before, describe, test } from "node:test";
 import {
-  devices, launch, narrator, onPage, openSite, room, saved, shot, start, state, tap, throughTheStory,
+  browserFor, devices, minutes, narrator, onPage, openSite, room, saved, shot, start, state, tap, throughTheStory,
 } from "./site.mjs";
 
 // Where no hand shows, the little games are played as the route of the driver's plays plays them, at points of the
@@ -54,72 +54,68 @@ async function touchDrag(page, cdp, device, from, to) {
 
 const same = (one, other) => one && other && Math.hypot(one.far[0] - other.far[0], one.far[1] - other.far[1]) < 2;
 
-async function playTheTutorial(device) {
+async function playTheTutorial(t, device) {
   const profile = await mkdtemp(join(tmpdir(), "pemma-tutorial-"));
-  const context = await launch(profile, device);
-  try {
-    const page = context.pages()[0] || await context.newPage();
-    const cdp = await context.newCDPSession(page);
-    await page.goto(site.address);
-    await start(page, device, `tutorial-${device.name}`);
-    await throughTheStory(page, device);
+  const { context, page } = await browserFor(t, profile, device);
+  t.after(() => rm(profile, { recursive: true, force: true, maxRetries: 5 }));
+  const cdp = await context.newCDPSession(page);
+  await page.goto(site.address);
+  await start(page, device, `tutorial-${device.name}`);
+  await throughTheStory(page, device);
 
-    const rooms = [];
-    let steps = 0;
-    let last = { finger: null, at: 0 };
-    let quietSince = Date.now();
-    let progressed = Date.now();
-    let looked = 0;
-    for (;;) {
-      const now = await state(page);
-      if (rooms.at(-1) !== now.room) {
-        rooms.push(now.room);
-        progressed = Date.now();
-      }
-      // The tutorial ends with her a level up, which the save keeps.
-      if (Date.now() > looked + 5000) {
-        if ((await saved(page)).level === "2") break;
-        looked = Date.now();
-      }
-      assert.ok(Date.now() < progressed + 120_000,
-        `stuck in room ${now.room} after ${steps} steps; rooms ${rooms.join(" ")}`);
-
-      const curtain = await page.evaluate(() => Module._pemma_curtain_closed());
-      const [finger] = curtain ? [] : await fingers(page);
-      if (finger && (!same(finger, last.finger) || Date.now() > last.at + 3000)) {
-        const fresh = !same(finger, last.finger);
-        steps++;
-        await shot(page, device, `tutorial-${String(steps).padStart(3, "0")}-room${now.room}`);
-        if (finger.drag) await touchDrag(page, cdp, device, finger.rest, finger.far);
-        else await tap(page, device, finger.far);
-        last = { finger, at: Date.now() };
-        quietSince = Date.now();
-        if (fresh) progressed = Date.now();
-      } else if (!finger && Date.now() > quietSince + 3000) {
-        // No finger to follow: the narrator's line heard out, in a little game its play.
-        await tap(page, device, narrator);
-        const game = games[now.room - device.layout.rooms];
-        for (const [x, y] of game || []) {
-          await page.waitForTimeout(300);
-          await tap(page, device, [x - (1920 - device.layout.width) / 2, y]);
-        }
-        if (game) await shot(page, device, `tutorial-${String(steps).padStart(3, "0")}-room${now.room}-played`);
-        quietSince = Date.now();
-      }
-      await page.waitForTimeout(250);
+  const rooms = [];
+  let steps = 0;
+  let last = { finger: null, at: 0 };
+  let quietSince = Date.now();
+  let progressed = Date.now();
+  let looked = 0;
+  for (;;) {
+    const now = await state(page);
+    if (rooms.at(-1) !== now.room) {
+      rooms.push(now.room);
+      progressed = Date.now();
     }
-    await shot(page, device, "tutorial-out");
-    return { steps, rooms };
-  } finally {
-    await context.close();
-    await rm(profile, { recursive: true, force: true, maxRetries: 5 });
+    // The tutorial ends with her a level up, which the save keeps.
+    if (Date.now() > looked + 5000) {
+      if ((await saved(page)).level === "2") break;
+      looked = Date.now();
+    }
+    assert.ok(Date.now() < progressed + 120_000,
+      `stuck in room ${now.room} after ${steps} steps; rooms ${rooms.join(" ")}`);
+
+    const curtain = await page.evaluate(() => Module._pemma_curtain_closed());
+    const [finger] = curtain ? [] : await fingers(page);
+    if (finger && (!same(finger, last.finger) || Date.now() > last.at + 3000)) {
+      const fresh = !same(finger, last.finger);
+      steps++;
+      await shot(page, device, `tutorial-${String(steps).padStart(3, "0")}-room${now.room}`);
+      if (finger.drag) await touchDrag(page, cdp, device, finger.rest, finger.far);
+      else await tap(page, device, finger.far);
+      last = { finger, at: Date.now() };
+      quietSince = Date.now();
+      if (fresh) progressed = Date.now();
+    } else if (!finger && Date.now() > quietSince + 3000) {
+      // No finger to follow: the narrator's line heard out, in a little game its play.
+      await tap(page, device, narrator);
+      const game = games[now.room - device.layout.rooms];
+      for (const [x, y] of game || []) {
+        await page.waitForTimeout(300);
+        await tap(page, device, [x - (1920 - device.layout.width) / 2, y]);
+      }
+      if (game) await shot(page, device, `tutorial-${String(steps).padStart(3, "0")}-room${now.room}-played`);
+      quietSince = Date.now();
+    }
+    await page.waitForTimeout(250);
   }
+  await shot(page, device, "tutorial-out");
+  return { steps, rooms };
 }
 
 describe("the tutorial in the browser", { concurrency: 2 }, () => {
   for (const device of devices) {
-    test(`on a ${device.name}, tapped at the far end of each finger, leads to its end`, async () => {
-      const { steps, rooms } = await playTheTutorial(device);
+    test(`on a ${device.name}, tapped at the far end of each finger, leads to its end`, { timeout: minutes(60) },
+      async (t) => {
+      const { steps, rooms } = await playTheTutorial(t, device);
       console.log(`${device.name}: ${steps} steps through rooms ${rooms.join(" ")}`);
       for (const name of ["house", "bedroom", "wardrobe", "park", "icecream", "sink", "cards"])
         assert.ok(rooms.includes(parts[name] + device.layout.rooms), `never in the ${name}`);
