@@ -95,8 +95,14 @@ kill "$game"
 wait "$game" 2>/dev/null || :
 game=
 
-# A copy installed before, in another folder, is taken away with its entry; the new one has its own.
+# A copy installed before, in another folder, is taken away with its entry; the new one has its own, and is on the
+# desktop where the earlier one was.
+desktop="$profile/Desktop/Pemma Zindle.lnk"
+mkdir -p "$(dirname "$desktop")"
+cp "$shortcut" "$desktop"
 on_windows 'C:\setup.exe /S /D=C:\Games\Pemma Zindle' || fail "the install over an earlier copy failed"
+tr -d '\0' <"$desktop" | grep -q 'Games\\Pemma Zindle\\bin\\pemma-zindle.exe' ||
+  fail "the game's shortcut on the desktop went with the earlier copy"
 [ ! -e "$folder" ] || fail "the earlier copy was left: $(ls "$folder")"
 [ -s "$drive/Games/Pemma Zindle/bin/pemma-zindle.exe" ] || fail "the game was not installed in its new folder"
 [ "$(installed_at)" = 'C:\Games\Pemma Zindle' ] || fail "the uninstall entry names \"$(installed_at)\""
