@@ -37,9 +37,16 @@ async function answer(request, keep) {
   if (!fetched.ok) return fetched;
   // A file of the data is kept before the page has it, so that what the game has is always here for the next visit.
   if (inData(request.url)) await cache.put(request, fetched.clone());
-  // The game and its package reach the page as they come, its progress bar moving, while the worker keeps a copy.
-  else if (isGame(request.url)) keep(cache.put(request, fetched.clone()));
-  return fetched;
+  if (!isGame(request.url)) return fetched;
+  // The package reaches the page as it comes, so that its progress bar moves, while the worker keeps a copy.
+  if (pathOf(request.url).endsWith(".data")) {
+    keep(cache.put(request, fetched.clone()));
+    return fetched;
+  }
+  // The game goes into the cache without passing through the worker's own memory, and to the page from there: a copy
+  // that passes through the worker leaves the page's process larger for as long as it lives.
+  await cache.put(request, fetched);
+  return cache.match(request);
 }
 
 self.addEventListener("fetch", (event) => {
