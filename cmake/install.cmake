@@ -10,20 +10,29 @@ else()
 endif()
 set(PEMMA_INSTALL_GAMESDIR ${games_folder} CACHE PATH "Where the game goes, beside ${CMAKE_INSTALL_DATADIR} (Debian's games are in games)")
 
-# The window's own icon is read with the rest of the data; the desktop's come in the usual sizes, and drawn.
+# The window's own icon is read with the rest of the data; the desktop's come in the usual sizes, and drawn. The
+# small sizes, where the large drawing scaled down is a blur, have drawings of their own, pixel by pixel: the same
+# pictures on a Linux desktop and in the Windows icon.
 set(icon_sizes 16 24 32 48 64 128 256)
+set(icon_drawn_small 16 24 32)
 set(window_icon ${PEMMA_DATA}/icon.png)
 set(icons ${window_icon} ${CMAKE_BINARY_DIR}/icons/scalable.svg)
+set(icon_drawings ${packaging}/icon.svg)
 set(bake_icons COMMAND ${baker} scene ${packaging}/icon.svg ${window_icon} --size 64
                COMMAND ${baker} scene ${packaging}/icon.svg ${CMAKE_BINARY_DIR}/icons/scalable.svg)
 foreach(size IN LISTS icon_sizes)
+  set(drawing ${packaging}/icon.svg)
+  if(size IN_LIST icon_drawn_small)
+    set(drawing ${packaging}/icon-${size}.svg)
+    list(APPEND icon_drawings ${drawing})
+  endif()
   list(APPEND icons ${CMAKE_BINARY_DIR}/icons/${size}.png)
-  list(APPEND bake_icons COMMAND ${baker} scene ${packaging}/icon.svg ${CMAKE_BINARY_DIR}/icons/${size}.png --size ${size})
+  list(APPEND bake_icons COMMAND ${baker} scene ${drawing} ${CMAKE_BINARY_DIR}/icons/${size}.png --size ${size})
 endforeach()
 add_custom_command(
   OUTPUT ${icons}
   COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/icons ${bake_icons}
-  DEPENDS ${packaging}/icon.svg ${CMAKE_BINARY_DIR}/assets.stamp
+  DEPENDS ${icon_drawings} ${CMAKE_BINARY_DIR}/assets.stamp
   WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
   COMMENT "Baking the icons"
   VERBATIM)
