@@ -184,13 +184,14 @@
       setTimeout(done, longestWaitForTheWorker);
     });
     const registered = navigator.serviceWorker.register("service-worker.js").then((registration) => {
-      // Installed at an earlier visit: it looks after this page already, or the browser loaded the page past it.
-      if (registration.active || keeper()) return undefined;
-      const installing = registration.installing || registration.waiting;
-      if (!installing) return undefined;
+      if (keeper()) return undefined;
+      // One on its way to taking the page over; with none, the browser loaded the page past the one installed before.
+      const active = registration.active;
+      const coming = registration.installing || registration.waiting || (active?.state === "activating" ? active : null);
+      if (!coming) return undefined;
       return new Promise((done) => {
-        installing.addEventListener("statechange", () => {
-          if (installing.state === "redundant") done();
+        coming.addEventListener("statechange", () => {
+          if (coming.state === "redundant") done();
         });
       });
     }, (error) => console.warn("No offline play:", error));
