@@ -5,6 +5,7 @@
 #include "app/gui_general.h"
 #include "core/record/save_keys.h"
 #include "core/save.h"
+#include "progression/daily_gift.h"
 #include "services/analytics.h"
 #include "services/notifications.h"
 
@@ -41,7 +42,7 @@ void count_launch(Game& game) {
 }
 
 /// Every store after the first full save holds the tutorial's flags, and nothing holds the coins or the child before
-/// that. Without them the file was cut short, and the wipe would take what is left of her progress with it.
+/// that. Without them a file of the days before stores marked their end was cut short.
 bool was_cut_short(const Ini& save) {
   return !save.has_section("tutorial") && (save.has_section("currency") || save.has_section("stats_pemma"));
 }
@@ -54,7 +55,13 @@ void o_preload::update() {
 
 o_init::o_init(Game& owner) : Object(owner) {
   if (was_cut_short(game.save)) game.save.keep_as_damaged();
-  if (game.save.read("tutorial", "gave_energy", 0) == 0) sc_delete_save_files(game);
+  judge_save(game);
+  if (game.save.read("tutorial", "gave_energy", 0) == 0) {
+    // A tutorial left unfinished begins afresh. What she had is kept, should it be more than that: a flag lost to
+    // a damaged disk would otherwise take all of it.
+    if (holds_more_than_a_new_game(game, daily_gift_coins(game, 1))) game.save.keep_a_copy();
+    sc_delete_save_files(game);
+  }
 
   const PixelSize display = game.display.size();
   if (is_four_by_three(display) || is_nearly_square_tablet(display)) game.global.f_x = narrow_cut;

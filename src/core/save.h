@@ -14,6 +14,13 @@ inline constexpr std::string_view save_file_name = "pmzl.ini";
 /// Fills the record from the save file. What is missing or impossible there keeps a new player's value.
 void load_record(Game& game);
 
+/// Keeps the save file aside as a damaged one when it holds a value that the game never writes: no number where one
+/// belongs, or one out of its field's range. Such a value reads as ever, as the field's default or clamped.
+void judge_save(Game& game);
+/// Whether the save file holds more of her progress than a new game's: more coins than a new game is given, a level,
+/// belongings, trophies or best scores.
+bool holds_more_than_a_new_game(const Game& game, int coins_of_a_new_game);
+
 /// The full save.
 void sc_force_save(Game& game);
 /// The full save, stored at once rather than at the frame's end, for a moment after which the game may be ended with

@@ -42,6 +42,19 @@ bool replaceable(const fs::path& path) {
          !failure;
 }
 
+/// The file that a path names, through every link on the way, as far as links lead: a save may be a link into a
+/// folder that is kept elsewhere, and is then stored there.
+fs::path followed(fs::path path) {
+  constexpr int most_links = 40;  // as many as the system follows itself
+  std::error_code failure;
+  for (int links = 0; links < most_links && fs::is_symlink(fs::symlink_status(path, failure)); ++links) {
+    const fs::path target = fs::read_symlink(path, failure);
+    if (failure) break;
+    path = target.is_absolute() ? target : path.parent_path() / target;
+  }
+  return path;
+}
+
 fs::path draft_of(const fs::path& path) {
   fs::path draft = path;
   return draft += ".new";
@@ -80,7 +93,7 @@ std::optional<std::string> FileStorage::read(std::string_view name) {
 }
 
 bool FileStorage::write(std::string_view name, std::string_view bytes) {
-  const fs::path path = folder_ / name;
+  const fs::path path = followed(folder_ / name);
   const fs::path draft = draft_of(path);
   if (!replaceable(path) || !replaceable(draft)) return false;
   if (!write_whole(draft, bytes)) return false;
@@ -88,7 +101,7 @@ bool FileStorage::write(std::string_view name, std::string_view bytes) {
     system_files::remove(draft);
     return false;
   }
-  calls_.sync_folder(folder_);
+  calls_.sync_folder(path.parent_path());
   return true;
 }
 

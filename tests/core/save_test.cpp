@@ -1,5 +1,7 @@
 #include "core/save.h"
 
+#include <fmt/format.h>
+
 #include <cmath>
 #include <random>
 #include <set>
@@ -136,6 +138,126 @@ TEST(SaveFile, OneThatCannotBeReadIsKeptAsItWasAndToldOfOnce) {
   again.run("until room 2");
   EXPECT_EQ(again.game().save.take_kept_copy(), std::nullopt);
   EXPECT_EQ(again.storage().read("pmzl.ini.damaged-1"), std::nullopt);
+}
+
+/// A save as the game stores it, with her progress in it.
+std::string stored_progress() {
+  Player played(Room::living, "set currency stars 1000");
+  played.quit();
+  return played.storage().read(save_file_name).value();
+}
+
+/// Launches the game on the save, in a folder on disk or else in memory, as far as the first store, by when the save
+/// has been read.
+struct Launch {
+  explicit Launch(const std::string& home, const std::string& save = {}) : driver({.home = home, .save = save}) {
+    driver.run("until room 1\nwait 1");
+  }
+  std::optional<std::string> kept(int number) {
+    return driver.storage().read(fmt::format("{}.damaged-{}", save_file_name, number));
+  }
+  Driver driver;
+};
+
+TEST(SaveFile, OneCutAnywhereInItsLastSectionIsKeptAsItWasAndToldOf) {
+  const std::string whole = stored_progress();
+  const std::size_t last_section = whole.find("\n[tutorial]\n") + 1;
+  const std::size_t last_line = whole.rfind('\n', whole.size() - 2) + 1;
+  ASSERT_LT(last_section, last_line);
+  // Each line of the section cut in its key, right after its sign and at its end: each cut keeps a different part of
+  // what tells that the tutorial was finished.
+  std::vector<std::size_t> cuts;
+  for (std::size_t line = last_section; line < last_line; line = whole.find('\n', line) + 1)
+    for (const std::size_t cut : {line + 1, whole.find_first_of("=\n", line) + 1, whole.find('\n', line) + 1})
+      if (cut < last_line) cuts.push_back(cut);
+  int begun_afresh = 0;
+  for (const std::size_t cut : cuts) {
+    SCOPED_TRACE(whole.substr(whole.rfind('\n', cut - 1) + 1, cut - whole.rfind('\n', cut - 1) - 1));
+    // On disk once: it is the same store in memory, and quicker.
+    const TemporaryFolder home;
+    Launch launch(cut == cuts.front() ? home.path() : "", whole.substr(0, cut));
+    ASSERT_EQ(launch.kept(1), whole.substr(0, cut)) << cut;
+    ASSERT_EQ(launch.driver.game().save.take_kept_copy(), "pmzl.ini.damaged-1");
+    begun_afresh += !launch.driver.game().tutorial_finished();
+  }
+  EXPECT_GT(begun_afresh, 0) << "every cut kept what tells that the tutorial was finished";
+  EXPECT_LT(begun_afresh, cuts.size()) << "no cut kept what tells that the tutorial was finished";
+
+  // Nor is one whole, from before stores ended so, taken for one cut short.
+  const TemporaryFolder home;
+  Launch older(home.path(), engine::Ini(whole).text());
+  EXPECT_EQ(older.driver.game().record._stars, 1000);
+  EXPECT_EQ(older.kept(1), std::nullopt);
+  EXPECT_EQ(older.driver.game().save.take_kept_copy(), std::nullopt);
+}
+
+TEST(SaveFile, OneHoldingWhatTheGameNeverWritesIsKeptAsItWasToldOfOnceAndReadAsEver) {
+  const std::string whole = stored_progress();
+  const std::size_t coins = whole.find("stars=1000\n");
+  ASSERT_NE(coins, std::string::npos);
+  const auto with_coins = [&](std::string_view line) {
+    return std::string(whole).replace(coins, std::string_view("stars=1000\n").size(), line);
+  };
+  const std::size_t tutorial = whole.find("[tutorial]");
+  ASSERT_EQ(whole.find("[scores]"), std::string::npos);
+  const struct {
+    std::string save;
+    int coins;
+    std::string_view what;
+  } cases[]{
+      {with_coins("stars=abc\n"), 0, "no number"},
+      {with_coins("stars=-500\n"), 0, "fewer than none"},
+      {with_coins("stars=1e400\n"), 0, "too large to be a number"},
+      {with_coins("stars=9223372036854775808\n"), 1'000'000'000, "more than can be had"},
+      {with_coins("stars=1000\nstars=5\n"), 5, "a key twice"},
+      {std::string(whole).insert(tutorial, "[currency]\nstars=7\n\n"), 7, "a section twice"},
+      {std::string(whole).insert(tutorial, "[scores]\ngame1=abc\n\n"), 1000, "a key only stored as it changes"},
+  };
+  for (const auto& [save, coins_read, what] : cases) {
+    SCOPED_TRACE(what);
+    const TemporaryFolder home;
+    {
+      Launch first(home.path(), save);
+      EXPECT_EQ(first.kept(1), save) << "not kept as it was";
+      EXPECT_EQ(first.driver.game().save.take_kept_copy(), "pmzl.ini.damaged-1");
+      EXPECT_EQ(first.driver.game().save.take_kept_copy(), std::nullopt);
+      EXPECT_EQ(first.driver.game().record._stars, coins_read);
+      EXPECT_TRUE(first.driver.game().tutorial_finished());
+    }
+    Launch next(home.path());
+    EXPECT_EQ(next.driver.game().save.take_kept_copy(), std::nullopt) << "told of again";
+    EXPECT_EQ(next.kept(2), std::nullopt);
+    EXPECT_EQ(next.driver.game().record._stars, coins_read);
+  }
+}
+
+TEST(SaveFile, TheWipeOfAnUnfinishedTutorialKeepsACopyOfMoreThanANewGames) {
+  const TemporaryFolder new_game;
+  Launch(new_game.path()).driver.run("wait 100");
+  const std::string unfinished = platform::FileStorage(new_game.path()).read(save_file_name).value();
+  ASSERT_EQ(engine::Ini(unfinished).read("tutorial", "gave_energy", 0), 0);
+
+  const std::string progress = stored_progress();
+  const std::size_t finished = progress.find("gave_energy=1");
+  ASSERT_NE(finished, std::string::npos);
+  const struct {
+    std::string save;
+    bool kept;
+    bool told;
+    std::string_view what;
+  } cases[]{
+      {unfinished, false, false, "a new game's"},
+      {std::string(progress).replace(finished, 13, "gave_enerfy=1"), true, false, "progress, with the flag lost"},
+      {std::string(progress).replace(finished, 13, "gave_energy=a"), true, true, "progress, with the flag damaged"},
+  };
+  for (const auto& [save, kept, told, what] : cases) {
+    SCOPED_TRACE(what);
+    const TemporaryFolder home;
+    Launch launch(home.path(), save);
+    EXPECT_FALSE(launch.driver.game().tutorial_finished()) << "begun afresh";
+    EXPECT_EQ(launch.kept(1), kept ? std::optional(save) : std::nullopt);
+    EXPECT_EQ(launch.driver.game().save.take_kept_copy().has_value(), told);
+  }
 }
 
 /// The save as it is on the disk, read as the next launch would read it after a kill.

@@ -48,9 +48,9 @@ TEST(IniFile, ADamagedFileIsCopiedAsideOnceAndItsGoodLinesAreUsed) {
   }
   EXPECT_THAT(told, testing::ElementsAre("save.damaged-2", std::nullopt));
   using testing::Pair;
-  EXPECT_THAT(disk.files,
-              testing::ElementsAre(Pair("save", "[a]\nx=1\n\n[b]\nx=2\n\n[c]\ny=6\n"),
-                                   Pair("save.damaged-1", "an earlier one"), Pair("save.damaged-2", damaged)));
+  EXPECT_THAT(disk.files, testing::ElementsAre(Pair("save", testing::_), Pair("save.damaged-1", "an earlier one"),
+                                               Pair("save.damaged-2", damaged)));
+  EXPECT_EQ(Ini(disk.files["save"]).text(), "[a]\nx=1\n\n[b]\nx=2\n\n[c]\ny=6\n");
 }
 
 /// A disk on which only the save itself can be read.
@@ -83,7 +83,7 @@ TEST(IniFile, AFailedStoreIsReportedOnceAndTriedAgain) {
   EXPECT_EQ(std::ranges::count(testing::internal::GetCapturedStderr(), '\n'), 1);
   disk.full = false;
   file.store();
-  EXPECT_EQ(disk.files["save"], "[a]\nx=1\n");
+  EXPECT_EQ(Ini(disk.files["save"]).text(), "[a]\nx=1\n");
 }
 
 }  // namespace

@@ -93,7 +93,7 @@ TEST(Frame, StoresWhatItChangedOnceAtItsEnd) {
   };
   stage.run(3);
   EXPECT_EQ(stage.disk.writes, 1);
-  EXPECT_EQ(stage.disk.files["save.ini"], "[items]\nkite=1\n\n[stats]\ncoins=5\n");
+  EXPECT_EQ(Ini(stage.disk.files["save.ini"]).text(), "[items]\nkite=1\n\n[stats]\ncoins=5\n");
 }
 
 TEST(Queries, CoverSubclassesAndInterfacesInCreationOrder) {

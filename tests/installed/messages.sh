@@ -104,3 +104,10 @@ head -c $(($(wc -c <"$scratch/whole.ini") / 2)) "$scratch/whole.ini" >"$save"
 damaged_is_told "$1" "cut in half"
 iconv -f UTF-8 -t UTF-16 "$scratch/whole.ini" >"$save"
 damaged_is_told "$1" "written as UTF-16"
+# Cut at a line's end within the section that comes last, the tutorial's, which the start would take for a tutorial
+# begun afresh: every store ends with a line of its own.
+tutorial=$(grep -n '^\[tutorial\]$' "$scratch/whole.ini" | cut -d: -f1)
+head -n $((tutorial + 12)) "$scratch/whole.ini" >"$save"
+damaged_is_told "$1" "cut in its last section"
+sed 's/^stars=.*/stars=abc/' "$scratch/whole.ini" >"$save"
+damaged_is_told "$1" "coins that are no number"

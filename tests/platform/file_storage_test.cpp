@@ -90,6 +90,39 @@ TEST(FileStorage, ASaveThatCannotBeReadIsNotTakenForAMissingOne) {
 #endif
 }
 
+#ifndef _WIN32  // a link there needs rights that a user seldom has
+/// A save may be a link into a folder kept elsewhere, such as one that is synced: it is stored there, and stays a link.
+TEST(FileStorage, ASaveThatIsALinkIsStoredInTheFileItNames) {
+  const struct {
+    std::string_view target;
+    std::string_view what;
+  } links[]{{"elsewhere/save.ini", "relative"}, {"", "absolute"}, {"elsewhere/chained", "through a second link"}};
+  for (const auto& [target, what] : links) {
+    SCOPED_TRACE(what);
+    const TemporaryFolder home;
+    const std::string elsewhere = home.path() + "/elsewhere";
+    fs::create_directories(elsewhere);
+    FileStorage storage(home.path() + "/game");
+    const std::string save = storage.path_of("save");
+    if (what == "absolute")
+      fs::create_symlink(elsewhere + "/save.ini", save);
+    else
+      fs::create_symlink("../" + std::string(target), save);
+    if (what == "through a second link") fs::create_symlink("save.ini", elsewhere + "/chained");
+
+    EXPECT_EQ(storage.read("save"), std::nullopt) << "the file it names is not there yet";
+    for (const std::string bytes : {"first", "second"}) {
+      ASSERT_TRUE(storage.write("save", bytes));
+      EXPECT_TRUE(fs::is_symlink(save));
+      EXPECT_EQ(engine::file_bytes(elsewhere + "/save.ini"), bytes);
+      EXPECT_EQ(storage.read("save"), bytes);
+    }
+    EXPECT_EQ(std::distance(fs::directory_iterator(elsewhere), {}), what == "through a second link" ? 2 : 1)
+        << "a draft was left";
+  }
+}
+#endif
+
 /// What the game might find where it keeps a file of its own.
 void put_in_place(std::string_view kind, const std::string& path) {
 #ifndef _WIN32
@@ -160,7 +193,7 @@ TEST(FileStorage, AStrangeFileBesideTheSaveIsKeptAndTheSaveIsLostNeither) {
       } else {
         EXPECT_EQ(said, "");
         EXPECT_EQ(storage.read("save.damaged-2"), damaged);
-        EXPECT_EQ(storage.read("save"), "[stats]\nstars=4\n");
+        EXPECT_EQ(engine::Ini(storage.read("save").value()).text(), "[stats]\nstars=4\n");
       }
     }
   }

@@ -189,6 +189,7 @@ TEST_P(Soak, AKillAtAnyMomentLeavesAWholeSave) {
     ASSERT_GE(keys_in(next.stored_save().text()), keys_in(save)) << "seed " << seed;
     next.run("until room 2");
     ASSERT_TRUE(next.game().tutorial_finished() && next.game().record._pemma_level >= 19) << "seed " << seed;
+    ASSERT_EQ(next.game().save.take_kept_copy(), std::nullopt) << "what the game stored was taken for damaged";
   }
 }
 

@@ -26,6 +26,11 @@ std::string_view unquoted(std::string_view value) {
   return quoted ? value.substr(1, value.size() - 2) : value;
 }
 
+/// Every store begins with the first line and ends with the last, so that a file cut short, even at a line's end, is
+/// known for one. A file without the first was written before files had them, and is taken as it is.
+constexpr std::string_view first_line = "; A file written whole ends with the line \"; end\".";
+constexpr std::string_view last_line = "; end";
+
 bool is_control(char letter) { return static_cast<unsigned char>(letter) < ' ' && letter != '\t'; }
 
 std::optional<double> parse_number(std::string_view text) {
@@ -54,6 +59,9 @@ struct Ini::Content {
   ByName<ByName<Value>> sections;
   bool changed = false;
   bool has_bad_lines = false;
+  bool has_repeats = false;  ///< a section or a key given twice, which a file written from this never holds
+  bool has_first_line = false;
+  bool has_last_line = false;
 
   const Value* find(std::string_view section, std::string_view key) const {
     const auto keys = sections.find(section);
@@ -72,12 +80,16 @@ struct Ini::Content {
     if (std::ranges::any_of(line, is_control)) return false;
     if (line.front() == '[') {
       section = trimmed(line.substr(1, line.find(']') - 1));
-      if (line.back() == ']') find_or_add(sections, *section);
-      return line.back() == ']';
+      if (line.back() != ']') return false;
+      if (sections.contains(*section)) has_repeats = true;
+      find_or_add(sections, *section);
+      return true;
     }
     const std::size_t equals = line.find('=');
     if (!section || equals == 0 || equals == std::string_view::npos) return false;
-    set(*section, trimmed(line.substr(0, equals)), trimmed(line.substr(equals + 1)));
+    const std::string_view key = trimmed(line.substr(0, equals));
+    if (find(*section, key) != nullptr) has_repeats = true;
+    set(*section, key, trimmed(line.substr(equals + 1)));
     return true;
   }
 };
@@ -86,10 +98,13 @@ Ini::Ini(std::string_view text) : content_(std::make_unique<Content>()) {
   constexpr std::string_view byte_order_mark = "\xEF\xBB\xBF";
   if (text.starts_with(byte_order_mark)) text.remove_prefix(byte_order_mark.size());
   std::optional<std::string_view> section;
+  content_->has_first_line = trimmed(text.substr(0, text.find('\n'))) == first_line;
   while (!text.empty()) {
-    const std::string_view line = text.substr(0, text.find('\n'));
-    text.remove_prefix(std::min(text.size(), line.size() + 1));
-    if (!content_->parse_line(trimmed(line), section)) content_->has_bad_lines = true;
+    const std::string_view whole_line = text.substr(0, text.find('\n'));
+    text.remove_prefix(std::min(text.size(), whole_line.size() + 1));
+    const std::string_view line = trimmed(whole_line);
+    if (line == last_line) content_->has_last_line = true;
+    if (!content_->parse_line(line, section)) content_->has_bad_lines = true;
   }
 }
 
@@ -127,6 +142,8 @@ void Ini::write_text(std::string_view section, std::string_view key, std::string
   content_->changed = true;
 }
 
+bool Ini::has(std::string_view section, std::string_view key) const { return content_->find(section, key) != nullptr; }
+
 bool Ini::has_section(std::string_view section) const { return content_->sections.contains(section); }
 
 void Ini::erase_section(std::string_view section) {
@@ -146,17 +163,20 @@ IniFile::IniFile(Storage& storage, const std::string& name) : IniFile(storage, n
 
 IniFile::IniFile(Storage& storage, const std::string& name, std::string text)
     : Ini(text), storage_(storage), name_(name), as_read_(std::move(text)) {
-  if (content_->has_bad_lines) keep_as_damaged();
+  const bool cut_short = content_->has_first_line && !content_->has_last_line;
+  if (content_->has_bad_lines || content_->has_repeats || cut_short) keep_as_damaged();
 }
 
-void IniFile::keep_as_damaged() {
-  if (damaged_original_ || kept_copy_) return;
-  damaged_original_ = as_read_;
+void IniFile::keep_aside(bool told) {
+  if (!set_aside_) damaged_original_ = as_read_;
+  set_aside_ = true;
+  if (told && !std::exchange(told_, true) && copy_name_) kept_copy_ = copy_name_;
 }
 
 void IniFile::store() {
   if (!content_->changed) return;
-  const bool stored = set_original_aside() && storage_.write(name_, text());
+  const bool stored =
+      set_original_aside() && storage_.write(name_, fmt::format("{}\n{}{}\n", first_line, text(), last_line));
   if (!stored && !failing_)
     fmt::print(stderr, "Cannot store {}; the old file stays and storing is tried again.\n", storage_.path_of(name_));
   failing_ = !stored;
@@ -177,7 +197,8 @@ bool IniFile::set_original_aside() {
     }
     if (!storage_.write(copy, *damaged_original_)) return false;
     damaged_original_.reset();
-    kept_copy_ = copy;
+    copy_name_ = copy;
+    if (told_) kept_copy_ = copy;
   }
   return true;
 }

@@ -24,6 +24,8 @@ class Ini {
   std::string read_text(std::string_view section, std::string_view key) const;
   void write(std::string_view section, std::string_view key, double value);
   void write_text(std::string_view section, std::string_view key, std::string_view value);
+  /// Whether the key is there, whatever its value.
+  bool has(std::string_view section, std::string_view key) const;
   bool has_section(std::string_view section) const;
   void erase_section(std::string_view section);
 
@@ -47,11 +49,14 @@ class IniFile : public Ini {
   /// it is asked for once the copy is there; nothing before and after, so that it is told of once.
   std::optional<std::string> take_kept_copy() { return std::exchange(kept_copy_, std::nullopt); }
   /// Keeps the file aside as it was read at the next store, as a damaged one is, for a file whose lines all make
-  /// sense but that cannot be whole.
-  void keep_as_damaged();
+  /// sense but that cannot be whole or holds what was never written to it.
+  void keep_as_damaged() { keep_aside(true); }
+  /// Keeps the file aside as it was read at the next store, under a damaged one's name, without telling of it.
+  void keep_a_copy() { keep_aside(false); }
 
  private:
   IniFile(Storage& storage, const std::string& name, std::string text);
+  void keep_aside(bool told);
   bool set_original_aside();
 
   Storage& storage_;
@@ -59,6 +64,9 @@ class IniFile : public Ini {
   std::string as_read_;
   std::optional<std::string> damaged_original_;  ///< until a copy of it is stored
   std::optional<std::string> kept_copy_;         ///< until it is told of
+  std::optional<std::string> copy_name_;         ///< once it is stored
+  bool set_aside_ = false;                       ///< a file is kept aside once
+  bool told_ = false;
   bool failing_ = false;
 };
 
