@@ -183,7 +183,7 @@ void o_gui_general::draw_gui(Canvas& canvas) {
   const bool hand_over_results = blocked(game, TapGate::result_panel);
   if (hand_over_results) draw_screen_hand(game, canvas);
   sc_draw_gui_shop_gui(game, canvas);
-  const bool hand_hidden = hands_wait_for_narrator(game) || (game.tutorial_finished() && blocked(game, TapGate::shop));
+  const bool hand_hidden = screen_hand_waits(game) || (game.tutorial_finished() && blocked(game, TapGate::shop));
   const bool hand_over_dialogs = record.gui_hand.over_dialogs;
   if (!hand_over_results && !hand_hidden && !hand_over_dialogs) draw_screen_hand(game, canvas);
   sc_draw_gui_general_3(game, canvas);

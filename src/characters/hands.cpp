@@ -107,6 +107,13 @@ bool hands_wait_for_narrator(const Game& game) {
 
 bool room_hands_wait(const Game& game) { return hands_wait_for_narrator(game) || unlock_effect_is_starting(game); }
 
+bool screen_hand_waits(const Game& game) {
+  // A dialog holds the game still, the top bar's fading in with it: she may have opened it before the bar was back,
+  // and what its hand points at takes a tap whatever the bar does.
+  if (game.record.gui_hand.over_dialogs) return blocked(game, TapGate::narrator);
+  return hands_wait_for_narrator(game);
+}
+
 o_gui_hand* find_hand(const Game& game, HandKind kind) {
   for (auto& hand : game.each<o_gui_hand>())
     if (hand.tutorial_index == kind) return &hand;
@@ -210,7 +217,6 @@ void mark_hint_taken(Game& game, std::string_view key) { sc_save_variable_ini(ga
 
 std::vector<FingerPath> finger_paths(const Game& game) {
   std::vector<FingerPath> paths;
-  if (hands_wait_for_narrator(game)) return paths;
   if (!room_hands_wait(game)) {
     for (const auto& hand : game.each<o_gui_hand>()) {
       const Point top{hand.pos.x, hand.start_y - draw_back * hand.scale.y};
@@ -218,7 +224,7 @@ std::vector<FingerPath> finger_paths(const Game& game) {
           {{top, {hand.pos.x, hand.start_y + overshoot * hand.scale.y}}, {hand.pos.x, hand.start_y}, top, &hand});
     }
   }
-  if (!game.record.show_gui_hand) return paths;
+  if (!game.record.show_gui_hand || screen_hand_waits(game)) return paths;
   const auto& hand = game.record.gui_hand;
   const Point pointing = turned({0, 1}, hand.angle);
   if (const auto to = hand.drag_to) {

@@ -44,6 +44,9 @@ class o_gui_hand : public Object {
 bool hands_wait_for_narrator(const Game& game);
 /// The same, and a hand that comes with an unlock puff waits for its smoke to begin.
 bool room_hands_wait(const Game& game);
+/// Whether the screen hand waits: for the narrator and the top bar, or on a control of an open dialog for the narrator
+/// alone.
+bool screen_hand_waits(const Game& game);
 
 /// The oldest hand of a kind, or null.
 o_gui_hand* find_hand(const Game& game, HandKind kind);

@@ -1,5 +1,6 @@
 // A first visit that ended before the data that comes during play had come, then a visit with no network: a room
-// whose files cannot come says so to the parent, and she is back where she was, the curtain open.
+// whose files cannot come says so to the parent, and she is back where she was, on the same page of the story, the
+// curtain open.
 import assert from "node:assert/strict";
 import { mkdtemp, rm } from "node:fs/promises";
 import { tmpdir } from "node:os";
@@ -21,18 +22,23 @@ after(() => rm(profile, { recursive: true, force: true, maxRetries: 5 }));
 describe("offline after a first visit that ended early", () => {
   const device = devices[0];
 
-  /** The story's pages turned to its last, whose button leads to the map, until the parent's screen shows. */
+  /**
+   * The story's pages turned to its last, whose button leads to the map, until the parent's screen shows; how many
+   * taps that took.
+   */
   async function toTheMap(page) {
     const screen = page.locator("#failure");
-    for (let turned = 0; !(await screen.isVisible()); ++turned) {
-      assert.ok(turned < 40, "no screen came for the map");
+    let taps = 0;
+    for (; !(await screen.isVisible()); ++taps) {
+      assert.ok(taps < 40, "no screen came for the map");
       assert.notEqual((await state(page)).room, room.map + device.layout.rooms, "the map came with no network");
       await tap(page, device, device.layout.story);
       await waitFrames(page, 120);
     }
+    return taps;
   }
 
-  test("the map, whose files never came, says it needs the network once, and she goes back to the story", async (t) => {
+  test("the map, whose files never came, needs the network once, and she goes back to the page she left", async (t) => {
     const first = await launch(profile, device);
     t.after(() => first.close().catch(() => {}));
     const page = first.pages()[0] || await first.newPage();
@@ -62,8 +68,11 @@ describe("offline after a first visit that ended early", () => {
     assert.ok((await state(again)).frames > frames);
     assert.equal(await again.evaluate(() => window.Module._pemma_curtain_closed()), 0);
     await shot(again, device, "back-in-the-story");
-    // Tried again, it says so again, rather than closing the curtain for good.
-    await toTheMap(again);
+    // On the last page, which leads to the map at her tap alone: left a while, the story stays there.
+    await waitFrames(again, 600);
+    assert.equal(await again.locator("#failure").isVisible(), false, "the story went for the map by itself");
+    // Tried again, it says so again at her first tap, rather than closing the curtain for good.
+    assert.equal(await toTheMap(again), 1, "she was not back on the story's last page");
     await offline.close();
   });
 });

@@ -86,7 +86,7 @@ std::string_view name_of(engine::Folder folder, const engine::Manifest& manifest
 
 Driver::Driver(DriverOptions options)
     : options_(std::move(options)),
-      library_(platform::data_folder()),
+      library_(platform::data_folder(), options_.arriving),
       renderer_(options_.display,
                 options_.pixels ? OffscreenRenderer::Pixels::on_demand : OffscreenRenderer::Pixels::off),
       sound_device_(options_.audible ? std::make_unique<platform::SdlMixer>(library_) : nullptr),

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/assets/library.h"
 #include "engine/platform.h"
 
 namespace pemma {
@@ -21,6 +22,8 @@ struct DriverOptions {
   bool audible = false;       ///< plays the sounds through the sound device, in place of printing them
   engine::System system = engine::System::desktop;
   std::ostream* out = nullptr;  ///< takes what is printed, in place of output()
+  /// Where the data files come from while the game runs, as over a browser's network; the data folder when none.
+  const engine::DataFiles* arriving = nullptr;
 };
 
 struct CommandLine {

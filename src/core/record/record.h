@@ -270,6 +270,7 @@ struct Guidance {
 
   bool skip_tutorial = false;
   bool skip_story = false;
+  std::size_t story_page = 0;  ///< the page of the story she left it from
   bool show_gui_hand = false;
   ScreenHand gui_hand;
   /// Where the tutorial's room pointer stood before a dialog opened from what it showed took its place.

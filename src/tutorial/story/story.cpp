@@ -24,11 +24,24 @@ void end_story(Game& game) {
 /// The open book.
 class o_story_page : public Object {
  public:
-  explicit o_story_page(Game& owner) : Object(owner), caption_(owner.create<o_story_text>(story_pages.front())) {}
+  /// Opens at a page. `put_back` says she has been put back in the story, the map she went for being unable to come
+  /// (its files not yet on the device): then the story goes on to the map only at her tap, rather than closing the
+  /// curtain on her by itself again and again.
+  o_story_page(Game& owner, std::size_t first, bool put_back)
+      : Object(owner),
+        caption_(owner.create<o_story_text>(story_pages.at(first))),
+        number_(first),
+        skip_cooldown_{story_pages.at(first).least_frames},
+        put_back_(put_back) {
+    // The pages already read are let go, as they are when read through.
+    for (std::size_t read = 0; read < first; ++read) game.canvas.flush(story_pages[read].folder);
+  }
+
+  std::size_t number() const { return number_; }
 
   /// Starts the fade to the next page; the last page ends the story.
   void turn() {
-    if (number_ + 1 == story_pages.size()) return end_story(game);
+    if (last()) return end_story(game);
     if (std::exchange(leaving_, true)) return;
     caption_.fade_out();
   }
@@ -36,7 +49,9 @@ class o_story_page : public Object {
   void update() override {
     age_ += game.step();
     skip_cooldown_.ran_out(game);
-    if (!skip_cooldown_.running() && game.curtain_idle() && !game.audio.is_playing(page().voice)) turn();
+    const bool turns_by_itself = !(last() && put_back_);
+    if (turns_by_itself && !skip_cooldown_.running() && game.curtain_idle() && !game.audio.is_playing(page().voice))
+      turn();
     if (leaving_ && approach(next_alpha_, 1, story_fade_rate)) sc_story_spawn();
   }
 
@@ -50,6 +65,7 @@ class o_story_page : public Object {
 
  private:
   const StoryPage& page() const { return story_pages[number_]; }
+  bool last() const { return number_ + 1 == story_pages.size(); }
 
   /// Puts the next page in the place of this one, whose pictures are not needed again.
   void sc_story_spawn() {
@@ -86,7 +102,8 @@ class o_story_page : public Object {
   o_story_text& caption_;
   std::size_t number_ = 0;
   double age_ = 0;
-  Countdown skip_cooldown_{story_pages.front().least_frames};
+  Countdown skip_cooldown_;
+  const bool put_back_;
   bool leaving_ = false;
   double next_alpha_ = 0;
   Surface next_page_;
@@ -129,16 +146,23 @@ class o_story_button : public Object {
       *this, {.gate = TapGate::curtain | TapGate::dialog | TapGate::shop, .shrinks = true, .slide_off_cancels = true}};
 };
 
+// Entered from itself, the story is one she has been put back in: the room she left it for could not come. She is
+// back on the page she left.
 void sc_initialise_story(Game& game) {
+  const bool put_back = game.record._previous_room == Room::intro;
   game.create<o_story_button>(o_story_button::skip);
   game.create<o_story_button>(o_story_button::next);
-  game.create<o_story_page>();
+  game.create<o_story_page>(put_back ? game.record.story_page : 0, put_back);
+}
+
+void remember_page(Game& game) {
+  if (const auto* page = game.first<o_story_page>()) game.record.story_page = page->number();
 }
 
 }  // namespace
 
 Place intro_story() {
-  Place place{.folders = {folder_tutorial_story}, .set_up = sc_initialise_story};
+  Place place{.folders = {folder_tutorial_story}, .set_up = sc_initialise_story, .leave = remember_page};
   for (const StoryPage& page : story_pages) {
     place.folders.push_back(page.folder);
     place.voices.push_back(page.voice);
