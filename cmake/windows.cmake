@@ -29,15 +29,15 @@ add_custom_command(
   VERBATIM)
 
 # What a parent may read beside the game, with the line ends of Windows: the game's licence, those of the parts it
-# holds, and what changed.
+# holds, and what changed, each release headed by its name, version and day rather than as Debian writes it.
 set(licence_txt ${CMAKE_BINARY_DIR}/installer/LICENSE.txt)
 set(notices_txt ${CMAKE_BINARY_DIR}/installer/THIRD-PARTY-LICENCES.txt)
 set(changes_txt ${CMAKE_BINARY_DIR}/installer/CHANGELOG.txt)
 add_custom_command(
   OUTPUT ${licence_txt} ${changes_txt}
-  COMMAND sh -c "sed 's/$/\\r/' \"$1\" >\"$2\" && sed 's/$/\\r/' \"$3\" >\"$4\"" - ${PROJECT_SOURCE_DIR}/LICENSE
-          ${licence_txt} ${packaging}/changelog ${changes_txt}
-  DEPENDS ${PROJECT_SOURCE_DIR}/LICENSE ${packaging}/changelog
+  COMMAND sh -c "sed 's/$/\\r/' \"$1\" >\"$2\" && awk -f \"$5\" \"$3\" | sed 's/$/\\r/' >\"$4\"" -
+          ${PROJECT_SOURCE_DIR}/LICENSE ${licence_txt} ${packaging}/changelog ${changes_txt} ${windows}/changes.awk
+  DEPENDS ${PROJECT_SOURCE_DIR}/LICENSE ${packaging}/changelog ${windows}/changes.awk
   VERBATIM)
 add_custom_command(
   OUTPUT ${notices_txt}
@@ -74,5 +74,6 @@ set(CPACK_PACKAGE_LEGAL_COPYRIGHT ${copyright_line})
 # uninstaller and then itself.
 set(CPACK_PRE_BUILD_SCRIPTS ${windows}/sign-game.cmake)
 set(CPACK_SIGN_TOOL ${PROJECT_SOURCE_DIR}/tools/sign-windows)
+set(CPACK_NAME_UNINSTALLER_TOOL ${PROJECT_SOURCE_DIR}/tools/name-uninstaller)
 # The installer's script is the game's own: it installs for the current user.
 list(PREPEND CMAKE_MODULE_PATH ${windows})

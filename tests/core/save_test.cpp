@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <cmath>
+#include <filesystem>
 #include <random>
 #include <set>
 
@@ -257,6 +258,38 @@ TEST(SaveFile, TheWipeOfAnUnfinishedTutorialKeepsACopyOfMoreThanANewGames) {
     EXPECT_FALSE(launch.driver.game().tutorial_finished()) << "begun afresh";
     EXPECT_EQ(launch.kept(1), kept ? std::optional(save) : std::nullopt);
     EXPECT_EQ(launch.driver.game().save.take_kept_copy().has_value(), told);
+  }
+}
+
+TEST(SaveFile, OneKeptAsideIsKeptOnceThoughItCannotBeReplaced) {
+  const std::string progress = stored_progress();
+  const std::size_t finished = progress.find("gave_energy=1");
+  ASSERT_NE(finished, std::string::npos);
+  const struct {
+    std::string save;
+    bool told;
+    std::string_view what;
+  } cases[]{
+      {std::string(progress).replace(finished, 13, "gave_enerfy=1"), false, "wiped, with the flag lost"},
+      {std::string(progress).replace(progress.find("stars=1000"), 10, "stars=abc"), true, "damaged"},
+  };
+  for (const auto& [save, told, what] : cases) {
+    SCOPED_TRACE(what);
+    const TemporaryFolder home;
+    platform::FileStorage disk(home.path());
+    ASSERT_TRUE(disk.write(save_file_name, save));
+    // A folder where the new save is written first: the copy is stored, the save itself never.
+    std::filesystem::create_directory(disk.path_of(save_file_name) + ".new");
+    testing::internal::CaptureStderr();
+    for (int launch_number = 1; launch_number <= 3; ++launch_number) {
+      Launch launch(home.path());
+      EXPECT_EQ(launch.kept(1), save);
+      EXPECT_EQ(launch.kept(2), std::nullopt) << "kept again at launch " << launch_number;
+      EXPECT_EQ(launch.driver.game().save.take_kept_copy(),
+                told ? std::optional<std::string>("pmzl.ini.damaged-1") : std::nullopt);
+    }
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(disk.read(save_file_name), save) << "not left as it was";
   }
 }
 

@@ -53,6 +53,27 @@ TEST(IniFile, ADamagedFileIsCopiedAsideOnceAndItsGoodLinesAreUsed) {
   EXPECT_EQ(Ini(disk.files["save"]).text(), "[a]\nx=1\n\n[b]\nx=2\n\n[c]\ny=6\n");
 }
 
+TEST(IniFile, OneCutShortAnywhereIsKeptAside) {
+  platform::MemoryStorage disk;
+  IniFile stored(disk, "save");
+  stored.write("a", "x", 1);
+  stored.store();
+  const std::string whole = disk.files["save"];
+  const std::size_t first_line_end = whole.find('\n');
+  for (const std::size_t cut :
+       {std::size_t{1}, first_line_end / 2, first_line_end, first_line_end + 1, whole.size() - 2, whole.size()}) {
+    const std::string save = whole.substr(0, cut);
+    SCOPED_TRACE(save);
+    platform::MemoryStorage cut_disk;
+    cut_disk.files = {{"save", save}};
+    IniFile file(cut_disk, "save");
+    file.write("a", "x", 2);
+    file.store();
+    EXPECT_EQ(cut_disk.files.contains("save.damaged-1"), cut < whole.size());
+    EXPECT_EQ(file.take_kept_copy().has_value(), cut < whole.size());
+  }
+}
+
 /// A disk on which only the save itself can be read.
 struct OnlyTheSaveReadable : platform::MemoryStorage {
   std::optional<std::string> read(std::string_view name) override {

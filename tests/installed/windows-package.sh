@@ -107,6 +107,11 @@ for text in LICENSE.txt THIRD-PARTY-LICENCES.txt CHANGELOG.txt; do
   if grep -nE '(^|[^A-Za-z0-9])/(usr|etc|var|lib|opt|home)/' "$folder/$text"; then fail "$text names Linux files"; fi
 done
 tr -d '\r' <"$folder/LICENSE.txt" | cmp -s - "$source/LICENSE" || fail "LICENSE.txt is not the game's licence"
+# What changed, headed as a parent reads it, and saying that the game is for Windows.
+changes=$(tr -d '\r' <"$folder/CHANGELOG.txt")
+echo "$changes" | head -1 | grep -qxE 'Pemma Zindle [0-9]+\.[0-9]+\.[0-9]+, [0-9]{1,2} [A-Z][a-z]+ [0-9]{4}' ||
+  fail "CHANGELOG.txt begins \"$(echo "$changes" | head -1)\""
+echo "$changes" | grep -q 'Windows' || fail "CHANGELOG.txt does not speak of Windows"
 headings=$(tr -d '\r' <"$folder/THIRD-PARTY-LICENCES.txt" | awk 'rule && !/^=+$/ { print } { rule = /^=+$/ }')
 for part in SDL2 SDL2_image libwebp Zstandard libogg libvorbis '{fmt}' 'GNU C++ library' mingw-w64 Dosis Quicksand \
   Andika 'MuseScore General' 'Fluid R3' 'CMU US SLT' 'CMU pronouncing dictionary' 'part-of-speech' Flite; do
@@ -138,6 +143,12 @@ for entry in 'DisplayName=Pemma Zindle' 'Publisher=The Pemma Zindle developers' 
   # shellcheck disable=SC2254 # the wanted value is a pattern
   case $got in $wanted) ;; *) fail "the uninstall entry's $name is \"$got\"" ;; esac
 done
+
+# The installer and the uninstaller each say what they do.
+description() { resources "$1" | sed -n 's/.*VALUE "FileDescription", "\(.*\)"/\1/p'; }
+[ "$(description "$plain")" = "Installs Pemma Zindle" ] || fail "the installer calls itself \"$(description "$plain")\""
+[ "$(description "$folder/Uninstall.exe")" = "Removes Pemma Zindle" ] ||
+  fail "the uninstaller calls itself \"$(description "$folder/Uninstall.exe")\""
 
 for program in bin/pemma-zindle.exe Uninstall.exe; do
   verify "$folder/$program" || fail "the installed $program's signature does not verify: $(cat "$scratch/verified")"

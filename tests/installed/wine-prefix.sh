@@ -35,3 +35,10 @@ play_under_wine() {
   }
   close_box() { await "the box was closed" click_box; }
 }
+
+# on_windows LINE: runs a command line as Windows' own shell would, and ends with its code. Wine quotes an argument
+# that holds a space, which the installer's /D= and the uninstaller's _?= must not be.
+on_windows() {
+  printf '@%s\r\n@exit /b %%errorlevel%%\r\n' "$1" >"$WINEPREFIX/drive_c/command.bat"
+  "$wine" cmd /c 'C:\command.bat'
+}

@@ -98,7 +98,10 @@ Ini::Ini(std::string_view text) : content_(std::make_unique<Content>()) {
   constexpr std::string_view byte_order_mark = "\xEF\xBB\xBF";
   if (text.starts_with(byte_order_mark)) text.remove_prefix(byte_order_mark.size());
   std::optional<std::string_view> section;
-  content_->has_first_line = trimmed(text.substr(0, text.find('\n'))) == first_line;
+  // A file that is only the start of the first line was cut in it.
+  const std::string_view first = trimmed(text.substr(0, text.find('\n')));
+  content_->has_first_line = first == first_line || (text.find('\n') == std::string_view::npos && !first.empty() &&
+                                                     first_line.starts_with(first));
   while (!text.empty()) {
     const std::string_view whole_line = text.substr(0, text.find('\n'));
     text.remove_prefix(std::min(text.size(), whole_line.size() + 1));
@@ -186,19 +189,23 @@ void IniFile::store() {
   content_->changed = !stored;
 }
 
-/// A number whose file cannot be read is taken as well: that file is kept, and the next number is tried. The copies
-/// are counted so that a folder where nothing can be read does not keep this going for ever.
+/// A number whose file cannot be read is taken as well: that file is kept, and the next number is tried. A copy that
+/// holds the same bytes already is the copy, so that a save that could not be replaced after it was kept is not kept
+/// again at every launch. The copies are counted so that a folder where nothing can be read does not keep this going
+/// for ever.
 bool IniFile::set_original_aside() {
   constexpr int most_copies = 1000;
   for (int number = 1; damaged_original_; ++number) {
     if (number > most_copies) return false;
     const std::string copy = fmt::format("{}.damaged-{}", name_, number);
+    std::optional<std::string> there;
     try {
-      if (storage_.read(copy)) continue;
+      there = storage_.read(copy);
     } catch (const std::runtime_error&) {
       continue;
     }
-    if (!storage_.write(copy, *damaged_original_)) return false;
+    if (there && there != damaged_original_) continue;
+    if (!there && !storage_.write(copy, *damaged_original_)) return false;
     damaged_original_.reset();
     copy_name_ = copy;
     if (told_) kept_copy_ = copy;

@@ -1,0 +1,102 @@
+#!/bin/sh
+# windows-setup.sh BUILD: installs and uninstalls the game silently under wine where a parent's computer makes it
+# hard: in a folder of the parent's own that holds other files, in a folder that cannot be written and in one whose
+# inner folder cannot be, while the game is open, and over a copy installed before in another folder. An install or an
+# uninstall that cannot be finished ends with a code other than 0 and leaves everything as it was: no entry in
+# Installed apps, no shortcut, no file of the game.
+set -eu
+here=$(dirname "$0")
+. "$here/../../tools/virtual-screen.sh"
+. "$here/wine-prefix.sh"
+. "$here/house.sh"
+start_wine parent 960x540
+cpack -B "$scratch/package" --config "$1/CPackConfig.cmake" >/dev/null
+drive=$WINEPREFIX/drive_c
+cp "$scratch"/package/pemma-zindle-*-windows-x64.exe "$drive/setup.exe"
+
+profile=$drive/users/parent
+programs='C:\users\parent\AppData\Local\Programs\Pemma Zindle'
+folder="$profile/AppData/Local/Programs/Pemma Zindle"
+shortcut="$profile/AppData/Roaming/Microsoft/Windows/Start Menu/Programs/Pemma Zindle.lnk"
+key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\io.pemma.Zindle'
+# Every file under a folder with its size and time, and every folder.
+listing() { (cd "$1" && find . -type d -printf '%p/\n' -o -printf '%p %s %T@\n' | sort); }
+# unchanged FOLDER WHAT: the folder holds what it held when $before was taken.
+unchanged() {
+  listing "$1" >"$scratch/after"
+  echo "$before" | diff - "$scratch/after" >&2 || fail "$2 changed $1"
+}
+has_entry() { "$wine" reg query "$key" >/dev/null 2>&1; }
+installed_at() { "$wine" reg query "$key" /v InstallLocation 2>/dev/null | tr -d '\r' | sed -n 's/.*REG_SZ *//p'; }
+# nothing_left WHAT: the install or uninstall that failed left no entry and no shortcut.
+nothing_left() {
+  if has_entry; then fail "$1 left an uninstall entry"; fi
+  [ ! -e "$shortcut" ] || fail "$1 left a Start-menu shortcut"
+}
+# read_only FOLDER: made so that no file or folder can be made in it, even by root, who runs as the owner of any file.
+unwritable=
+read_only() {
+  chmod a-w "$1"
+  [ "$(id -u)" != 0 ] || chattr +i "$1"
+  unwritable="$unwritable '$1'"
+  at_exit="[ \"\$(id -u)\" != 0 ] || eval chattr -i \$unwritable; eval chmod u+w \$unwritable; $at_exit"
+}
+# uninstalled FOLDER: a silent uninstall from Installed apps, whose copy of itself goes on after it has returned.
+uninstalled() {
+  "$wine" "$1/Uninstall.exe" /S
+  limit=$(($(date +%s) + 120))
+  while [ -e "$1/Uninstall.exe" ]; do
+    [ "$(date +%s)" -lt "$limit" ] || fail "the uninstaller did not end"
+    sleep 1
+  done
+}
+
+# The parent's own folder keeps what it held: only the game's files go, and the game's folders that are then empty.
+mkdir -p "$drive/Tools/bin" "$drive/Tools/share/docs"
+echo tool >"$drive/Tools/bin/other-tool.exe"
+echo notes >"$drive/Tools/share/docs/notes.txt"
+echo letter >"$drive/Tools/letter.txt"
+before=$(listing "$drive/Tools")
+on_windows 'C:\setup.exe /S /D=C:\Tools' || fail "the install in the parent's folder failed"
+[ -s "$drive/Tools/bin/pemma-zindle.exe" ] && [ -s "$drive/Tools/share/pemma-zindle/settings.ini" ] ||
+  fail "the game was not installed in the parent's folder"
+uninstalled "$drive/Tools"
+unchanged "$drive/Tools" "the uninstaller"
+nothing_left "the uninstall"
+
+# A folder that cannot be written: the install fails at once, writing nothing.
+mkdir "$drive/ReadOnly"
+read_only "$drive/ReadOnly"
+if on_windows 'C:\setup.exe /S /D=C:\ReadOnly\Pemma Zindle'; then fail "the install in a read-only folder succeeded"; fi
+[ -z "$(ls -A "$drive/ReadOnly")" ] || fail "the failed install left $(ls -A "$drive/ReadOnly")"
+nothing_left "the install in a read-only folder"
+
+# A folder whose inner folder cannot be written: the install fails part of the way, and takes away what it wrote.
+read_only "$drive/Tools/share"
+if on_windows 'C:\setup.exe /S /D=C:\Tools'; then fail "the install in a half-writable folder succeeded"; fi
+unchanged "$drive/Tools" "the failed install"
+nothing_left "the install in a half-writable folder"
+
+# While the game is open, neither a reinstall nor an uninstall changes anything; the uninstaller is run where it lies,
+# so that its code is the one seen.
+on_windows 'C:\setup.exe /S' || fail "the install in the usual folder failed"
+"$wine" "$folder/bin/pemma-zindle.exe" >/dev/null 2>&1 &
+game=$!
+await "the game was open" shows_window
+sleep 2
+before=$(listing "$folder")
+if on_windows 'C:\setup.exe /S'; then fail "the install while the game was open succeeded"; fi
+if on_windows "\"$programs\\Uninstall.exe\" /S _?=$programs"; then
+  fail "the uninstall while the game was open succeeded"
+fi
+unchanged "$folder" "the install or uninstall while the game was open"
+has_entry && [ -e "$shortcut" ] || fail "the uninstall entry or the shortcut went while the game was open"
+kill "$game"
+wait "$game" 2>/dev/null || :
+game=
+
+# A copy installed before, in another folder, is taken away with its entry; the new one has its own.
+on_windows 'C:\setup.exe /S /D=C:\Games\Pemma Zindle' || fail "the install over an earlier copy failed"
+[ ! -e "$folder" ] || fail "the earlier copy was left: $(ls "$folder")"
+[ -s "$drive/Games/Pemma Zindle/bin/pemma-zindle.exe" ] || fail "the game was not installed in its new folder"
+[ "$(installed_at)" = 'C:\Games\Pemma Zindle' ] || fail "the uninstall entry names \"$(installed_at)\""
