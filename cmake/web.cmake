@@ -88,9 +88,10 @@ function(add_web_site target)
     list(APPEND made ${icon_name})
   endforeach()
   string(JOIN "," made ${made})
+  string(JOIN "," game ${target}.js ${target}.wasm ${target}.data)
   add_custom_command(
     OUTPUT ${CMAKE_BINARY_DIR}/site.stamp
-    COMMAND ${CMAKE_COMMAND} -DSOURCES=${site_sources} -DSITE=${PEMMA_SITE} -DMADE=${made}
+    COMMAND ${CMAKE_COMMAND} -DSOURCES=${site_sources} -DSITE=${PEMMA_SITE} -DMADE=${made} -DGAME=${game}
             -P ${PROJECT_SOURCE_DIR}/cmake/web_site.cmake
     COMMAND ${CMAKE_COMMAND} -E touch ${CMAKE_BINARY_DIR}/site.stamp
     DEPENDS ${target} ${icons} ${pages} ${PROJECT_SOURCE_DIR}/cmake/web_site.cmake

@@ -1,6 +1,7 @@
 # Puts the page beside the game in SITE, and gives the service worker the list of files to keep at once and a version
 # that changes with any file of the site. MADE names, between commas, the files that the build made there beside the
-# page and its data/ folder: cmake -DSOURCES=... -DSITE=... -DMADE=... -P web_site.cmake
+# page and its data/ folder, GAME those of them that the page itself loads, the game and its package:
+# cmake -DSOURCES=... -DSITE=... -DMADE=... -DGAME=... -P web_site.cmake
 
 # The site holds what this build makes and nothing more: a file that an older build left there, such as the worker of
 # a game that ran on threads, would be served, listed below and kept in every player's browser.
@@ -16,7 +17,8 @@ file(GLOB pages ${SOURCES}/*)
 list(FILTER pages EXCLUDE REGEX "/service-worker\\.js$")
 file(COPY ${pages} DESTINATION ${SITE})
 
-# The worker keeps the files beside the page at once, and those of data/ as the game fetches them.
+# The worker keeps the files beside the page at once, but for the game and its package, which it keeps as the page
+# loads them, and those of data/ as the game fetches them.
 file(GLOB files LIST_DIRECTORIES false RELATIVE ${SITE} ${SITE}/*)
 list(REMOVE_ITEM files service-worker.js)
 list(SORT files)
@@ -34,4 +36,5 @@ endforeach()
 string(SHA256 PEMMA_SITE_VERSION "${hashes}")
 string(SUBSTRING ${PEMMA_SITE_VERSION} 0 16 PEMMA_SITE_VERSION)
 set(PEMMA_SITE_FILES ${listed})
+string(REPLACE "," "\", \"" PEMMA_SITE_GAME "\"${GAME}\"")
 configure_file(${SOURCES}/service-worker.js ${SITE}/service-worker.js @ONLY)

@@ -33,10 +33,11 @@ class FolderLock {
   /// Whether this game may store in the folder as it is now. The folder or the lock file, made again since the lock
   /// was taken (removed while she played), is locked again first; once another game holds it by then, the lock is
   /// `taken` and this game never stores there again. A folder that is not there holds nothing of another game's.
-  /// A game that plays without a lock (`missing`) is not stopped by it.
+  /// A folder that could not be locked as the game began (`missing`) is locked first, and stored in only once held.
   bool renew();
 
  private:
+  void take();
   void let_go();
 
   std::string folder_;

@@ -34,6 +34,30 @@ TEST(FolderLock, IsHeldByOneGameAtATimeAndOnlyOnItsOwnFolder) {
   EXPECT_EQ(FolderLock(home.path() + "/no such folder").state(), State::missing);
 }
 
+#ifndef _WIN32
+// A game whose folder was not there as it started, and could not be made then, has no lock; once the folder is
+// there, it stores only after locking it, and never while another game started since holds it.
+TEST(FolderLock, AFolderThatCouldNotBeLockedAtTheStartIsLockedBeforeAStore) {
+  const TemporaryFolder home;
+  const std::string folder = home.path() + "/made later";
+  FolderLock late(folder);
+  ASSERT_EQ(late.state(), State::missing);
+  EXPECT_TRUE(late.renew()) << "a folder that is not there holds nothing of another game's";
+  fs::create_directory(engine::file_path(folder));
+  {
+    const FolderLock second(folder);
+    ASSERT_EQ(second.state(), State::held);
+    EXPECT_FALSE(late.renew()) << "stored over the save of a game that holds the folder";
+    EXPECT_EQ(late.state(), State::taken);
+  }
+  const std::string other = home.path() + "/made later too";
+  FolderLock alone(other);
+  fs::create_directory(engine::file_path(other));
+  EXPECT_TRUE(alone.renew());
+  EXPECT_EQ(FolderLock(other).state(), State::taken) << "a second game could play on the save it now stores in";
+}
+#endif
+
 /// What a parent's machine may leave where the lock file goes: a folder, a link that leads nowhere or to a file, or
 /// a file that is root's since the game was once started with sudo.
 const std::map<std::string, std::function<void(const fs::path&)>> in_the_locks_place{

@@ -2,9 +2,10 @@
 // and a phone, fingers on the design screen, the game watched by its room, its frames and the data it has had, and
 // its save in IndexedDB.
 import assert from "node:assert/strict";
-import { mkdir, mkdtemp, readFile, rm } from "node:fs/promises";
+import { spawn } from "node:child_process";
+import { mkdir, mkdtemp, readdir, readFile, rm, stat } from "node:fs/promises";
 import { tmpdir } from "node:os";
-import { join, resolve } from "node:path";
+import { join, relative, resolve } from "node:path";
 import { after, before } from "node:test";
 import { chromium } from "playwright-core";
 import { serve } from "../../tools/serve-site.mjs";
@@ -47,6 +48,75 @@ export async function openSite(hold) {
     server.closeAllConnections();
   };
   return { address: `http://127.0.0.1:${server.address().port}/`, close: offline, offline };
+}
+
+/** Every file of a site, as a path from its root, with its size. */
+export async function siteFiles(folder = site) {
+  const found = new Map();
+  for (const entry of await readdir(folder, { recursive: true, withFileTypes: true })) {
+    if (!entry.isFile()) continue;
+    const path = `/${relative(folder, join(entry.parentPath ?? entry.path, entry.name))}`;
+    found.set(path, (await stat(join(folder, path))).size);
+  }
+  return found;
+}
+
+const python = process.env.PYTHON || "/usr/bin/python3";
+
+/** Python's static server on a free port of this machine; `answered` hears each request's path and status. */
+async function plainServer(folder, answered) {
+  const server = spawn(python, ["-u", "-m", "http.server", "--bind", "127.0.0.1", "--directory", folder, "0"],
+    { stdio: ["ignore", "pipe", "pipe"] });
+  const ended = new Promise((done) => server.once("exit", done));
+  let said = "";
+  server.stderr.on("data", (chunk) => {
+    const lines = (said + chunk).split("\n");
+    said = lines.pop();
+    for (const line of lines) {
+      const request = /"GET (\S+) HTTP\/[\d.]+" (\d+) /.exec(line);
+      if (request) answered(decodeURIComponent(request[1].split("?")[0]), Number(request[2]));
+    }
+  });
+  const port = await new Promise((done, failed) => {
+    let text = "";
+    server.stdout.on("data", (chunk) => {
+      text += chunk;
+      const serving = / port (\d+) /.exec(text);
+      if (serving) done(Number(serving[1]));
+    });
+    ended.then((code) => failed(new Error(`the plain server ended (${code}) before it served`)));
+  });
+  return { address: `http://127.0.0.1:${port}/`, close: () => { server.kill("SIGKILL"); return ended; } };
+}
+
+/**
+ * A host of a site for one visit, which counts, for each file, the answers that carried its body: `ours` is the site's
+ * own server, which tells the browser to check every file again and answers each check whole, as some hosts do;
+ * `plain` is Python's static server, which answers a check "not modified", as most do. `sent` maps each path to its
+ * count, and `bytes` is what they came to.
+ */
+export async function countingHost(kind, folder = site) {
+  const files = await siteFiles(folder);
+  const sent = new Map();
+  const count = (path) => {
+    const file = path.endsWith("/") ? `${path}index.html` : path;
+    if (files.has(file)) sent.set(file, (sent.get(file) || 0) + 1);
+  };
+  const bytes = () => [...sent].reduce((sum, [path, times]) => sum + times * files.get(path), 0);
+  if (kind === "plain") {
+    const server = await plainServer(folder, (path, status) => { if (status === 200) count(path); });
+    return { ...server, sent, bytes };
+  }
+  const server = await serve(folder, 0, count);
+  return {
+    address: `http://127.0.0.1:${server.address().port}/`,
+    sent,
+    bytes,
+    close: async () => {
+      server.close();
+      server.closeAllConnections();
+    },
+  };
 }
 
 /** The site served, and a fresh browser profile, for the tests of one file: ready once its tests run. */

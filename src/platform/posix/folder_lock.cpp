@@ -75,8 +75,10 @@ FolderLock::State state_of(Outcome folder, Outcome file) {
 
 }  // namespace
 
-FolderLock::FolderLock(std::string_view folder) : folder_(folder) {
-  const std::filesystem::path path = engine::file_path(folder);
+FolderLock::FolderLock(std::string_view folder) : folder_(folder) { take(); }
+
+void FolderLock::take() {
+  const std::filesystem::path path = engine::file_path(folder_);
   int on_folder = open_folder(path);
   int on_file = open_lock_file(path / file_name);
   const Outcome folder_outcome = lock(on_folder);
@@ -97,10 +99,16 @@ void FolderLock::let_go() {
 }
 
 bool FolderLock::renew() {
-  if (state_ != State::held) return state_ == State::missing;
+  if (state_ == State::taken) return false;
   const std::filesystem::path path = engine::file_path(folder_);
   struct stat folder {};
   if (::stat(path.c_str(), &folder) != 0 && errno == ENOENT) return true;
+  // A folder that could not be locked as the game started, not there yet or not writable then, is locked before
+  // anything is first written in it; where it still cannot be, nothing is.
+  if (state_ == State::missing) {
+    take();
+    return state_ == State::held;
+  }
   const Outcome on_folder = keep(on_folder_, path, true, open_folder);
   const Outcome on_file = keep(on_file_, path / file_name, false, open_lock_file);
   const State now = state_of(on_folder, on_file);

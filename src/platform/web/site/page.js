@@ -162,20 +162,40 @@
     return !!(canvas.getContext("webgl2") || canvas.getContext("webgl"));
   }
 
-  // The service worker keeps the whole game for play without a network: the page and the game as it is installed,
-  // and the data that comes while she plays as it passes. At the first visit the worker takes the page over only once
-  // it is installed, so what came before that, or through the worker of an older version, is fetched once more
-  // through the new one to be kept. A page that the browser loads past the worker, as at a hard reload, plays all
-  // the same.
+  // The service worker keeps the whole game for play without a network: the page as it is installed, and the game,
+  // its package and the data that comes while she plays as they pass it. At the first visit the page waits for the
+  // worker to take it over before it loads the game, so that each file comes from the host once. A worker that does not
+  // come soon (a slow host, a browser that holds it back) is not waited for: what came past it, or through the worker
+  // of an older version, is fetched once more through the new one to be kept. A page that the browser loads past the
+  // worker, as at a hard reload, plays all the same.
   const fetchedData = [];
+  const gameFiles = ["pemma-zindle.js", "pemma-zindle.wasm", "pemma-zindle.data"];
+  const longestWaitForTheWorker = 10000;
   const keeper = () => navigator.serviceWorker && navigator.serviceWorker.controller;
 
+  /** Registers the worker; resolves once the game may be loaded. */
   function keepTheGame() {
-    if (!("serviceWorker" in navigator)) return;
-    navigator.serviceWorker.addEventListener("controllerchange", () => {
-      for (const address of fetchedData) fetch(address).catch(() => {});
+    if (!("serviceWorker" in navigator)) return Promise.resolve();
+    const inCharge = new Promise((done) => {
+      navigator.serviceWorker.addEventListener("controllerchange", () => {
+        for (const address of fetchedData) fetch(address).catch(() => {});
+        done();
+      });
+      setTimeout(done, longestWaitForTheWorker);
     });
-    navigator.serviceWorker.register("service-worker.js").catch((error) => console.warn("No offline play:", error));
+    const registered = navigator.serviceWorker.register("service-worker.js").then((registration) => {
+      if (keeper()) return undefined;
+      // One on its way to taking the page over; with none, the browser loaded the page past the one installed before.
+      const active = registration.active;
+      const coming = registration.installing || registration.waiting || (active?.state === "activating" ? active : null);
+      if (!coming) return undefined;
+      return new Promise((done) => {
+        coming.addEventListener("statechange", () => {
+          if (coming.state === "redundant") done();
+        });
+      });
+    }, (error) => console.warn("No offline play:", error));
+    return Promise.race([inCharge, registered]);
   }
 
   // A file of the data that comes while she plays; null when it cannot be had.
@@ -308,7 +328,7 @@
     window.addEventListener("pagehide", storeWholeState);
     if (!hasWebGL()) return showFailure("webgl");
     if (!window.AudioContext && !window.webkitAudioContext) showFailure("sound");
-    keepTheGame();
+    const worker = keepTheGame();
 
     await oneWriter();
     const opened = await saves.open({
@@ -338,6 +358,8 @@
       print: (line) => console.log(line),
       printErr: (line) => console.warn(line),
     };
+    await worker;
+    if (!keeper()) fetchedData.push(...gameFiles);
     const game = document.createElement("script");
     game.src = "pemma-zindle.js";
     game.onerror = () => showFailure("start");

@@ -1,14 +1,25 @@
-// Keeps the whole game for play without a network. What the first screens need is kept as the worker is installed;
-// the rest of the data as the page fetches it while she plays, so that the first visit leaves the whole game here.
+// Keeps the whole game for play without a network, each file of it fetched from the host once. The page waits for the
+// worker before it loads the game, so that the game and its package pass through the worker, which keeps them as they
+// pass; the install keeps only the rest of what is beside the page. The data that comes while she plays is kept as the
+// page fetches it, so that the first visit leaves the whole game here.
 "use strict";
 
 // The build fills these in: a new version of the game has a new cache.
 const version = "@PEMMA_SITE_VERSION@";
 const files = [@PEMMA_SITE_FILES@];
+const game = [@PEMMA_SITE_GAME@];
 const cacheName = `pemma-zindle-${version}`;
 
+/** The path of a request on this site, with no query. */
+const pathOf = (url) => new URL(url).pathname;
+const scope = pathOf(self.registration.scope);
+const inData = (url) => pathOf(url).startsWith(`${scope}data/`);
+const isGame = (url) => game.some((name) => pathOf(url) === scope + name);
+
 self.addEventListener("install", (event) => {
-  event.waitUntil(caches.open(cacheName).then((cache) => cache.addAll(files)).then(() => self.skipWaiting()));
+  // A new version comes while the page plays an older one, which fetches nothing of the new: it is kept whole here.
+  const keptNow = self.registration.active ? files : files.filter((name) => !game.includes(name));
+  event.waitUntil(caches.open(cacheName).then((cache) => cache.addAll(keptNow)).then(() => self.skipWaiting()));
 });
 
 self.addEventListener("activate", (event) => {
@@ -17,20 +28,34 @@ self.addEventListener("activate", (event) => {
     .then(() => self.clients.claim()));
 });
 
-async function answer(event) {
-  const request = event.request;
+async function answer(request, keep) {
   const cache = await caches.open(cacheName);
   const kept = await cache.match(request, { ignoreSearch: true }) ||
     (request.mode === "navigate" ? await cache.match("./") : undefined);
   if (kept) return kept;
   const fetched = await fetch(request);
-  // Kept before the page has it, so that what the game has is always here for the next visit.
-  if (fetched.ok && new URL(request.url).pathname.includes("/data/")) await cache.put(request, fetched.clone());
-  return fetched;
+  if (!fetched.ok) return fetched;
+  // A file of the data is kept before the page has it, so that what the game has is always here for the next visit.
+  if (inData(request.url)) await cache.put(request, fetched.clone());
+  if (!isGame(request.url)) return fetched;
+  // The package reaches the page as it comes, so that its progress bar moves, while the worker keeps a copy.
+  if (pathOf(request.url).endsWith(".data")) {
+    keep(cache.put(request, fetched.clone()));
+    return fetched;
+  }
+  // The game goes into the cache without passing through the worker's own memory, and to the page from there: a copy
+  // that passes through the worker leaves the page's process larger for as long as it lives.
+  await cache.put(request, fetched);
+  return cache.match(request);
 }
 
 self.addEventListener("fetch", (event) => {
   const request = event.request;
   if (request.method !== "GET" || new URL(request.url).origin !== self.location.origin) return;
-  event.respondWith(answer(event));
+  // The worker lives on until what passed it is kept.
+  let keep;
+  event.waitUntil(new Promise((done) => { keep = done; }));
+  const answering = answer(request, keep);
+  answering.then(() => keep(), () => keep());
+  event.respondWith(answering);
 });
