@@ -280,7 +280,6 @@ TEST(SaveFile, OneKeptAsideIsKeptOnceThoughItCannotBeReplaced) {
     ASSERT_TRUE(disk.write(save_file_name, save));
     // A folder where the new save is written first: the copy is stored, the save itself never.
     std::filesystem::create_directory(disk.path_of(save_file_name) + ".new");
-    testing::internal::CaptureStderr();
     for (int launch_number = 1; launch_number <= 3; ++launch_number) {
       Launch launch(home.path());
       EXPECT_EQ(launch.kept(1), save);
@@ -288,7 +287,6 @@ TEST(SaveFile, OneKeptAsideIsKeptOnceThoughItCannotBeReplaced) {
       EXPECT_EQ(launch.driver.game().save.take_kept_copy(),
                 told ? std::optional<std::string>("pmzl.ini.damaged-1") : std::nullopt);
     }
-    testing::internal::GetCapturedStderr();
     EXPECT_EQ(disk.read(save_file_name), save) << "not left as it was";
   }
 }
