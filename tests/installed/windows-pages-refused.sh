@@ -29,13 +29,6 @@ folder="$profile/AppData/Local/Programs/Pemma Zindle"
 save="$profile/AppData/Roaming/pemma-zindle"
 key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\io.pemma.Zindle'
 
-page=0
-# shoot NAME: keeps the screen once it has settled.
-shoot() {
-  sleep 2
-  page=$((page + 1))
-  [ -z "${shots:-}" ] || cp "$screen/Xvfb_screen0" "$shots/$(printf %02d $page)-$1.xwd"
-}
 # to_front: raises the newest window titled $title, a page or its question, over the game, which takes the front as it
 # shows its pictures. With no window manager, a click in a corner, where the page has nothing to press, gives it the
 # keys.

@@ -14,13 +14,6 @@ profile=$WINEPREFIX/drive_c/users/Zoë
 folder="$profile/AppData/Local/Programs/Pemma Zindle"
 desktop="$profile/Desktop/Pemma Zindle.lnk"
 save="$profile/AppData/Roaming/pemma-zindle"
-page=0
-# shoot NAME: keeps the screen once it has settled.
-shoot() {
-  sleep 2
-  page=$((page + 1))
-  [ -z "${shots:-}" ] || cp "$screen/Xvfb_screen0" "$shots/$(printf %02d $page)-$1.xwd"
-}
 key() { xdotool key --delay 300 "$@"; }
 # windows TITLE: how many windows of that title are shown, the page and the questions it asks.
 windows() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | wc -l; }

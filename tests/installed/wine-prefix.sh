@@ -42,3 +42,11 @@ on_windows() {
   printf '@%s\r\n@exit /b %%errorlevel%%\r\n' "$1" >"$WINEPREFIX/drive_c/command.bat"
   "$wine" cmd /c 'C:\command.bat'
 }
+
+# shoot NAME: keeps the virtual screen once it has settled, numbered in the order taken, where $shots names a folder.
+page=0
+shoot() {
+  sleep 2
+  page=$((page + 1))
+  [ -z "${shots:-}" ] || cp "$screen/Xvfb_screen0" "$shots/$(printf %02d $page)-$1.xwd"
+}
