@@ -44,16 +44,6 @@ keys() {
 # windows TITLE: how many windows of that title are shown, the page and the questions it asks. From the folder page on,
 # the page's title ends with a space.
 windows() { xdotool search --onlyvisible --name "^$1 ?\$" 2>/dev/null | wc -l; }
-shown() { [ "$(windows "$1")" = "$2" ]; }
-# until_so WHAT COMMAND...: waits for it, as await does, with a wine program in place of the game.
-until_so() {
-  what=$1 limit=$(($(date +%s) + 120))
-  shift
-  until "$@"; do
-    [ "$(date +%s)" -lt "$limit" ] || fail "gave up waiting until $what"
-    sleep 0.5
-  done
-}
 # still WHAT TITLE COUNT: as many windows of that title as before, two seconds on: no second box.
 still() {
   sleep 2

@@ -17,16 +17,6 @@ save="$profile/AppData/Roaming/pemma-zindle"
 key() { xdotool key --delay 300 "$@"; }
 # windows TITLE: how many windows of that title are shown, the page and the questions it asks.
 windows() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | wc -l; }
-# until WHAT COMMAND...: waits for it, as await does, with a wine program in place of the game.
-until_so() {
-  what=$1 limit=$(($(date +%s) + 120))
-  shift
-  until "$@"; do
-    [ "$(date +%s)" -lt "$limit" ] || fail "gave up waiting until $what"
-    sleep 0.5
-  done
-}
-shown() { [ "$(windows "$1")" = "$2" ]; }
 [ -z "${shots:-}" ] || mkdir -p "$shots"
 
 "$wine" "$scratch"/package/pemma-zindle-*-windows-x64.exe &

@@ -50,3 +50,15 @@ shoot() {
   page=$((page + 1))
   [ -z "${shots:-}" ] || cp "$screen/Xvfb_screen0" "$shots/$(printf %02d $page)-$1.xwd"
 }
+
+# until_so WHAT COMMAND...: waits for it, as await does, with a wine program in place of the game.
+until_so() {
+  what=$1 limit=$(($(date +%s) + 120))
+  shift
+  until "$@"; do
+    [ "$(date +%s)" -lt "$limit" ] || fail "gave up waiting until $what"
+    sleep 0.5
+  done
+}
+# shown TITLE COUNT: as many windows of that title are shown, as the test's own `windows` counts them.
+shown() { [ "$(windows "$1")" = "$2" ]; }
