@@ -36,17 +36,19 @@ async function answer(request, keep) {
   const fetched = await fetch(request);
   if (!fetched.ok) return fetched;
   // A file of the data is kept before the page has it, so that what the game has is always here for the next visit.
-  if (inData(request.url)) await cache.put(request, fetched.clone());
+  // A cache that refuses it (the storage full) costs the next visit a download, never this one its file.
+  if (inData(request.url)) await cache.put(request, fetched.clone()).catch(() => {});
   if (!isGame(request.url)) return fetched;
   // The package reaches the page as it comes, so that its progress bar moves, while the worker keeps a copy.
   if (pathOf(request.url).endsWith(".data")) {
-    keep(cache.put(request, fetched.clone()));
+    keep(cache.put(request, fetched.clone()).catch(() => {}));
     return fetched;
   }
   // The game goes into the cache without passing through the worker's own memory, and to the page from there: a copy
   // that passes through the worker leaves the page's process larger for as long as it lives.
-  await cache.put(request, fetched);
-  return cache.match(request);
+  // Where the cache refuses it, the page has it from the host once more rather than not at all.
+  const stored = await cache.put(request, fetched).then(() => true, () => false);
+  return (stored && await cache.match(request)) || fetch(request);
 }
 
 self.addEventListener("fetch", (event) => {
