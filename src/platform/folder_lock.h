@@ -37,7 +37,10 @@ class FolderLock {
   bool renew();
 
  private:
+  /// Tries to take the lock of the folder as it is now; the state says how that went.
   void take();
+  /// The state of the lock held, as the folder is now: what was made again since it was taken is locked again.
+  State as_now();
   void let_go();
 
   std::string folder_;

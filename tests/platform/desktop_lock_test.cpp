@@ -34,7 +34,6 @@ TEST(FolderLock, IsHeldByOneGameAtATimeAndOnlyOnItsOwnFolder) {
   EXPECT_EQ(FolderLock(home.path() + "/no such folder").state(), State::missing);
 }
 
-#ifndef _WIN32
 // A game whose folder was not there as it started, and could not be made then, has no lock; once the folder is
 // there, it stores only after locking it, and never while another game started since holds it.
 TEST(FolderLock, AFolderThatCouldNotBeLockedAtTheStartIsLockedBeforeAStore) {
@@ -56,7 +55,6 @@ TEST(FolderLock, AFolderThatCouldNotBeLockedAtTheStartIsLockedBeforeAStore) {
   EXPECT_TRUE(alone.renew());
   EXPECT_EQ(FolderLock(other).state(), State::taken) << "a second game could play on the save it now stores in";
 }
-#endif
 
 /// What a parent's machine may leave where the lock file goes: a folder, a link that leads nowhere or to a file, or
 /// a file that is root's since the game was once started with sudo.

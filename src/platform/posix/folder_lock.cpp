@@ -98,24 +98,11 @@ void FolderLock::let_go() {
   }
 }
 
-bool FolderLock::renew() {
-  if (state_ == State::taken) return false;
+FolderLock::State FolderLock::as_now() {
   const std::filesystem::path path = engine::file_path(folder_);
-  struct stat folder {};
-  if (::stat(path.c_str(), &folder) != 0 && errno == ENOENT) return true;
-  // A folder that could not be locked as the game started, not there yet or not writable then, is locked before
-  // anything is first written in it; where it still cannot be, nothing is.
-  if (state_ == State::missing) {
-    take();
-    return state_ == State::held;
-  }
   const Outcome on_folder = keep(on_folder_, path, true, open_folder);
   const Outcome on_file = keep(on_file_, path / file_name, false, open_lock_file);
-  const State now = state_of(on_folder, on_file);
-  if (now != State::taken) return now == State::held;
-  state_ = State::taken;
-  let_go();
-  return false;
+  return state_of(on_folder, on_file);
 }
 
 }  // namespace platform

@@ -69,8 +69,10 @@ Outcome hold_file(const std::filesystem::path& path, HANDLE& held) {
 }  // namespace
 
 // The handles are not inherited by the programs that the game starts; each lock ends with the last of its handles.
-FolderLock::FolderLock(std::string_view folder) : folder_(folder) {
-  const std::filesystem::path path = engine::file_path(folder);
+FolderLock::FolderLock(std::string_view folder) : folder_(folder) { take(); }
+
+void FolderLock::take() {
+  const std::filesystem::path path = engine::file_path(folder_);
   std::error_code failure;
   if (!std::filesystem::is_directory(path, failure)) return;
   const std::wstring name = name_for(path);
@@ -101,6 +103,6 @@ void FolderLock::let_go() {
 }
 
 // The name lives apart from the folder, so that a folder removed and made again while she plays is still this game's.
-bool FolderLock::renew() { return state_ != State::taken; }
+FolderLock::State FolderLock::as_now() { return state_; }
 
 }  // namespace platform
