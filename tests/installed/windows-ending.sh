@@ -71,6 +71,8 @@ launch "$1" 2>/dev/null &
 game=$!
 await "the game's window was shown to log out from" shows_window
 await "the first picture was shown to log out from" picture_is_shown
+# No box is up: the window must go.
+box=$window
 stored_anew
 told=$(date +%s%N)
 "$wine" wineboot --end-session
