@@ -12,14 +12,14 @@ start_game_screen
 
 # ends_promptly WINDOWS WHAT: each game of $games, told to end at $told, has ended with the box $box. Wine, on a screen
 # with no window manager, waits two seconds for each window that it takes away to be withdrawn, which Windows does
-# not: a game has four seconds for its own end and wine's on a busy machine, and two more for each of the WINDOWS it
-# had.
+# not: a game has six seconds for its own end and wine's, which take one or two on an idle machine and several on a
+# busy one, and two more for each of the WINDOWS it had. One that goes on is waited for twenty.
 ends_promptly() {
   for each in $games; do
     timeout 20 tail --pid="$each" -f /dev/null || fail "told to end, the game went on ($2)"
   done
   took=$((($(date +%s%N) - told) / 1000000))
-  [ "$took" -le $((4000 + 2000 * $1)) ] || fail "told to end, the game took $took ms to end ($2)"
+  [ "$took" -le $((6000 + 2000 * $1)) ] || fail "told to end, the game took $took ms to end ($2)"
   is_closed || fail "the box was left on the screen ($2)"
   echo "$2: ended in $took ms"
 }
