@@ -84,9 +84,9 @@ struct Home {
   std::optional<std::string> folder;
   std::unique_ptr<engine::Storage> storage;
   std::unique_ptr<platform::FolderLock> lock;
-  bool saves = true;          ///< whether what she does is stored on the disk
-  bool told_unsaved = false;  ///< that nothing can be written there, at the start
-  bool locked_at_start = false;
+  bool saves = true;             ///< whether what she does is stored on the disk
+  bool told_unsaved = false;     ///< that nothing can be written there, at the start
+  bool locked_at_start = false;  ///< that the folder was locked as the game started
 
   bool open_elsewhere() const { return lock && lock->state() == platform::FolderLock::State::taken; }
 };
@@ -125,9 +125,10 @@ Home open_home() {
 void tell_of_storing(pemma::Game& game, const Home& home) {
   if (!game.save.take_failure() || !home.saves) return;
   using platform::Severity;
+  // A game that held the folder, from the start or since its first store there, lost it as the folder was removed.
   if (home.open_elsewhere())
     return platform::tell(Severity::warns, "Pemma Zindle is open twice",
-                          platform::overtaken_explanation(home.locked_at_start));
+                          platform::overtaken_explanation(home.locked_at_start || game.save.ever_stored()));
   if (game.save.ever_stored())
     return platform::tell(Severity::warns, "Pemma Zindle cannot save now",
                           platform::no_longer_saving_explanation(*home.folder));

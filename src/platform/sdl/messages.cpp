@@ -136,10 +136,10 @@ std::string unlocked_explanation(std::string_view folder, bool refused) {
       what, to_do);
 }
 
-std::string overtaken_explanation(bool held_at_start) {
-  const char* when = held_at_start ? "after the saved game's folder had been removed"
-                                   : "and took the saved game's folder before this one could: nothing could be "
-                                     "written there when this one started";
+std::string overtaken_explanation(bool had_held) {
+  const char* when = had_held ? "after the saved game's folder had been removed"
+                              : "and took the saved game's folder before this one could: nothing could be "
+                                "written there when this one started";
   return fmt::format(
       "Pemma Zindle was started a second time on her saved game while this one was open, {}. So that her progress "
       "is kept in one place, this game saves nothing more from now on: the other one keeps it.\n\nClose this "

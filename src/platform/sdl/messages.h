@@ -42,9 +42,9 @@ std::string no_longer_saving_explanation(std::string_view folder);
 std::string unlocked_explanation(std::string_view folder, bool refused);
 /// A second copy of the game does not start while one is open on the same save.
 std::string already_open_explanation();
-/// Another game holds the save now, which this one had held until its folder was removed, or which it could not lock
-/// as it started (`held_at_start` false): this one saves no more.
-std::string overtaken_explanation(bool held_at_start);
+/// Another game holds the save now, which this one had held until its folder was removed (`had_held`), or which it
+/// could not lock as it started and the other took first: this one saves no more.
+std::string overtaken_explanation(bool had_held);
 
 /// The text as this system's message box is handed it: broken into lines where the box does not wrap them itself.
 std::string box_text(std::string_view text);
