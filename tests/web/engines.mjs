@@ -1,6 +1,7 @@
 // Firefox and WebKit, the engines of the other tablets' and phones' browsers, each on a screen of its own in memory.
 // Each offers a page with the few things of Playwright's that the shared steps of site.mjs use, so that one play
-// serves every engine. Neither takes emulated touch on a desktop, so a finger is the mouse's button there.
+// serves every engine, and the first process of the browser's own (`root`), under which its pages' processes run.
+// Neither takes emulated touch on a desktop, so a finger is the mouse's button there.
 import { spawn } from "node:child_process";
 import { mkdtemp, rm, writeFile } from "node:fs/promises";
 import { createServer } from "node:net";
@@ -113,6 +114,7 @@ async function launchFirefox(device) {
   return {
     engine: "firefox",
     page,
+    root: browser.process()?.pid,
     // A browser that does not close within a few seconds is ended.
     close: async () => {
       await Promise.race([browser.close().catch(() => {}), pause(10_000)]);
@@ -204,6 +206,8 @@ async function launchWebKit(device) {
   return {
     engine: "webkit",
     page,
+    // The driver starts the browser, and the browser its processes.
+    root: driver.child.pid,
     close: async () => {
       await Promise.race([call("DELETE", "").catch(() => {}), pause(10_000)]);
       await Promise.all([driver.stop(), screen.stop()]);
