@@ -163,7 +163,7 @@
   }
 
   // The service worker keeps the whole game for play without a network: the page as it is installed, the game and the
-  // data that comes while she plays as they pass it, and the package as the page hands it back. At the first visit the
+  // data that comes while she plays as they pass it, and the package as the page puts it there. At the first visit the
   // page waits for the worker to take it over before it loads the game, so that each file comes from the host once. A
   // worker that does not come soon (a slow host, a browser that holds it back) is not waited for: what came past it, or
   // through the worker of an older version, is fetched once more through the new one to be kept. A page that the
@@ -174,15 +174,19 @@
   const keeper = () => navigator.serviceWorker && navigator.serviceWorker.controller;
 
   // The package, once the game's loader has it: each of the game's files in it is a view of the one buffer that came.
-  // The worker that passed it on asks for it back, to keep it; it is handed a copy outside the page's memory.
+  // The worker that passed it on asks for it to be put into its cache, which the page does from that buffer: a copy
+  // that the worker kept as it passed, or one handed to it, stayed in memory, in some browsers in the page's process.
   let packageBytes = null;
-  const packageAskedBy = new Map();
+  const packageWanted = new Map();
 
-  function handBackThePackage() {
+  function keepThePackage() {
     if (!packageBytes) return;
-    for (const [address, worker] of packageAskedBy)
-      worker.postMessage({ keep: address, bytes: new Blob([packageBytes]) });
-    packageAskedBy.clear();
+    const headers = { "Content-Type": "application/octet-stream", "Content-Length": String(packageBytes.byteLength) };
+    for (const [address, cache] of packageWanted) {
+      caches.open(cache).then((kept) => kept.put(address, new Response(packageBytes, { headers })))
+        .catch((error) => console.warn("The game's package could not be kept:", error && error.name));
+    }
+    packageWanted.clear();
   }
 
   /** The buffer that the package's files are views of, which the game holds as long as it plays. */
@@ -201,10 +205,10 @@
   function keepTheGame() {
     if (!("serviceWorker" in navigator)) return Promise.resolve();
     navigator.serviceWorker.addEventListener("message", (event) => {
-      const { wanted } = event.data || {};
-      if (typeof wanted !== "string" || !event.source) return;
-      packageAskedBy.set(wanted, event.source);
-      handBackThePackage();
+      const { wanted, cache } = event.data || {};
+      if (typeof wanted !== "string" || typeof cache !== "string" || !window.caches) return;
+      packageWanted.set(wanted, cache);
+      keepThePackage();
     });
     const inCharge = new Promise((done) => {
       navigator.serviceWorker.addEventListener("controllerchange", () => {
@@ -288,7 +292,7 @@
   function startAtTap() {
     // Before the game starts, /data holds the package's files alone.
     packageBytes = thePackage();
-    handBackThePackage();
+    keepThePackage();
     const start = element("start");
     element("loading").classList.add("hidden");
     start.classList.remove("hidden");

@@ -1,7 +1,7 @@
 // Keeps the whole game for play without a network, each file of it fetched from the host once. The page waits for the
 // worker before it loads the game, so that the game and its package pass through the worker: the game is kept as it
-// passes, and the package is handed back by the page once the game has it; the install keeps only the rest of what is
-// beside the page. The data that comes while she plays is kept as the page fetches it, so that the first visit leaves
+// passes, and the page puts the package into the worker's cache once the game has it; the install keeps only the rest
+// of what is beside the page. The data that comes while she plays is kept as the page fetches it, so that the first visit leaves
 // the whole game here.
 "use strict";
 
@@ -44,7 +44,7 @@ async function answer(request, keep, clientId) {
   // A cache that refuses it (the storage full) costs the next visit a download, never this one its file.
   if (inData(request.url)) await cache.put(request, fetched.clone()).catch(() => {});
   if (!isGame(request.url)) return fetched;
-  // The package reaches the page as it comes, so that its progress bar moves, and the page hands it back once the game
+  // The package reaches the page as it comes, so that its progress bar moves, and the page keeps it here once the game
   // has it. A copy of the worker's own, taken as it passed, waited in memory for whichever of the page and the cache
   // read it the slower, and some browsers run the worker in the page's own process: the page's process was left
   // holding as much again as the package and the page's own copy of it together.
@@ -59,21 +59,14 @@ async function answer(request, keep, clientId) {
   return (stored && await cache.match(request)) || fetch(request);
 }
 
-/** Asks the page that fetched the package (or, where the browser does not say which, every page) to hand it back. */
+/**
+ * Asks the page that fetched the package (or, where the browser does not say which, every page) to put it into this
+ * worker's cache once the game has it.
+ */
 async function askForThePackage(address, clientId) {
   const asking = clientId ? [await self.clients.get(clientId)] : await self.clients.matchAll({ type: "window" });
-  for (const client of asking) client?.postMessage({ wanted: address });
+  for (const client of asking) client?.postMessage({ wanted: address, cache: cacheName });
 }
-
-// The package from the page, as the game's files hold it: kept, unless it is here already.
-self.addEventListener("message", (event) => {
-  const { keep, bytes } = event.data || {};
-  if (typeof keep !== "string" || !thePackage(keep) || !(bytes instanceof Blob)) return;
-  const headers = { "Content-Type": "application/octet-stream", "Content-Length": String(bytes.size) };
-  event.waitUntil(caches.open(cacheName)
-    .then(async (cache) => (await cache.match(keep)) || cache.put(keep, new Response(bytes, { headers })))
-    .catch(() => {}));
-});
 
 self.addEventListener("fetch", (event) => {
   const request = event.request;
