@@ -29,7 +29,7 @@ self.addEventListener("activate", (event) => {
     .then(() => self.clients.claim()));
 });
 
-/** The package's address, where `address` is this site's package. */
+/** Whether `address` is this site's package. */
 const thePackage = (address) => new URL(address).origin === self.location.origin && isGame(address) &&
   pathOf(address).endsWith(".data");
 
