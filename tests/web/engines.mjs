@@ -1,6 +1,7 @@
 // Firefox and WebKit, the engines of the other tablets' and phones' browsers, each on a screen of its own in memory.
 // Each offers a page with the few things of Playwright's that the shared steps of site.mjs use, so that one play
-// serves every engine. Neither takes emulated touch on a desktop, so a finger is the mouse's button there.
+// serves every engine, and the first process of the browser's own (`root`), under which its pages' processes run.
+// Neither takes emulated touch on a desktop, so a finger is the mouse's button there.
 import { spawn } from "node:child_process";
 import { mkdtemp, rm, writeFile } from "node:fs/promises";
 import { createServer } from "node:net";
@@ -125,7 +126,7 @@ async function launchFirefox(device) {
     keyboard: { press: (key) => tab.keyboard.press(key) },
     screenshot: ({ path }) => tab.screenshot({ path }),
   });
-  return { engine: "firefox", page, close };
+  return { engine: "firefox", page, root: browser.process()?.pid, close };
 }
 
 /** A client of the W3C WebDriver protocol, as much of it as the play needs, over node's own fetch. */
@@ -216,7 +217,8 @@ async function launchWebKit(device) {
     await close();
     throw error;
   }
-  return { engine: "webkit", page, close };
+  // The driver starts the browser, and the browser its processes.
+  return { engine: "webkit", page, root: driver.child.pid, close };
 }
 
 export const engines = { firefox: launchFirefox, webkit: launchWebKit };

@@ -162,20 +162,54 @@
     return !!(canvas.getContext("webgl2") || canvas.getContext("webgl"));
   }
 
-  // The service worker keeps the whole game for play without a network: the page as it is installed, and the game,
-  // its package and the data that comes while she plays as they pass it. At the first visit the page waits for the
-  // worker to take it over before it loads the game, so that each file comes from the host once. A worker that does not
-  // come soon (a slow host, a browser that holds it back) is not waited for: what came past it, or through the worker
-  // of an older version, is fetched once more through the new one to be kept. A page that the browser loads past the
-  // worker, as at a hard reload, plays all the same.
+  // The service worker keeps the whole game for play without a network: the page as it is installed, the game and the
+  // data that comes while she plays as they pass it, and the package as the page puts it there. At the first visit the
+  // page waits for the worker to take it over before it loads the game, so that each file comes from the host once. A
+  // worker that does not come soon (a slow host, a browser that holds it back) is not waited for: what came past it, or
+  // through the worker of an older version, is fetched once more through the new one to be kept. A page that the
+  // browser loads past the worker, as at a hard reload, plays all the same.
   const fetchedData = [];
   const gameFiles = ["pemma-zindle.js", "pemma-zindle.wasm", "pemma-zindle.data"];
   const longestWaitForTheWorker = 10000;
   const keeper = () => navigator.serviceWorker && navigator.serviceWorker.controller;
 
+  // The package, once the game's loader has it: each of the game's files in it is a view of the one buffer that came.
+  // The worker that passed it on asks for it to be put into its cache, which the page does from that buffer: a copy
+  // that the worker kept as it passed, or one handed to it, stayed in memory, in some browsers in the page's process.
+  let packageBytes = null;
+  const packageWanted = new Map();
+
+  function keepThePackage() {
+    if (!packageBytes) return;
+    const headers = { "Content-Type": "application/octet-stream", "Content-Length": String(packageBytes.byteLength) };
+    for (const [address, cache] of packageWanted) {
+      caches.open(cache).then((kept) => kept.put(address, new Response(packageBytes, { headers })))
+        .catch((error) => console.warn("The game's package could not be kept:", error && error.name));
+    }
+    packageWanted.clear();
+  }
+
+  /** The buffer that the package's files are views of, which the game holds as long as it plays. */
+  function thePackage() {
+    const FS = window.Module.FS;
+    for (const node of Object.values(FS.lookupPath("/data").node.contents || {})) {
+      const bytes = node.contents;
+      if (bytes instanceof Uint8Array && bytes.buffer !== window.Module.HEAP8.buffer &&
+        bytes.byteLength < bytes.buffer.byteLength) return bytes.buffer;
+    }
+    console.warn("The game's package was not found among its files, so it is not kept for play without a network");
+    return null;
+  }
+
   /** Registers the worker; resolves once the game may be loaded. */
   function keepTheGame() {
     if (!("serviceWorker" in navigator)) return Promise.resolve();
+    navigator.serviceWorker.addEventListener("message", (event) => {
+      const { wanted, cache } = event.data || {};
+      if (typeof wanted !== "string" || typeof cache !== "string" || !window.caches) return;
+      packageWanted.set(wanted, cache);
+      keepThePackage();
+    });
     const inCharge = new Promise((done) => {
       navigator.serviceWorker.addEventListener("controllerchange", () => {
         for (const address of fetchedData) fetch(address).catch(() => {});
@@ -256,6 +290,9 @@
   }
 
   function startAtTap() {
+    // Before the game starts, /data holds the package's files alone.
+    packageBytes = thePackage();
+    keepThePackage();
     const start = element("start");
     element("loading").classList.add("hidden");
     start.classList.remove("hidden");

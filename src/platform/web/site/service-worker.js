@@ -1,7 +1,8 @@
 // Keeps the whole game for play without a network, each file of it fetched from the host once. The page waits for the
-// worker before it loads the game, so that the game and its package pass through the worker, which keeps them as they
-// pass; the install keeps only the rest of what is beside the page. The data that comes while she plays is kept as the
-// page fetches it, so that the first visit leaves the whole game here.
+// worker before it loads the game, so that the game and its package pass through the worker: the game is kept as it
+// passes, and the page puts the package into the worker's cache once the game has it; the install keeps only the rest
+// of what is beside the page. The data that comes while she plays is kept as the page fetches it, so that the first visit leaves
+// the whole game here.
 "use strict";
 
 // The build fills these in: a new version of the game has a new cache.
@@ -28,7 +29,11 @@ self.addEventListener("activate", (event) => {
     .then(() => self.clients.claim()));
 });
 
-async function answer(request, keep) {
+/** Whether `address` is this site's package. */
+const thePackage = (address) => new URL(address).origin === self.location.origin && isGame(address) &&
+  pathOf(address).endsWith(".data");
+
+async function answer(request, keep, clientId) {
   const cache = await caches.open(cacheName);
   const kept = await cache.match(request, { ignoreSearch: true }) ||
     (request.mode === "navigate" ? await cache.match("./") : undefined);
@@ -39,9 +44,12 @@ async function answer(request, keep) {
   // A cache that refuses it (the storage full) costs the next visit a download, never this one its file.
   if (inData(request.url)) await cache.put(request, fetched.clone()).catch(() => {});
   if (!isGame(request.url)) return fetched;
-  // The package reaches the page as it comes, so that its progress bar moves, while the worker keeps a copy.
-  if (pathOf(request.url).endsWith(".data")) {
-    keep(cache.put(request, fetched.clone()).catch(() => {}));
+  // The package reaches the page as it comes, so that its progress bar moves, and the page keeps it here once the game
+  // has it. A copy of the worker's own, taken as it passed, waited in memory for whichever of the page and the cache
+  // read it the slower, and some browsers run the worker in the page's own process: the page's process was left
+  // holding as much again as the package and the page's own copy of it together.
+  if (thePackage(request.url)) {
+    keep(askForThePackage(request.url, clientId).catch(() => {}));
     return fetched;
   }
   // The game goes into the cache without passing through the worker's own memory, and to the page from there: a copy
@@ -51,13 +59,22 @@ async function answer(request, keep) {
   return (stored && await cache.match(request)) || fetch(request);
 }
 
+/**
+ * Asks the page that fetched the package (or, where the browser does not say which, every page) to put it into this
+ * worker's cache once the game has it.
+ */
+async function askForThePackage(address, clientId) {
+  const asking = clientId ? [await self.clients.get(clientId)] : await self.clients.matchAll({ type: "window" });
+  for (const client of asking) client?.postMessage({ wanted: address, cache: cacheName });
+}
+
 self.addEventListener("fetch", (event) => {
   const request = event.request;
   if (request.method !== "GET" || new URL(request.url).origin !== self.location.origin) return;
   // The worker lives on until what passed it is kept.
   let keep;
   event.waitUntil(new Promise((done) => { keep = done; }));
-  const answering = answer(request, keep);
+  const answering = answer(request, keep, event.clientId || event.resultingClientId);
   answering.then(() => keep(), () => keep());
   event.respondWith(answering);
 });

@@ -1,0 +1,70 @@
+// The package on a first visit, in Chromium, whose service worker runs in the page's own process: it reaches the page
+// as it comes, the progress bar moving, with no copy of it left in the page's process as it passes the worker, and it
+// is kept for a visit with no network all the same.
+import assert from "node:assert/strict";
+import { stat } from "node:fs/promises";
+import { join } from "node:path";
+import { test } from "node:test";
+import { browserFor, devices, minutes, site, siteAndProfile } from "./site.mjs";
+import { chromiumRoot, memoryOf, pageProcesses } from "./processes.mjs";
+
+/** A promise with its `resolve` beside it. */
+function gate() {
+  let resolve;
+  const promise = new Promise((done) => { resolve = done; });
+  return { promise, resolve };
+}
+
+// The package, and the game's code (which the game waits for before it starts), are held back until the test lets
+// them go, so that the package comes while nothing else happens in the page.
+const held = { "/pemma-zindle.data": gate(), "/pemma-zindle.wasm": gate() };
+const asked = gate();
+const shared = siteAndProfile((path) => {
+  if (path === "/pemma-zindle.data") asked.resolve();
+  return held[path]?.promise;
+});
+
+/** What the browser's page processes hold of their own, in MiB, all together. */
+async function ownMemory(profile) {
+  let total = 0;
+  for (const id of await pageProcesses("chromium", await chromiumRoot(profile))) total += (await memoryOf(id)).own;
+  return total;
+}
+
+test("the package passes the worker with no copy left in the page's process, and is kept", { timeout: minutes(10) },
+  async (t) => {
+  const { page } = await browserFor(t, shared.profile, devices[0]);
+  // Every width that the progress bar takes.
+  await page.addInitScript(() => {
+    window.progressSeen = [];
+    document.addEventListener("DOMContentLoaded", () => {
+      const bar = document.getElementById("progress");
+      new MutationObserver(() => window.progressSeen.push(parseFloat(bar.style.width)))
+        .observe(bar, { attributes: true, attributeFilter: ["style"] });
+    });
+  });
+  await page.goto(shared.site.address);
+  await asked.promise;
+  // The page, the worker and the game's loader settle before the package comes.
+  await page.waitForTimeout(3000);
+  const before = await ownMemory(shared.profile);
+  held["/pemma-zindle.data"].resolve();
+  await page.waitForFunction(() => Object.values(window.Module.dataFileDownloads || {})
+    .some(({ loaded, total }) => loaded === total), null, { timeout: 120_000 });
+  await page.waitForTimeout(5000);
+  const grown = (await ownMemory(shared.profile)) - before;
+  held["/pemma-zindle.wasm"].resolve();
+  await page.waitForFunction(() => window.pemmaReady === true, null, { timeout: 180_000 });
+
+  // The page holds the package once, and the loader's buffer as it came while it lives: a copy left by the worker
+  // would come on top of them.
+  const size = (await stat(join(site, "pemma-zindle.data"))).size / 1048576;
+  assert.ok(grown < 3 * size, `the page's process grew by ${grown} MiB for a package of ${size.toFixed(1)} MiB`);
+  const widths = await page.evaluate(() => window.progressSeen);
+  assert.ok(widths.some((width) => width > 0 && width < 100), `the progress bar went ${widths.join(", ")}`);
+  await page.waitForFunction(async () => {
+    const names = await caches.keys();
+    const cache = names.length && await caches.open(names.find((name) => name.startsWith("pemma-zindle-")));
+    return !!cache && !!(await cache.match("pemma-zindle.data"));
+  }, null, { timeout: 60_000, polling: 200 });
+});
