@@ -318,8 +318,10 @@ def replay(screen, presses, out):
             if now <= look.alike:
                 at = press["at"]
                 break
+            # While the last press's hand still shows where it was, that is the hand to be found, not this one.
+            previous = last is not None and last[1].seen(screen)
             # Between searches the screen is watched at the driver's point for a while, the search being slow.
-            if look.hand and time.time() > max(begun + SEARCH_AFTER, searched + SEARCH_AFTER / 2):
+            if look.hand and not previous and time.time() > max(begun + SEARCH_AFTER, searched + SEARCH_AFTER / 2):
                 at = hunt(screen, look)
                 searched = time.time()
                 if at:
@@ -328,7 +330,7 @@ def replay(screen, presses, out):
                     break
             # A press made while what it was for did not yet take it (the narrator still leaving, the daily gift
             # still coming), or a rub that did not finish the job, the machine being slow, is made again.
-            if last and time.time() > again + AGAIN and last[1].seen(screen):
+            if previous and time.time() > again + AGAIN:
                 make(screen, last[0], last[2])
                 print(f"press {number - 1} again", flush=True)
                 again = time.time()
