@@ -65,6 +65,12 @@ BOBBED = 6  # pixels along its bob that a finger goes up and down within BOB, wh
 # height of its bob, and the hand itself would be taken for the scene's and never looked at again.
 STILL_LOOKS = 6
 FOLLOWED = 12 * BOB  # seconds a hand is followed for the far end of its bob before it is searched for afresh
+# Looks kept to tell its bob by, however long ago: on a loaded machine one look may take longer than a bob, and with
+# no more than the last of them in it no bob would be seen.
+BOB_LOOKS = 2
+# Pixels across the driver's bob that a hand found on its line may be: a finger fits a little along itself, and
+# hardly across.
+ON_LINE = 3
 # Looks in a row that miss a followed hand before it counts as lost, and for at least a bob: counted in looks too,
 # since on a loaded machine one look may take longer than a bob, and in time, since on an idle one a few looks take
 # less than a frame of the game's.
@@ -456,6 +462,12 @@ def hunt(screen, look):
     at = find_hand(screen.frame(), look.hand, at, (walked, 2 * FOLLOW))
     if not at:
         return None
+    # A hand on the line of the driver's bob, short of its far end, is where the driver's was, at another moment of
+    # its bob: what it points at is where the driver tapped.
+    behind = (look.at[0] - at[0], look.at[1] - at[1])
+    along = behind[0] * look.toward[0] + behind[1] * look.toward[1]
+    if -ON_LINE <= along <= HAND and distance(behind, (along * look.toward[0], along * look.toward[1])) <= ON_LINE:
+        return look.at
     seen = []
     begun = last_seen = looked
     last = at
@@ -468,7 +480,8 @@ def hunt(screen, look):
         else:
             misses, missed = 0, None
             along = at[0] * look.toward[0] + at[1] * look.toward[1]
-            seen = [(when, was) for when, was in seen if when > looked - BOB] + [(looked, along)]
+            seen = [(when, was) for number, (when, was) in enumerate(seen)
+                    if when > looked - BOB or number >= len(seen) - BOB_LOOKS] + [(looked, along)]
             alongs = [was for _, was in seen]
             if looked > begun + BOB and along >= max(alongs) - 3 and max(alongs) - min(alongs) >= BOBBED:
                 late = time.time() - looked
