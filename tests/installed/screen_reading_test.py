@@ -12,7 +12,7 @@ import sys
 import tempfile
 from pathlib import Path
 
-from screen_reading import CURTAIN_SETTLE, Curtain, Frame, Look, distance, find_hand, picture_frame
+from screen_reading import CURTAIN_SETTLE, Curtain, Frame, Look, distance, find_hand, hunt, picture_frame
 from tutorial_in_a_window import Driver, Recorder, expand
 
 EVERY = 3  # frames between two pictures of the curtain, which is pictured at every frame of its last few
@@ -29,7 +29,9 @@ class Picture:
     def __init__(self, png, width, height):
         self.whole = picture_frame(png, width, height)
 
-    def frame(self, rows):
+    def frame(self, rows=None):
+        if rows is None:
+            return self.whole
         first, last = rows
         whole = self.whole
         return Frame(whole.pixels[first * whole.line:last * whole.line], whole.line, whole.step, whole.order,
@@ -117,6 +119,11 @@ def hand_found(binaries, size, scratch):
     found = find_hand(picture_frame(gone, width, height), look.hand, tuple(map(round, press["at"])))
     if found:
         failures.append(f"{size}: the hand on her found at {found} once it had gone")
+    # Elsewhere in its bob where the driver's was, it is tapped where the driver tapped it, though it never moves.
+    found = hunt(Picture(press["elsewhere"], width, height), look)
+    if found != press["at"]:
+        failures.append(f"{size}: the hand on her where the driver's was, its finger elsewhere in its bob, tapped at "
+                        f"{found}, not at {press['at']}")
     print(f"{size}: the hand on her, known by {len(look.hand)} edges, looked for in three pictures")
     return failures
 
