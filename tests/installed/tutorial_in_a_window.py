@@ -102,7 +102,7 @@ class Recorder:
         self.driver, self.width, self.folder = driver, width, folder
         self.presses = []
         self.elsewhere = self.elsewhere_tip = None
-        self.toward = self.kin = None
+        self.toward = self.kin = self.carried_from = None
         self.frames_may_follow = False
 
     def point(self, words):
@@ -139,7 +139,7 @@ class Recorder:
         """Runs frames until the Nth hand's finger is at the far end of its path, and gives that point. On the way, a
         picture of the screen with the finger elsewhere tells the hand's pixels from the scene's."""
         self.elsewhere = None
-        self.toward = None
+        self.toward = self.carried_from = None
         for _ in range(480):
             hands = self.driver.hands()
             if len(hands) < nth:
@@ -154,6 +154,8 @@ class Recorder:
                 length = distance(path["far"], path["rest"])
                 if length > 0:
                     self.toward = tuple((f - r) / length for f, r in zip(path["far"], path["rest"]))
+                if path["drag"]:
+                    self.carried_from = path["rest"]
                 return tip
             if distance(tip, path["far"]) > 12 and not self.elsewhere:
                 self.elsewhere = self.folder / f"elsewhere-{len(self.presses) + 1:03d}.png"
@@ -181,7 +183,8 @@ class Recorder:
         self.presses.append({"kind": kind, "at": at, "picture": str(picture), "then": [],
                              "elsewhere": str(self.elsewhere) if hand and self.elsewhere else None,
                              "elsewhere_tip": self.elsewhere_tip if hand and self.elsewhere else None,
-                             "toward": self.toward if hand else None, "kin": self.kin})
+                             "toward": self.toward if hand else None, "kin": self.kin,
+                             "from": self.carried_from if hand and kind == "press" else None})
         self.kin = None
 
     def then(self, what):
@@ -335,6 +338,11 @@ def replay(screen, presses, out):
                 print(f"press {number - 1} again", flush=True)
                 again = time.time()
             time.sleep(0.02)
+        # A thing that a hand shows carried is taken where it lies, which it does at every frame, once the hand has
+        # shown where it goes: a press where the hand has carried its copy to takes it only on the frames that show
+        # the copy there, which a slow window's press may miss.
+        if press.get("from"):
+            at = tuple(f + a - d for f, a, d in zip(press["from"], at, press["at"]))
         x, y = (round(v) for v in at)
         last = (press, look, (x, y))
         # The screen as it was when the moment came, before the press took away what it pressed.
