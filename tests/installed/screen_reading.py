@@ -440,6 +440,21 @@ def fits(frame, hand, spots, near, still=()):
     return min(found, key=lambda one: (round(one[1], 2), distance(one[0], near)))[0]
 
 
+def find_near(screen, hand, near, *arounds):
+    """The hand searched within each of AROUNDS of NEAR in turn, as find_hand does, on the rows of the screen that
+    hold it alone: the fewer read, the sooner a hand that walks is tapped where it was seen."""
+    down = max(around[1] if isinstance(around, tuple) else around for around in arounds) + HAND + EDGE
+    top, bottom = max(0, near[1] - down), min(screen.height, near[1] + down + 1)
+    if top >= bottom:
+        return None
+    frame = screen.frame((top, bottom))
+    for around in arounds:
+        found = find_hand(frame, hand, (near[0], near[1] - top), around)
+        if found:
+            return found[0], found[1] + top
+    return None
+
+
 def across(speed, toward):
     """A speed without its share along the bob, which the finger's own moving is."""
     along = speed[0] * toward[0] + speed[1] * toward[1]
@@ -459,7 +474,7 @@ def hunt(screen, look):
     # afresh, the further across the longer it took.
     looked = time.time()
     walked = min(FOLLOW + int(WALK * (looked - searched)), 2 * BAND)
-    at = find_hand(screen.frame(), look.hand, at, (walked, 2 * FOLLOW))
+    at = find_near(screen, look.hand, at, (walked, 2 * FOLLOW))
     if not at:
         return None
     # A hand on the line of the driver's bob, short of its far end, is where the driver's was, at another moment of
@@ -497,9 +512,8 @@ def hunt(screen, look):
                 speed = across(tuple((a - b) / (looked - last_seen) for a, b in zip(at, last)), look.toward)
             last, last_seen = at, looked
         looked = time.time()
-        frame = screen.frame()
         ahead = tuple(round(a + v * (looked - last_seen)) for a, v in zip(last, speed))
-        at = find_hand(frame, look.hand, ahead, FOLLOW) or find_hand(frame, look.hand, ahead, 4 * FOLLOW)
+        at = find_near(screen, look.hand, ahead, FOLLOW, 4 * FOLLOW)
     print(f"the hand lost near {last[0]} {last[1]}", flush=True)
     return None
 

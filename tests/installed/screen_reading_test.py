@@ -28,6 +28,7 @@ class Picture:
 
     def __init__(self, png, width, height):
         self.whole = picture_frame(png, width, height)
+        self.width, self.height = width, height
 
     def frame(self, rows=None):
         if rows is None:
