@@ -42,9 +42,10 @@ SEARCH_AFTER = 4  # seconds a hand may be missing from its place before it is se
 AGAIN = 8
 UNLIT = 10  # seconds after which, none of several things of a kind being lit, the one the driver tapped is looked for
 # On a loaded machine the game's frames come late, and one counts for four sixtieths of a second at most: a rub or a
-# hold goes on this many times as long as the driver's, so that down to 5 frames a second the game has had as much
-# of it, as a child goes on rubbing until the job is done.
-LONGER = 3
+# hold goes on this many times as long as the driver's, so that down to 2.5 frames a second the game has had as much
+# of it, as a child goes on rubbing until the job is done. Three times, for 5 frames a second, left the shampoo
+# half rubbed in at a load of 290 on 15 cores.
+LONGER = 6
 RUB = 4  # pixels from the spot rubbed that the pointer goes round
 RUB_ROUND = 0.35  # seconds a round takes: the game sees the pointer elsewhere at each frame down to 3 a second
 
