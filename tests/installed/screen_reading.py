@@ -275,10 +275,11 @@ class Frame:
         missing = numpy.zeros(len(spots), numpy.int32)
         if not len(spots):
             return missing
-        xs = numpy.clip(spots[:, 0], -HAND, self.width + HAND) + MARGIN
-        ys = numpy.clip(spots[:, 1], -HAND, self.height + HAND) + MARGIN
+        xs, ys = spots[:, 0] + MARGIN, spots[:, 1] + MARGIN
+        # Off the screen by more than the margin is on its outer rim, which matches no edge either.
+        right, bottom = self.width + 2 * MARGIN - 1, self.height + 2 * MARGIN - 1
         for dx, dy, ex, ey, r, g, b in hand:
-            shown = self.steps(ex, ey)[ys + dy, xs + dx]
+            shown = self.steps(ex, ey)[numpy.clip(ys + dy, 0, bottom), numpy.clip(xs + dx, 0, right)]
             missing += (numpy.abs(shown - numpy.array((r, g, b), numpy.int16)) > EDGE_FAR).any(axis=1)
         return missing
 
