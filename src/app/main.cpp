@@ -183,12 +183,10 @@ void play() {
     tell_of_storing(game, home);
   });
   game.end_game();
+  platform::has_ended();
 }
 
-}  // namespace
-
-int main(int /*argc*/, char* /*argv*/[]) {
-  platform::listen_for_end();
+int played() {
   try {
     play();
     return EXIT_SUCCESS;
@@ -200,4 +198,13 @@ int main(int /*argc*/, char* /*argv*/[]) {
     platform::tell(platform::Severity::stops, platform::explanation(platform::StartProblem::other, error.what()));
   }
   return EXIT_FAILURE;
+}
+
+}  // namespace
+
+int main(int /*argc*/, char* /*argv*/[]) {
+  platform::listen_for_end();
+  const int status = played();
+  platform::has_ended();
+  return status;
 }

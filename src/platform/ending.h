@@ -11,6 +11,9 @@ namespace platform {
 void listen_for_end();
 /// Whether the game has been told to end.
 bool told_to_end();
+/// The game has ended and stored what she did: a system that waits for that before it ends the program may end it
+/// now. Said as soon as she is stored, and again as main() returns, for a game that ends before she plays.
+void has_ended();
 /// Runs `show`, which shows a box and returns once it is closed. Told to end meanwhile, the box is ended at once, and
 /// so `show` returns. A box that is up as the game is killed goes with it.
 void while_a_box_is_up(const std::function<void()>& show);
