@@ -46,6 +46,7 @@ UNLIT = 10  # seconds after which, none of several things of a kind being lit, t
 # of it, as a child goes on rubbing until the job is done. Three times, for 5 frames a second, left the shampoo
 # half rubbed in at a load of 290 on 15 cores.
 LONGER = 6
+CARRY = 15  # steps, a sixtieth of a second apart, in which a thing taken where it lies is carried where the hand showed
 RUB = 4  # pixels from the spot rubbed that the pointer goes round
 RUB_ROUND = 0.35  # seconds a round takes: the game sees the pointer elsewhere at each frame down to 3 a second
 
@@ -253,8 +254,9 @@ class Recorder:
                 self.driver.run(line)
 
 
-def make(screen, press, at):
-    """Makes a press at AT: a tap, the back key, or a press and what the pointer does until it lets go."""
+def make(screen, press, at, to=None):
+    """Makes a press at AT: a tap, the back key, or a press and what the pointer does until it lets go, having first
+    carried what it took to TO, if given."""
     x, y = at
     if press["kind"] == "key":
         screen.xdotool("key", "BackSpace")
@@ -265,7 +267,7 @@ def make(screen, press, at):
         screen.xdotool("mouseup", 1)
         return
     pointer = (x, y)
-    for what in press["then"]:
+    for what in ([["move", to, CARRY]] if to else []) + press["then"]:
         if what[0] == "wait":
             time.sleep(what[1] / FPS)
         elif what[0] == "hold":
@@ -335,20 +337,21 @@ def replay(screen, presses, out):
             # A press made while what it was for did not yet take it (the narrator still leaving, the daily gift
             # still coming), or a rub that did not finish the job, the machine being slow, is made again.
             if previous and time.time() > again + AGAIN:
-                make(screen, last[0], last[2])
+                make(screen, last[0], last[2], last[3])
                 print(f"press {number - 1} again", flush=True)
                 again = time.time()
             time.sleep(0.02)
         # A thing that a hand shows carried is taken where it lies, which it does at every frame, once the hand has
-        # shown where it goes: a press where the hand has carried its copy to takes it only on the frames that show
-        # the copy there, which a slow window's press may miss.
+        # shown where it goes, and carried there: a press where the hand has carried its copy to takes it only on
+        # the frames that show the copy there, which a slow window's press may miss.
+        to = None
         if press.get("from"):
-            at = tuple(f + a - d for f, a, d in zip(press["from"], at, press["at"]))
+            to, at = at, tuple(f + a - d for f, a, d in zip(press["from"], at, press["at"]))
         x, y = (round(v) for v in at)
-        last = (press, look, (x, y))
+        last = (press, look, (x, y), to)
         # The screen as it was when the moment came, before the press took away what it pressed.
         before = screen.grab()
-        make(screen, press, (x, y))
+        make(screen, press, (x, y), to)
         screen.keep(before, out / f"{number:03d}-before.png")
         time.sleep(1)
         screen.shot(out / f"{number:03d}-after.png")
