@@ -65,21 +65,25 @@ def read_png(data):
     return rows
 
 
+def icon_pngs(data):
+    """The PNG of each image in a Windows icon, by its size."""
+    (count,) = struct.unpack("<H", data[4:6])
+    found = {}
+    for entry in range(count):
+        width, _, _, _, _, _, length, offset = struct.unpack("<BBBBHHII", data[6 + 16 * entry : 22 + 16 * entry])
+        found[width or 256] = data[offset : offset + length]
+    return found
+
+
 def images(path):
     """(name, pixels) of each small image in a PNG or a Windows icon."""
     data = open(path, "rb").read()
     if data[:4] != b"\0\0\1\0":
         yield path, read_png(data)
         return
-    (count,) = struct.unpack("<H", data[4:6])
-    found = set()
-    for entry in range(count):
-        width, _, _, _, _, _, length, offset = struct.unpack("<BBBBHHII", data[6 + 16 * entry : 22 + 16 * entry])
-        if width in SMALL:
-            found.add(width)
-            yield f"{path}'s {width}-pixel image", read_png(data[offset : offset + length])
-    for size in sorted(set(SMALL) - found):
-        yield f"{path}'s {size}-pixel image", None
+    pngs = icon_pngs(data)
+    for size in SMALL:
+        yield f"{path}'s {size}-pixel image", read_png(pngs[size]) if size in pngs else None
 
 
 def luminance(pixel):

@@ -24,11 +24,13 @@ play_under_wine() {
   save=$WINEPREFIX/drive_c/users/pemma/AppData/Roaming/pemma-zindle/pmzl.ini
   launch() { exec "$wine" "$1"; }
   # Wine's boxes take no keys sent to them: their button is clicked, in the middle of their foot, until the box has
-  # gone. On a busy machine a box is shown a while before its button takes a click.
+  # gone. On a busy machine a box is shown a while before its button takes a click, and the game's window can come
+  # up over it: with no window manager to keep the box on top, it is raised before each click.
   click_box() {
     is_closed && return
     geometry=$(xdotool getwindowgeometry --shell "$box" 2>/dev/null) || return 1
     eval "$geometry"
+    xdotool windowraise "$box" 2>/dev/null || return 1
     xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT - 18)) click 1
     sleep 1
     is_closed

@@ -143,7 +143,8 @@ TEST(Analytics, EarlyEventsAreHeldAndTheStartUpReportGoesToOneServiceOnly) {
                                       {"11:30:00", "Started at 11 am"},
                                       {"12:30:00", "Started at 12 pm"},
                                       {"13:30:00", "Started at 1 pm"}}) {
-    Driver driver({.date = std::string("2026-03-04 ") + time});
+    // In UTC, which the report speaks of, on a machine in any time zone.
+    Driver driver({.date = std::string("2026-03-04 ") + time + " +0000"});
     driver.services().device_kind = Device::ipad_retina;
     sc_flurry(driver.game(), "First");
     sc_flurry(driver.game(), "Second");
@@ -170,7 +171,8 @@ TEST(Reminders, ReplaceTheLastLaunchsAndComeTomorrowWithDifferentTexts) {
                                                         {"19", 15, 19},
                                                         {"23", 15, 21}}) {
     SCOPED_TRACE(launch);
-    Driver driver({.seed = ++seed, .date = "2026-03-04 " + launch + ":20:00"});
+    // Local time is UTC here, whatever the machine's time zone, so that the reminders' hours read as the local ones.
+    Driver driver({.seed = ++seed, .date = "2026-03-04 " + launch + ":20:00 +0000"});
     auto& pending = driver.services().pending;
     pending.push_back({driver.clock().now() + 99, "", "", "daily_reminder2"});
     driver.wait(40);

@@ -94,13 +94,28 @@ async function launchFirefox(device) {
   const folder = await mkdtemp(join(tmpdir(), "pemma-firefox-"));
   const screen = await virtualScreen();
   const sound = await nullSpeaker(folder).catch(async (error) => { await screen.stop(); throw error; });
-  const browser = await puppeteer.launch({
-    browser: "firefox", protocol: "webDriverBiDi", executablePath: firefox, headless: false,
-    userDataDir: join(folder, "profile"),
-    env: { ...process.env, DISPLAY: screen.display, PULSE_SERVER: sound.server, HOME: folder },
-  });
-  const tab = (await browser.pages())[0] || await browser.newPage();
-  await tab.setViewport({ ...device.viewport, deviceScaleFactor: device.scale });
+  let browser;
+  // A browser that does not close within a few seconds is ended. Its screen and sound server go with it, also where it
+  // never started: left running, they would hold the run open for ever.
+  const close = async () => {
+    if (browser) await Promise.race([browser.close().catch(() => {}), pause(10_000)]);
+    browser?.process()?.kill("SIGKILL");
+    await Promise.all([sound.stop(), screen.stop()]);
+    await rm(folder, { recursive: true, force: true, maxRetries: 5 });
+  };
+  let tab;
+  try {
+    browser = await puppeteer.launch({
+      browser: "firefox", protocol: "webDriverBiDi", executablePath: firefox, headless: false,
+      userDataDir: join(folder, "profile"),
+      env: { ...process.env, DISPLAY: screen.display, PULSE_SERVER: sound.server, HOME: folder },
+    });
+    tab = (await browser.pages())[0] || await browser.newPage();
+    await tab.setViewport({ ...device.viewport, deviceScaleFactor: device.scale });
+  } catch (error) {
+    await close();
+    throw error;
+  }
   const page = withWaits({
     goto: (url) => tab.goto(url),
     reload: () => tab.reload(),
@@ -110,17 +125,7 @@ async function launchFirefox(device) {
     keyboard: { press: (key) => tab.keyboard.press(key) },
     screenshot: ({ path }) => tab.screenshot({ path }),
   });
-  return {
-    engine: "firefox",
-    page,
-    // A browser that does not close within a few seconds is ended.
-    close: async () => {
-      await Promise.race([browser.close().catch(() => {}), pause(10_000)]);
-      browser.process()?.kill("SIGKILL");
-      await Promise.all([sound.stop(), screen.stop()]);
-      await rm(folder, { recursive: true, force: true, maxRetries: 5 });
-    },
-  };
+  return { engine: "firefox", page, close };
 }
 
 /** A client of the W3C WebDriver protocol, as much of it as the play needs, over node's own fetch. */
@@ -197,19 +202,21 @@ async function launchWebKit(device) {
     throw error;
   }
   const { page, call } = webDriverSession(address, id);
-  const { width, height } = device.viewport;
-  await call("POST", "/window/rect", { width, height });
-  const inside = await page.evaluate(() => [innerWidth, innerHeight]);
-  await call("POST", "/window/rect", { width: 2 * width - inside[0], height: 2 * height - inside[1] });
-  return {
-    engine: "webkit",
-    page,
-    close: async () => {
-      await Promise.race([call("DELETE", "").catch(() => {}), pause(10_000)]);
-      await Promise.all([driver.stop(), screen.stop()]);
-      await rm(folder, { recursive: true, force: true, maxRetries: 5 });
-    },
+  const close = async () => {
+    await Promise.race([call("DELETE", "").catch(() => {}), pause(10_000)]);
+    await Promise.all([driver.stop(), screen.stop()]);
+    await rm(folder, { recursive: true, force: true, maxRetries: 5 });
   };
+  try {
+    const { width, height } = device.viewport;
+    await call("POST", "/window/rect", { width, height });
+    const inside = await page.evaluate(() => [innerWidth, innerHeight]);
+    await call("POST", "/window/rect", { width: 2 * width - inside[0], height: 2 * height - inside[1] });
+  } catch (error) {
+    await close();
+    throw error;
+  }
+  return { engine: "webkit", page, close };
 }
 
 export const engines = { firefox: launchFirefox, webkit: launchWebKit };

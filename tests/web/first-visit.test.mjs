@@ -39,16 +39,20 @@ const large = (path) => /^\/pemma-zindle\.(js|wasm|data)$/.test(path) || path.st
 describe("a first visit", { concurrency: true }, () => {
   for (const [engine, launchEngine] of Object.entries({ chromium, ...engines })) {
     test(`in ${engine} fetches each large file once from either host, and keeps every file`, { timeout: 1_200_000 },
-      async () => {
+      async (t) => {
       const files = await siteFiles();
       // The worker's own script is checked again at each visit, and never kept.
       files.delete("/service-worker.js");
       for (const kind of ["ours", "plain"]) {
         const device = { ...devices[0], name: `${engine}-${kind}-${devices[0].name}` };
         const host = await countingHost(kind);
+        // Each is closed as the test ends too: past its time limit a test never comes to its finally, and a browser or
+        // host left open would hold the run open for ever.
+        t.after(() => host.close());
         let browser;
         try {
           browser = await launchEngine(device);
+          t.after(() => browser.close());
           const { page } = browser;
           await page.goto(host.address);
           await start(page, device, "first-visit");

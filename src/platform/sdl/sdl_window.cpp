@@ -28,7 +28,7 @@ sdl::Owned<SDL_Window> hidden_window(const std::string& title, bool full_screen)
 
 /// A desktop shows it in the window's title and among the open windows. Without it, the game is still played.
 void show_icon(SDL_Window& window, const std::string& file) {
-  if (file.empty()) return;
+  if (file.empty() || sdl::show_program_icon(window)) return;
   const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> icon(IMG_Load(file.c_str()), SDL_FreeSurface);
   if (icon) SDL_SetWindowIcon(&window, icon.get());
 }

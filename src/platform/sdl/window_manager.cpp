@@ -4,6 +4,8 @@
 
 #include <SDL_syswm.h>
 
+#include <utility>
+
 #ifdef SDL_VIDEO_DRIVER_X11
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -33,6 +35,29 @@ bool has_window_manager([[maybe_unused]] SDL_Window& window) {
   return named;
 #else
   return true;
+#endif
+}
+
+bool show_program_icon([[maybe_unused]] SDL_Window& window) {
+#ifdef SDL_VIDEO_DRIVER_WINDOWS
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (SDL_GetWindowWMInfo(&window, &info) == SDL_FALSE || info.subsystem != SDL_SYSWM_WINDOWS) return false;
+  // The icon in the program's resources.
+  constexpr int program_icon = 1;
+  bool shown = false;
+  for (const auto& [which, size] : {std::pair{ICON_SMALL, SM_CXSMICON}, std::pair{ICON_BIG, SM_CXICON}}) {
+    const int pixels = GetSystemMetrics(size);
+    // A shared icon of a size the system uses is the system's to free.
+    if (HANDLE icon = LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(program_icon), IMAGE_ICON, pixels, pixels,
+                                 LR_SHARED)) {
+      SendMessageW(info.info.win.window, WM_SETICON, which, reinterpret_cast<LPARAM>(icon));
+      shown = true;
+    }
+  }
+  return shown;
+#else
+  return false;
 #endif
 }
 
