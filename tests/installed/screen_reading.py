@@ -15,6 +15,8 @@ import tempfile
 import time
 from pathlib import Path
 
+import numpy
+
 # A channel that differs by more than this is a different thing drawn, not the same drawn a little otherwise: a fifth
 # of its range, above the renderers' rounding and the soft edges that scaling leaves.
 FAR = 48
@@ -38,6 +40,10 @@ EDGE_STEP = 64  # the least change across an edge: a quarter of a channel's rang
 # How far in a channel an edge on the screen may be from the hand's: the hand drawn a fraction of a pixel over moves
 # its outline half across the two pixels, which changes the step across it by up to half.
 EDGE_FAR = 96
+# Around the screen's steps, a margin wider than a hand whose steps match no edge: a hand's edge off the screen is
+# missing.
+MARGIN = HAND + EDGE + 1
+OFF = 1000
 # The share of a hand's edges that may be missing where it is found: over her or the cat it is drawn at 0.6, and the
 # scene behind it shows through, which shortens the steps across some of its edges.
 LIKE_HUNTED = 0.2
@@ -59,8 +65,15 @@ BOBBED = 6  # pixels along its bob that a finger goes up and down within BOB, wh
 # height of its bob, and the hand itself would be taken for the scene's and never looked at again.
 STILL_LOOKS = 6
 FOLLOWED = 12 * BOB  # seconds a hand is followed for the far end of its bob before it is searched for afresh
-# Looks in a row that miss a followed hand before it counts as lost: counted in looks, not seconds, since on a loaded
-# machine one look may take longer than a bob.
+# Looks kept to tell its bob by, however long ago: on a loaded machine one look may take longer than a bob, and with
+# no more than the last of them in it no bob would be seen.
+BOB_LOOKS = 2
+# Pixels across the driver's bob that a hand found on its line may be: a finger fits a little along itself, and
+# hardly across.
+ON_LINE = 3
+# Looks in a row that miss a followed hand before it counts as lost, and for at least a bob: counted in looks too,
+# since on a loaded machine one look may take longer than a bob, and in time, since on an idle one a few looks take
+# less than a frame of the game's.
 LOST_LOOKS = 3
 
 LIGHT = 0.6  # seconds over which a thing that is lit for her is seen to pulse: longer than one pulse
@@ -225,36 +238,61 @@ def unlike(one, other, mask=None):
 
 
 class Frame:
-    """A whole picture of the screen, read pixel by pixel."""
+    """A whole picture of the screen, read pixel by pixel, or as an array of rows of pixels."""
 
     def __init__(self, pixels, line, step, order, width, height):
         self.pixels, self.line, self.step, self.order = pixels, line, step, order
         self.width, self.height = width, height
+        self._rgb = None
+        self._steps = {}
 
     def colour(self, x, y):
         i = y * self.line + x * self.step
         return tuple(self.pixels[i + channel] for channel in self.order)
 
-    def unlike_hand(self, hand, tip, most=None):
-        """The share of the hand's edges that are not there with its fingertip at TIP; past MOST missing, the count
-        stops and says so."""
-        pixels, line, step = self.pixels, self.line, self.step
-        red, green, blue = self.order
-        most = len(hand) if most is None else most
-        missing = 0
+    def rgb(self):
+        """The pixels as rows of red, green and blue, signed so that they subtract."""
+        if self._rgb is None:
+            rows = numpy.frombuffer(self.pixels, numpy.uint8, self.line * self.height).reshape(self.height, self.line)
+            pixels = rows[:, :self.width * self.step].reshape(self.height, self.width, self.step)
+            self._rgb = pixels[:, :, list(self.order)].astype(numpy.int16)
+        return self._rgb
+
+    def steps(self, ex, ey):
+        """How the colour changes from each pixel to the one EX across and EY down from it, with a margin all round
+        of HAND pixels and more that matches no edge, where the pixel or the other is off the screen."""
+        if (ex, ey) not in self._steps:
+            rgb = self.rgb()
+            steps = numpy.full((self.height + 2 * MARGIN, self.width + 2 * MARGIN, 3), OFF, numpy.int16)
+            steps[MARGIN:MARGIN + self.height - ey, MARGIN:MARGIN + self.width - ex] = \
+                rgb[:self.height - ey, :self.width - ex] - rgb[ey:, ex:]
+            self._steps[ex, ey] = steps
+        return self._steps[ex, ey]
+
+    def missing(self, hand, spots):
+        """For each of SPOTS (an array of x and y), how many of the hand's edges are not there with its fingertip
+        there."""
+        missing = numpy.zeros(len(spots), numpy.int32)
+        if not len(spots):
+            return missing
+        xs, ys = spots[:, 0] + MARGIN, spots[:, 1] + MARGIN
+        # Off the screen by more than the margin is on its outer rim, which matches no edge either.
+        right, bottom = self.width + 2 * MARGIN - 1, self.height + 2 * MARGIN - 1
         for dx, dy, ex, ey, r, g, b in hand:
-            x, y = tip[0] + dx, tip[1] + dy
-            if 0 <= x < self.width - ex and 0 <= y < self.height - ey:
-                i = y * line + x * step
-                j = i + ey * line + ex * step
-                if abs(pixels[i + red] - pixels[j + red] - r) <= EDGE_FAR and \
-                        abs(pixels[i + green] - pixels[j + green] - g) <= EDGE_FAR and \
-                        abs(pixels[i + blue] - pixels[j + blue] - b) <= EDGE_FAR:
-                    continue
-            missing += 1
-            if missing > most:
-                return 1.0
-        return missing / max(len(hand), 1)
+            shown = self.steps(ex, ey)[numpy.clip(ys + dy, 0, bottom), numpy.clip(xs + dx, 0, right)]
+            missing += (numpy.abs(shown - numpy.array((r, g, b), numpy.int16)) > EDGE_FAR).any(axis=1)
+        return missing
+
+    def missing_on_grid(self, hand, top, bottom, every):
+        """The same for fingertips every EVERY pixels across the screen's rows from TOP to BOTTOM: an array of them,
+        row by row, and where they are."""
+        ys, xs = numpy.arange(top, bottom, every), numpy.arange(0, self.width, every)
+        missing = numpy.zeros((len(ys), len(xs)), numpy.int32)
+        for dx, dy, ex, ey, r, g, b in hand:
+            steps = self.steps(ex, ey)
+            shown = steps[MARGIN + top + dy:MARGIN + bottom + dy:every, MARGIN + dx:MARGIN + self.width + dx:every]
+            missing += (numpy.abs(shown - numpy.array((r, g, b), numpy.int16)) > EDGE_FAR).any(axis=2)
+        return missing, xs, ys
 
 
 def cloudy(colour):
@@ -353,13 +391,13 @@ def find_hand(frame, hand, near, around=None, still=()):
     (across and down, or both alike) or on the screen; None where it is nowhere."""
     if around is not None:
         (cx, cy), (ax, ay) = near, around if isinstance(around, tuple) else (around, around)
-        return fits(frame, hand, [(cx + dx, cy + dy) for dy in range(-ay, ay + 1) for dx in range(-ax, ax + 1)], near,
-                    still)
+        xs, ys = numpy.meshgrid(numpy.arange(cx - ax, cx + ax + 1), numpy.arange(cy - ay, cy + ay + 1))
+        return fits(frame, hand, numpy.stack((xs.ravel(), ys.ravel()), axis=1), near, still)
     for top, bottom in ((near[1] - BAND, near[1] + BAND), (0, frame.height)):
-        rough = fitting(frame, hand, [(x, y) for y in range(max(0, top), min(frame.height, bottom), COARSE)
-                                      for x in range(0, frame.width, COARSE)])
-        found = fits(frame, hand, {(x + dx, y + dy) for x, y in rough for dx in range(-1, 2) for dy in range(-1, 2)},
-                     near, still)
+        rough = fitting_grid(frame, hand, max(0, top), min(frame.height, bottom))
+        around = numpy.array([(dx, dy) for dx in range(-1, 2) for dy in range(-1, 2)])
+        spots = numpy.unique((rough[:, None, :] + around[None, :, :]).reshape(-1, 2), axis=0)
+        found = fits(frame, hand, spots, near, still)
         if found:
             return found
     return None
@@ -370,8 +408,20 @@ def fitting(frame, hand, spots):
     for samples in SAMPLES:
         sample = hand[::max(1, len(hand) // samples)]
         most = int(LIKE_COARSE * len(sample))
-        spots = [spot for spot in spots if frame.unlike_hand(sample, spot, most) <= LIKE_COARSE]
+        spots = spots[frame.missing(sample, spots) <= most]
     return spots
+
+
+def fitting_grid(frame, hand, top, bottom):
+    """The spots every COARSE pixels between the rows TOP and BOTTOM where a few of the hand's edges fit, and then
+    some more."""
+    fit = True
+    for samples in SAMPLES:
+        sample = hand[::max(1, len(hand) // samples)]
+        missing, xs, ys = frame.missing_on_grid(sample, top, bottom, COARSE)
+        fit = fit & (missing <= int(LIKE_COARSE * len(sample)))
+    rows, columns = numpy.nonzero(fit)
+    return numpy.stack((xs[columns], ys[rows]), axis=1)
 
 
 def fits(frame, hand, spots, near, still=()):
@@ -379,13 +429,31 @@ def fits(frame, hand, spots, near, still=()):
     a little along itself, its edges being mostly along it; the best fit is where its tip is. A spot near NEAR that
     fits only somewhat, the scene there having edges of its own, does not outweigh the hand elsewhere; nor is a spot
     near one of STILL, where a look-alike was seen not to bob, taken again."""
-    most = int(LIKE_HUNTED * len(hand))
-    spots = [spot for spot in spots if all(distance(spot, other) > HAND for other in still)]
-    found = [(spot, frame.unlike_hand(hand, spot, most)) for spot in fitting(frame, hand, spots)]
-    found = [(spot, share) for spot, share in found if share <= LIKE_HUNTED]
+    for other in still:
+        spots = spots[numpy.hypot(spots[:, 0] - other[0], spots[:, 1] - other[1]) > HAND]
+    spots = fitting(frame, hand, spots)
+    if not len(spots):
+        return None
+    shares = frame.missing(hand, spots) / max(len(hand), 1)
+    found = [(tuple(map(int, spot)), share) for spot, share in zip(spots, shares) if share <= LIKE_HUNTED]
     if not found:
         return None
     return min(found, key=lambda one: (round(one[1], 2), distance(one[0], near)))[0]
+
+
+def find_near(screen, hand, near, *arounds):
+    """The hand searched within each of AROUNDS of NEAR in turn, as find_hand does, on the rows of the screen that
+    hold it alone: the fewer read, the sooner a hand that walks is tapped where it was seen."""
+    down = max(around[1] if isinstance(around, tuple) else around for around in arounds) + HAND + EDGE
+    top, bottom = max(0, near[1] - down), min(screen.height, near[1] + down + 1)
+    if top >= bottom:
+        return None
+    frame = screen.frame((top, bottom))
+    for around in arounds:
+        found = find_hand(frame, hand, (near[0], near[1] - top), around)
+        if found:
+            return found[0], found[1] + top
+    return None
 
 
 def across(speed, toward):
@@ -407,21 +475,29 @@ def hunt(screen, look):
     # afresh, the further across the longer it took.
     looked = time.time()
     walked = min(FOLLOW + int(WALK * (looked - searched)), 2 * BAND)
-    at = find_hand(screen.frame(), look.hand, at, (walked, 2 * FOLLOW))
+    at = find_near(screen, look.hand, at, (walked, 2 * FOLLOW))
     if not at:
         return None
+    # A hand on the line of the driver's bob, short of its far end, is where the driver's was, at another moment of
+    # its bob: what it points at is where the driver tapped.
+    behind = (look.at[0] - at[0], look.at[1] - at[1])
+    along = behind[0] * look.toward[0] + behind[1] * look.toward[1]
+    if -ON_LINE <= along <= HAND and distance(behind, (along * look.toward[0], along * look.toward[1])) <= ON_LINE:
+        return look.at
     seen = []
     begun = last_seen = looked
     last = at
     speed = (0, 0)
-    misses = 0
-    while misses < LOST_LOOKS:
+    misses, missed = 0, None
+    while misses < LOST_LOOKS or looked < missed + BOB:
         if not at:
             misses += 1
+            missed = missed or looked
         else:
-            misses = 0
+            misses, missed = 0, None
             along = at[0] * look.toward[0] + at[1] * look.toward[1]
-            seen = [(when, was) for when, was in seen if when > looked - BOB] + [(looked, along)]
+            seen = [(when, was) for number, (when, was) in enumerate(seen)
+                    if when > looked - BOB or number >= len(seen) - BOB_LOOKS] + [(looked, along)]
             alongs = [was for _, was in seen]
             if looked > begun + BOB and along >= max(alongs) - 3 and max(alongs) - min(alongs) >= BOBBED:
                 late = time.time() - looked
@@ -437,31 +513,36 @@ def hunt(screen, look):
                 speed = across(tuple((a - b) / (looked - last_seen) for a, b in zip(at, last)), look.toward)
             last, last_seen = at, looked
         looked = time.time()
-        frame = screen.frame()
         ahead = tuple(round(a + v * (looked - last_seen)) for a, v in zip(last, speed))
-        at = find_hand(frame, look.hand, ahead, FOLLOW) or find_hand(frame, look.hand, ahead, 4 * FOLLOW)
+        at = find_near(screen, look.hand, ahead, FOLLOW, 4 * FOLLOW)
     print(f"the hand lost near {last[0]} {last[1]}", flush=True)
     return None
 
 
 def lit(screen, boxes):
     """The middle of the one of BOXES whose look pulses, as a thing lit for her does; None where none does."""
-    spots = [[(x, y) for y in range(int(top), int(bottom), 3) for x in range(int(left), int(right), 3)
-              if 0 <= x < screen.width and 0 <= y < screen.height] for left, top, right, bottom in boxes]
+    every = 3
+    inside = numpy.zeros((screen.height, screen.width), bool)
+    spots = []
+    for left, top, right, bottom in boxes:
+        box = numpy.zeros_like(inside)
+        box[max(0, int(top)):max(0, int(bottom)):every, max(0, int(left)):max(0, int(right)):every] = True
+        spots.append(box)
+        inside |= box
     # The rest of the screen, which must keep still meanwhile: the curtain between rooms, going, changes them all.
-    inside = {point for points in spots for point in points}
-    rest = [(x, y) for y in range(0, screen.height, 12) for x in range(0, screen.width, 12) if (x, y) not in inside]
-    first = screen.frame()
+    rest = numpy.zeros_like(inside)
+    rest[::12, ::12] = True
+    rest &= ~inside
+    first = screen.frame().rgb()
     began = time.time()
     changed = [0.0] * len(boxes)
     while time.time() < began + LIGHT:
         time.sleep(0.05)
-        frame = screen.frame()
-        if sum(far(first.colour(*point), frame.colour(*point)) for point in rest) > STILL * len(rest):
+        differ = (numpy.abs(screen.frame().rgb() - first) > FAR).any(axis=2)
+        if differ[rest].sum() > STILL * rest.sum():
             return None
-        for number, points in enumerate(spots):
-            share = sum(far(first.colour(*point), frame.colour(*point)) for point in points) / max(len(points), 1)
-            changed[number] = max(changed[number], share)
+        for number, box in enumerate(spots):
+            changed[number] = max(changed[number], differ[box].sum() / max(box.sum(), 1))
     best = max(range(len(boxes)), key=lambda number: changed[number])
     # One clearly ahead of the others: snow falling over all of them changes them alike.
     others = sorted(changed)[-2] if len(changed) > 1 else 0

@@ -1,4 +1,4 @@
-#!/usr/bin/env python3
+#!/usr/bin/python3
 """The new player's tutorial played in the real game's window, on a virtual screen, as a child plays it.
 
     tutorial_in_a_window.py BUILD_BIN OUT [WIDTHxHEIGHT]
@@ -18,6 +18,7 @@ found on it, is screen_reading.py beside this.
 """
 
 import json
+import math
 import os
 import re
 import shutil
@@ -35,10 +36,19 @@ PLAYS = HERE.parent / "plays"
 FPS = 60
 PATIENCE = 120  # seconds that a press's moment may take to come: past that a child would be stuck
 SEARCH_AFTER = 4  # seconds a hand may be missing from its place before it is searched for
-# Seconds after which a tap that changed nothing is made again, as a child taps again: what it was for did not take it
-# yet, the narrator still leaving or the daily gift still coming.
+# Seconds after which a press that changed nothing is made again, as a child taps again: what it was for did not take
+# it yet, the narrator still leaving or the daily gift still coming, or the machine being slow, a rub did not finish
+# the job.
 AGAIN = 8
 UNLIT = 10  # seconds after which, none of several things of a kind being lit, the one the driver tapped is looked for
+# On a loaded machine the game's frames come late, and one counts for four sixtieths of a second at most: a rub or a
+# hold goes on this many times as long as the driver's, so that down to 2.5 frames a second the game has had as much
+# of it, as a child goes on rubbing until the job is done. Three times, for 5 frames a second, left the shampoo
+# half rubbed in at a load of 290 on 15 cores.
+LONGER = 6
+CARRY = 15  # steps, a sixtieth of a second apart, in which a thing taken where it lies is carried where the hand showed
+RUB = 4  # pixels from the spot rubbed that the pointer goes round
+RUB_ROUND = 0.35  # seconds a round takes: the game sees the pointer elsewhere at each frame down to 3 a second
 
 
 def expand(name):
@@ -94,7 +104,7 @@ class Recorder:
         self.driver, self.width, self.folder = driver, width, folder
         self.presses = []
         self.elsewhere = self.elsewhere_tip = None
-        self.toward = self.kin = None
+        self.toward = self.kin = self.carried_from = None
         self.frames_may_follow = False
 
     def point(self, words):
@@ -131,7 +141,7 @@ class Recorder:
         """Runs frames until the Nth hand's finger is at the far end of its path, and gives that point. On the way, a
         picture of the screen with the finger elsewhere tells the hand's pixels from the scene's."""
         self.elsewhere = None
-        self.toward = None
+        self.toward = self.carried_from = None
         for _ in range(480):
             hands = self.driver.hands()
             if len(hands) < nth:
@@ -146,6 +156,8 @@ class Recorder:
                 length = distance(path["far"], path["rest"])
                 if length > 0:
                     self.toward = tuple((f - r) / length for f, r in zip(path["far"], path["rest"]))
+                if path["drag"]:
+                    self.carried_from = path["rest"]
                 return tip
             if distance(tip, path["far"]) > 12 and not self.elsewhere:
                 self.elsewhere = self.folder / f"elsewhere-{len(self.presses) + 1:03d}.png"
@@ -173,7 +185,8 @@ class Recorder:
         self.presses.append({"kind": kind, "at": at, "picture": str(picture), "then": [],
                              "elsewhere": str(self.elsewhere) if hand and self.elsewhere else None,
                              "elsewhere_tip": self.elsewhere_tip if hand and self.elsewhere else None,
-                             "toward": self.toward if hand else None, "kin": self.kin})
+                             "toward": self.toward if hand else None, "kin": self.kin,
+                             "from": self.carried_from if hand and kind == "press" else None})
         self.kin = None
 
     def then(self, what):
@@ -241,6 +254,42 @@ class Recorder:
                 self.driver.run(line)
 
 
+def make(screen, press, at, to=None):
+    """Makes a press at AT: a tap, the back key, or a press and what the pointer does until it lets go, having first
+    carried what it took to TO, if given."""
+    x, y = at
+    if press["kind"] == "key":
+        screen.xdotool("key", "BackSpace")
+        return
+    screen.xdotool("mousemove", x, y, "mousedown", 1)
+    if press["kind"] == "tap":
+        time.sleep(3 / FPS)
+        screen.xdotool("mouseup", 1)
+        return
+    pointer = (x, y)
+    for what in ([["move", to, CARRY]] if to else []) + press["then"]:
+        if what[0] == "wait":
+            time.sleep(what[1] / FPS)
+        elif what[0] == "hold":
+            time.sleep(LONGER * what[1] / FPS)
+        elif what[0] == "move":
+            to, frames = what[1], what[2]
+            for left in range(max(frames, 1), 0, -1):
+                pointer = tuple(p + (t - p) / left for p, t in zip(pointer, to))
+                screen.xdotool("mousemove", round(pointer[0]), round(pointer[1]))
+                time.sleep(1 / FPS)
+        elif what[0] == "rub":
+            # Round and round a small circle, so that however seldom the game looks, the pointer has moved since
+            # its last frame.
+            spot, rubbed = pointer, time.time()
+            while time.time() < rubbed + LONGER * what[1] / FPS:
+                turn = 2 * math.pi * (time.time() - rubbed) / RUB_ROUND
+                screen.xdotool("mousemove", round(spot[0] + RUB * math.cos(turn)), round(spot[1] + RUB * math.sin(turn)))
+                time.sleep(1 / FPS)
+        elif what[0] == "release":
+            screen.xdotool("mouseup", 1)
+
+
 def replay(screen, presses, out):
     width, height = screen.width, screen.height
     last = None
@@ -275,55 +324,34 @@ def replay(screen, presses, out):
             if now <= look.alike:
                 at = press["at"]
                 break
+            # While the last press's hand still shows where it was, that is the hand to be found, not this one.
+            previous = last is not None and last[1].seen(screen)
             # Between searches the screen is watched at the driver's point for a while, the search being slow.
-            if look.hand and time.time() > max(begun + SEARCH_AFTER, searched + SEARCH_AFTER / 2):
+            if look.hand and not previous and time.time() > max(begun + SEARCH_AFTER, searched + SEARCH_AFTER / 2):
                 at = hunt(screen, look)
                 searched = time.time()
                 if at:
                     print(f"press {number}: the hand found {distance(at, press['at']):.0f} px from the driver's",
                           flush=True)
                     break
-            # A tap or key made while what it was for did not yet take it (the narrator still leaving, the daily gift
-            # still coming) is made again.
-            if last and last[0]["kind"] in ("tap", "key") and time.time() > again + AGAIN and last[1].seen(screen):
-                x, y = last[2]
-                if last[0]["kind"] == "key":
-                    screen.xdotool("key", "BackSpace")
-                else:
-                    screen.xdotool("mousemove", x, y, "mousedown", 1, "sleep", 3 / FPS, "mouseup", 1)
+            # A press made while what it was for did not yet take it (the narrator still leaving, the daily gift
+            # still coming), or a rub that did not finish the job, the machine being slow, is made again.
+            if previous and time.time() > again + AGAIN:
+                make(screen, last[0], last[2], last[3])
                 print(f"press {number - 1} again", flush=True)
                 again = time.time()
             time.sleep(0.02)
+        # A thing that a hand shows carried is taken where it lies, which it does at every frame, once the hand has
+        # shown where it goes, and carried there: a press where the hand has carried its copy to takes it only on
+        # the frames that show the copy there, which a slow window's press may miss.
+        to = None
+        if press.get("from"):
+            to, at = at, tuple(f + a - d for f, a, d in zip(press["from"], at, press["at"]))
         x, y = (round(v) for v in at)
-        last = (press, look, (x, y))
+        last = (press, look, (x, y), to)
         # The screen as it was when the moment came, before the press took away what it pressed.
         before = screen.grab()
-        if press["kind"] == "key":
-            screen.xdotool("key", "BackSpace")
-        else:
-            screen.xdotool("mousemove", x, y, "mousedown", 1)
-            if press["kind"] == "tap":
-                time.sleep(3 / FPS)
-                screen.xdotool("mouseup", 1)
-            else:
-                pointer = (x, y)
-                for what in press["then"]:
-                    if what[0] in ("wait", "hold"):
-                        time.sleep(what[1] / FPS)
-                    elif what[0] == "move":
-                        to, frames = what[1], what[2]
-                        for left in range(max(frames, 1), 0, -1):
-                            pointer = tuple(p + (t - p) / left for p, t in zip(pointer, to))
-                            screen.xdotool("mousemove", round(pointer[0]), round(pointer[1]))
-                            time.sleep(1 / FPS)
-                    elif what[0] == "rub":
-                        spot = pointer
-                        for frame in range(what[1]):
-                            wiggle = (4, 2) if frame % 2 == 0 else (0, 0)
-                            screen.xdotool("mousemove", round(spot[0] + wiggle[0]), round(spot[1] + wiggle[1]))
-                            time.sleep(1 / FPS)
-                    elif what[0] == "release":
-                        screen.xdotool("mouseup", 1)
+        make(screen, press, (x, y), to)
         screen.keep(before, out / f"{number:03d}-before.png")
         time.sleep(1)
         screen.shot(out / f"{number:03d}-after.png")
