@@ -86,6 +86,7 @@ struct Home {
   std::unique_ptr<platform::FolderLock> lock;
   bool saves = true;          ///< whether what she does is stored on the disk
   bool told_unsaved = false;  ///< that nothing can be written there, at the start
+  bool locked_at_start = false;
 
   bool open_elsewhere() const { return lock && lock->state() == platform::FolderLock::State::taken; }
 };
@@ -104,9 +105,10 @@ Home open_home() {
   auto files = std::make_unique<platform::FileStorage>(*home.folder);
   home.lock = std::make_unique<platform::FolderLock>(*home.folder);
   if (home.open_elsewhere()) return home;
+  home.locked_at_start = home.lock->state() == platform::FolderLock::State::held;
   const bool writable = files->writable();
   if (home.lock->state() == platform::FolderLock::State::missing && writable) {
-    platform::tell(Severity::warns, platform::unlocked_explanation(*home.folder));
+    platform::tell(Severity::warns, platform::unlocked_explanation(*home.folder, home.lock->refused()));
     home.storage = std::make_unique<UnwrittenStorage>(std::move(files));
     home.saves = false;
     return home;
@@ -124,7 +126,8 @@ void tell_of_storing(pemma::Game& game, const Home& home) {
   if (!game.save.take_failure() || !home.saves) return;
   using platform::Severity;
   if (home.open_elsewhere())
-    return platform::tell(Severity::warns, "Pemma Zindle is open twice", platform::overtaken_explanation());
+    return platform::tell(Severity::warns, "Pemma Zindle is open twice",
+                          platform::overtaken_explanation(home.locked_at_start));
   if (game.save.ever_stored())
     return platform::tell(Severity::warns, "Pemma Zindle cannot save now",
                           platform::no_longer_saving_explanation(*home.folder));

@@ -98,6 +98,10 @@ bool FileStorage::write(std::string_view name, std::string_view bytes) {
   if (lock_ && !lock_->renew()) return false;
   if (!replaceable(path) || !replaceable(draft)) return false;
   if (!write_whole(draft, bytes)) return false;
+  // Another game may have removed the folder and made it again since the look above, before the new file went into
+  // it: the lock is looked at once more, now that the new file is there, before it takes the save's place. A new file
+  // in the other game's folder is left there, since by now the name may be its own.
+  if (lock_ && !lock_->renew()) return false;
   if (calls_.replace(draft, path) != 0) {
     system_files::remove(draft);
     return false;

@@ -51,8 +51,9 @@ class FileStorage : public engine::Storage {
   /// Whether the folder is there and a file can be made in it.
   bool writable() const;
 
-  /// From now on each store first makes sure that this game still holds the lock of the folder as it is then: a
-  /// store that would write over another game's save fails.
+  /// From now on each store makes sure that this game still holds the lock of the folder as it is then, first and
+  /// again once its new file is written, before that takes the save's place: a store that would write over another
+  /// game's save fails.
   void hold(FolderLock& lock) { lock_ = &lock; }
 
  private:

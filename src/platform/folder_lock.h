@@ -29,6 +29,9 @@ class FolderLock {
   ~FolderLock();
 
   State state() const { return state_; }
+  /// Where no lock could be had (`missing`) in a folder that is there: whether the system would not lock what the
+  /// game had opened, rather than the game could not open it.
+  bool refused() const { return refused_; }
 
   /// Whether this game may store in the folder as it is now. The folder or the lock file, made again since the lock
   /// was taken (removed while she played), is locked again first; once another game holds it by then, the lock is
@@ -37,13 +40,17 @@ class FolderLock {
   bool renew();
 
  private:
+  /// Tries to take the lock of the folder as it is now; the state says how that went.
   void take();
+  /// The state of the lock held, as the folder is now: what was made again since it was taken is locked again.
+  State as_now();
   void let_go();
 
   std::string folder_;
   std::intptr_t on_folder_ = -1;  ///< what the system holds the folder's lock by
   std::intptr_t on_file_ = -1;    ///< and the lock file's
   State state_ = State::missing;
+  bool refused_ = false;
 };
 
 }  // namespace platform

@@ -95,7 +95,8 @@ chmod 644 "$save"
 chmod 333 "${save%/*}"
 chmod 755 "$XDG_DATA_HOME"
 cp "$save" "$scratch/locked.ini"
-unlocked="cannot make sure that it is open only once"
+# It says what it saw, that the lock file could not be opened, and nothing of a disk that keeps no locks.
+unlocked="the file pmzl.lock in that folder could not be opened"
 for launch in first second; do
   setpriv --reuid=nobody --regid=nogroup --clear-groups "$1" 2>"$scratch/said-$launch" &
   eval "$launch=\$!"
@@ -103,7 +104,14 @@ for launch in first second; do
   await "the $launch game said that it cannot lock the folder" shows_box "Pemma Zindle will not be saved"
   close_box
   await "the $launch game's window was shown" shows_window
-  grep -q "$unlocked" "$scratch/said-$launch" || fail "the $launch game did not say why: $(cat "$scratch/said-$launch")"
+  said=$(tr '\n' ' ' <"$scratch/said-$launch")
+  case $said in
+  *"$unlocked"*) ;;
+  *) fail "the $launch game did not say why: $said" ;;
+  esac
+  case $said in
+  *"would not let the game lock"*) fail "the $launch game named a cause it did not see: $said" ;;
+  esac
 done
 sleep 12
 for game in $first $second; do

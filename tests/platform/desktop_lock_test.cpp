@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <thread>
 
 #include "engine/storage/files.h"
@@ -34,7 +35,6 @@ TEST(FolderLock, IsHeldByOneGameAtATimeAndOnlyOnItsOwnFolder) {
   EXPECT_EQ(FolderLock(home.path() + "/no such folder").state(), State::missing);
 }
 
-#ifndef _WIN32
 // A game whose folder was not there as it started, and could not be made then, has no lock; once the folder is
 // there, it stores only after locking it, and never while another game started since holds it.
 TEST(FolderLock, AFolderThatCouldNotBeLockedAtTheStartIsLockedBeforeAStore) {
@@ -55,6 +55,33 @@ TEST(FolderLock, AFolderThatCouldNotBeLockedAtTheStartIsLockedBeforeAStore) {
   fs::create_directory(engine::file_path(other));
   EXPECT_TRUE(alone.renew());
   EXPECT_EQ(FolderLock(other).state(), State::taken) << "a second game could play on the save it now stores in";
+}
+
+#ifndef _WIN32  // there the name of the folder's path stays this game's, and a second game finds it taken
+// The folder removed and made again by a second game between the look at the lock before a store and the store's
+// first file: the new file goes into the second game's folder, and must not take its save's place.
+TEST(FolderLock, AFolderMadeAgainByASecondGameDuringAStoreKeepsTheSecondsSave) {
+  const TemporaryFolder home;
+  const std::string folder = home.path() + "/pemma-zindle";
+  const fs::path on_disk = engine::file_path(folder);
+  const std::string seconds = "[currency]\nstars=800\n";
+  std::unique_ptr<FolderLock> second;
+  FileStorage first_files(folder, {.create = [&](const fs::path& file) {
+                            if (!second) {
+                              fs::path gone = on_disk;
+                              fs::rename(on_disk, gone += "-in-the-wastebasket");
+                              fs::create_directory(on_disk);
+                              second = std::make_unique<FolderLock>(folder);
+                              EXPECT_TRUE(FileStorage(folder).write("pmzl.ini", seconds));
+                            }
+                            return system_files::create(file);
+                          }});
+  FolderLock first(folder);
+  ASSERT_EQ(first.state(), State::held);
+  first_files.hold(first);
+  EXPECT_FALSE(first_files.write("pmzl.ini", "[currency]\nstars=1000\n"));
+  ASSERT_EQ(second->state(), State::held);
+  EXPECT_EQ(FileStorage(folder).read("pmzl.ini"), seconds) << "the first game wrote over the second's save";
 }
 #endif
 

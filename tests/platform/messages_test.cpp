@@ -45,7 +45,8 @@ TEST(Messages, NoLineOfABoxEndsBeforeItIsFull) {
   const std::string long_folder = save_folder + "/" + std::string(70, 'x');
   for (const std::string& text :
        {no_saving_explanation({}), no_saving_explanation(save_folder), no_saving_explanation(long_folder),
-        no_longer_saving_explanation(long_folder), unlocked_explanation(save_folder), overtaken_explanation(),
+        no_longer_saving_explanation(long_folder), unlocked_explanation(save_folder, true),
+        unlocked_explanation(save_folder, false), overtaken_explanation(true), overtaken_explanation(false),
         explanation(StartProblem::save, "cannot read " + save_folder + "/pmzl.ini: Permission denied"),
         explanation(StartProblem::display, "No available video device")}) {
     SCOPED_TRACE(text);

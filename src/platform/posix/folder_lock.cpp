@@ -13,7 +13,7 @@
 namespace platform {
 namespace {
 
-enum class Outcome { held, taken, none };
+enum class Outcome { held, taken, none, refused };
 
 /// Each lock belongs to its open file, so it ends with the process, and a program that the game starts does not
 /// inherit it.
@@ -32,7 +32,8 @@ int open_lock_file(const std::filesystem::path& file) {
   return handle;
 }
 
-/// Locks what is open as `handle`, and keeps it open only when it is held.
+/// Locks what is open as `handle`, and keeps it open only when it is held. `refused` is a lock that the system would
+/// not give, as on a disk that keeps none.
 Outcome lock(int& handle) {
   if (handle < 0) return Outcome::none;
   int locked = 0;
@@ -43,7 +44,7 @@ Outcome lock(int& handle) {
   const bool by_another = errno == EWOULDBLOCK;
   ::close(handle);
   handle = -1;
-  return by_another ? Outcome::taken : Outcome::none;
+  return by_another ? Outcome::taken : Outcome::refused;
 }
 
 /// Whether the open file is the one that the path names now, and not one removed since.
@@ -86,6 +87,7 @@ void FolderLock::take() {
   on_folder_ = on_folder;
   on_file_ = on_file;
   state_ = state_of(folder_outcome, file_outcome);
+  refused_ = state_ == State::missing && (folder_outcome == Outcome::refused || file_outcome == Outcome::refused);
   if (state_ != State::held) let_go();
 }
 
@@ -98,24 +100,11 @@ void FolderLock::let_go() {
   }
 }
 
-bool FolderLock::renew() {
-  if (state_ == State::taken) return false;
+FolderLock::State FolderLock::as_now() {
   const std::filesystem::path path = engine::file_path(folder_);
-  struct stat folder {};
-  if (::stat(path.c_str(), &folder) != 0 && errno == ENOENT) return true;
-  // A folder that could not be locked as the game started, not there yet or not writable then, is locked before
-  // anything is first written in it; where it still cannot be, nothing is.
-  if (state_ == State::missing) {
-    take();
-    return state_ == State::held;
-  }
   const Outcome on_folder = keep(on_folder_, path, true, open_folder);
   const Outcome on_file = keep(on_file_, path / file_name, false, open_lock_file);
-  const State now = state_of(on_folder, on_file);
-  if (now != State::taken) return now == State::held;
-  state_ = State::taken;
-  let_go();
-  return false;
+  return state_of(on_folder, on_file);
 }
 
 }  // namespace platform

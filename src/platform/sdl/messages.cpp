@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "platform/ending.h"
+#include "platform/folder_lock.h"
 
 namespace platform {
 namespace {
@@ -110,19 +111,40 @@ std::string no_longer_saving_explanation(std::string_view folder) {
       as_written(folder));
 }
 
-std::string unlocked_explanation(std::string_view folder) {
+std::string unlocked_explanation(std::string_view folder, bool refused) {
+  const std::string what =
+      refused ? fmt::format(
+                    "The computer would not let the game lock the folder of her saved game, {}, which is how "
+                    "it makes sure that it is open only once.",
+                    as_written(folder))
+              : fmt::format(
+                    "The game could not lock the folder of her saved game, {}, which is how it makes sure "
+                    "that it is open only once: the file {} in that folder could not be opened, and the "
+                    "folder itself could not be locked either.",
+                    as_written(folder), FolderLock::file_name);
+  const std::string to_do =
+      refused ? "ask whoever looks after this computer to let programs lock their files in that folder"
+              : fmt::format(
+                    "ask whoever looks after this computer to take away the file {} in that folder, which "
+                    "holds nothing of hers, and to make sure that you may open and change the folder and "
+                    "everything in it",
+                    FolderLock::file_name);
   return fmt::format(
-      "Pemma Zindle can be played, but what is done in it will not be saved. {} is on a disk where the game cannot "
-      "make sure that it is open only once, and two games at once would each save over the other's progress. Her "
-      "saved game is played as it is, and left untouched.\n\nTo keep her progress, ask whoever looks after this "
-      "computer to let programs lock their files in the home folder, then start the game again.",
-      as_written(folder));
+      "Pemma Zindle can be played, but what is done in it will not be saved. {} Two games at once would each save "
+      "over the other's progress, so her saved game is played as it is, and left untouched.\n\nTo keep her "
+      "progress, {}; then start the game again.",
+      what, to_do);
 }
 
-std::string overtaken_explanation() {
-  return "Pemma Zindle was started a second time on her saved game while this one was open, after the saved game's "
-         "folder had been removed. So that her progress is kept in one place, this game saves nothing more from now "
-         "on: the other one keeps it.\n\nClose this game, and play in the other one.";
+std::string overtaken_explanation(bool held_at_start) {
+  const char* when = held_at_start ? "after the saved game's folder had been removed"
+                                   : "and took the saved game's folder before this one could: nothing could be "
+                                     "written there when this one started";
+  return fmt::format(
+      "Pemma Zindle was started a second time on her saved game while this one was open, {}. So that her progress "
+      "is kept in one place, this game saves nothing more from now on: the other one keeps it.\n\nClose this "
+      "game, and play in the other one.",
+      when);
 }
 
 std::string box_text(std::string_view text) { return boxes_wrap_lines ? std::string(text) : wrapped(text, 64); }

@@ -37,12 +37,14 @@ std::string explanation(StartProblem problem, std::string_view detail);
 std::string no_saving_explanation(std::string_view folder);
 /// Storing her progress worked, and fails now; the game plays on and tries again.
 std::string no_longer_saving_explanation(std::string_view folder);
-/// The folder cannot be locked, so the game plays on without saving rather than perhaps over another game's save.
-std::string unlocked_explanation(std::string_view folder);
+/// The folder cannot be locked, so the game plays on without saving rather than perhaps over another game's save:
+/// the system `refused` the lock, or the game could not open what it locks.
+std::string unlocked_explanation(std::string_view folder, bool refused);
 /// A second copy of the game does not start while one is open on the same save.
 std::string already_open_explanation();
-/// Another game holds the save now, which this one had held until its folder was removed: this one saves no more.
-std::string overtaken_explanation();
+/// Another game holds the save now, which this one had held until its folder was removed, or which it could not lock
+/// as it started (`held_at_start` false): this one saves no more.
+std::string overtaken_explanation(bool held_at_start);
 
 /// The text as this system's message box is handed it: broken into lines where the box does not wrap them itself.
 std::string box_text(std::string_view text);

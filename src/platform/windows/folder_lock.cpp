@@ -14,7 +14,7 @@ namespace {
 constexpr auto patience = std::chrono::milliseconds(1500);
 constexpr auto between_tries = std::chrono::milliseconds(50);
 
-enum class Outcome { held, taken, none };
+enum class Outcome { held, taken, none, refused };
 
 /// The name that the system keeps for the folder while a game holds it. It is the folder's whole path, as Windows
 /// compares paths, with no regard to case, so that no file in the folder nor the folder's own rights can stand in its
@@ -60,17 +60,20 @@ Outcome hold_file(const std::filesystem::path& path, HANDLE& held) {
   OVERLAPPED whole_file{};
   if (::LockFileEx(held, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &whole_file) != 0)
     return Outcome::held;
+  // Any other answer is a lock that the system would not give, as on a disk that keeps none.
   const bool by_another = ::GetLastError() == ERROR_LOCK_VIOLATION;
   ::CloseHandle(held);
   held = nullptr;
-  return by_another ? Outcome::taken : Outcome::none;
+  return by_another ? Outcome::taken : Outcome::refused;
 }
 
 }  // namespace
 
 // The handles are not inherited by the programs that the game starts; each lock ends with the last of its handles.
-FolderLock::FolderLock(std::string_view folder) : folder_(folder) {
-  const std::filesystem::path path = engine::file_path(folder);
+FolderLock::FolderLock(std::string_view folder) : folder_(folder) { take(); }
+
+void FolderLock::take() {
+  const std::filesystem::path path = engine::file_path(folder_);
   std::error_code failure;
   if (!std::filesystem::is_directory(path, failure)) return;
   const std::wstring name = name_for(path);
@@ -84,6 +87,7 @@ FolderLock::FolderLock(std::string_view folder) : folder_(folder) {
     on_file_ = reinterpret_cast<std::intptr_t>(on_file);
     const bool taken = by_name == Outcome::taken || by_file == Outcome::taken;
     state_ = taken ? State::taken : by_name == Outcome::held || by_file == Outcome::held ? State::held : State::missing;
+    refused_ = state_ == State::missing && by_file == Outcome::refused;
     if (state_ == State::held) return;
     let_go();
     if (!taken || std::chrono::steady_clock::now() >= give_up) return;
@@ -101,6 +105,6 @@ void FolderLock::let_go() {
 }
 
 // The name lives apart from the folder, so that a folder removed and made again while she plays is still this game's.
-bool FolderLock::renew() { return state_ != State::taken; }
+FolderLock::State FolderLock::as_now() { return state_; }
 
 }  // namespace platform
