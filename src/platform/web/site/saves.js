@@ -19,6 +19,9 @@ window.pemmaSaves = (() => {
 
   let db = null;
   let failing = false;
+  // Where the storage was too full to name this tab the writer, the writer it found instead: until another tab is
+  // named, this one stores as the writer all the same, and names itself with its first store that the browser keeps.
+  let unclaimed = null;
   let stopped = false;
   let lastWrite = Promise.resolve();
   const tell = { lost: () => {}, failing: () => {}, cleared: () => {} };
@@ -75,8 +78,10 @@ window.pemmaSaves = (() => {
    * Names this tab the writer and reads the files, in one transaction, so that it reads all that an earlier writer
    * stored. A value of a kind the game never stores is kept as it is, as a damaged copy beside the file, and the
    * game starts without the file, as from a file it cannot read; a key that is no file's name is left alone.
+   * Where the storage is too full to hold even the writer's name, the files are read all the same, so that she plays
+   * her own game; only a value that would have been set aside then keeps them all unread, as nothing can be set aside.
    */
-  function claimAndRead() {
+  function claimAndRead(claiming = true) {
     return new Promise((resolve) => {
       const found = [];
       const setAside = [];
@@ -84,13 +89,19 @@ window.pemmaSaves = (() => {
       const keys = new Set();
       let transaction;
       try {
-        transaction = db.transaction(database.store, "readwrite");
+        transaction = db.transaction(database.store, claiming ? "readwrite" : "readonly");
       } catch (closed) {
         resolve({ files: [], setAside: [] });
         return;
       }
       const files = transaction.objectStore(database.store);
-      files.put(tab, writerKey);
+      let writerFound;
+      if (claiming) {
+        files.put(tab, writerKey);
+      } else {
+        const writer = files.get(writerKey);
+        writer.onsuccess = () => { writerFound = writer.result; };
+      }
       const cursor = files.openCursor();
       cursor.onsuccess = () => {
         const next = cursor.result;
@@ -108,6 +119,10 @@ window.pemmaSaves = (() => {
             found.push([name, value]);
             continue;
           }
+          if (!claiming) {
+            transaction.abort();
+            return;
+          }
           const copy = copyName(name, keys);
           keys.add(copy);
           files.put(value, copy);
@@ -119,9 +134,13 @@ window.pemmaSaves = (() => {
       transaction.oncomplete = async () => {
         const whole = await Promise.all(found.map(async ([name, value]) => [name, isBytes(value) ? value :
           await bytesOf(value)]));
+        if (!claiming) unclaimed = { writer: writerFound };
         resolve({ files: whole, setAside });
       };
-      transaction.onabort = () => resolve({ files: [], setAside: [] });
+      transaction.onabort = () => {
+        const full = claiming && transaction.error && transaction.error.name === "QuotaExceededError";
+        resolve(full ? claimAndRead(false) : { files: [], setAside: [] });
+      };
     });
   }
 
@@ -167,19 +186,26 @@ window.pemmaSaves = (() => {
     let overtaken = false;
     const writer = files.get(writerKey);
     writer.onsuccess = () => {
-      if (writer.result !== tab) {
+      const named = writer.result === tab;
+      if (!named && !(unclaimed && writer.result === unclaimed.writer)) {
         overtaken = true;
         transaction.abort();
         return;
       }
+      if (!named) files.put(tab, writerKey);
       for (const [name, bytes] of batch.written) files.put(bytes, name);
       for (const name of batch.removed) files.delete(name);
       if (transaction.commit) transaction.commit();
     };
     lastWrite = written(transaction).then((kept) => {
-      if (overtaken) lose();
-      else if (!kept) failed(transaction.error);
-      else failing = false;
+      if (overtaken) {
+        lose();
+      } else if (!kept) {
+        failed(transaction.error);
+      } else {
+        failing = false;
+        unclaimed = null;
+      }
     });
   }
 

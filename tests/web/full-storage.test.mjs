@@ -1,0 +1,176 @@
+// A browser whose storage for the site is full, as on a parent's tablet that has kept too much: the service worker
+// installs, then its cache refuses the game, its package and every file of the data as they pass it. The game starts
+// and plays from the host all the same, at the first visit and after a reload, and the parent is told that nothing
+// more can be kept. Her save from before the storage filled is read after the reload, though the page cannot so much as
+// write its own name beside it.
+import assert from "node:assert/strict";
+import { mkdtemp, rm } from "node:fs/promises";
+import { tmpdir } from "node:os";
+import { join } from "node:path";
+import { describe, test } from "node:test";
+import {
+  allData, devices, launch, minutes, openSite, playerPastTheTutorial, putSave, shot, start, throughTheStory,
+  waitFrames,
+} from "./site.mjs";
+
+// The site's share of the browser's storage: more than the page asks for before it trusts the browser to keep the
+// game, so that all it says is what happens as the storage fills.
+const quota = 64 * 1024 * 1024;
+
+/**
+ * Fills the site's share of the storage with a database of its own, in ever smaller pieces until one of this many
+ * bytes is refused: what is left would not hold even the smallest file of the game.
+ */
+const fill = (page, least) => page.evaluate(async (smallest) => {
+  const db = await new Promise((done, failed) => {
+    const opening = indexedDB.open("filling", 1);
+    opening.onupgradeneeded = () => opening.result.createObjectStore("pieces");
+    opening.onsuccess = () => done(opening.result);
+    opening.onerror = () => failed(opening.error);
+  });
+  // Bytes that do not compress, so that each piece takes the room it says.
+  const piece = (size) => {
+    const bytes = new Uint8Array(size);
+    for (let at = 0; at < size; at += 65536) crypto.getRandomValues(bytes.subarray(at, at + 65536));
+    return bytes;
+  };
+  // A browser may refuse a piece at once, or once its writing ends.
+  const put = (key, size) => new Promise((done) => {
+    const writing = db.transaction("pieces", "readwrite");
+    writing.oncomplete = () => done(true);
+    writing.onabort = () => done(false);
+    try {
+      writing.objectStore("pieces").put(piece(size), key);
+    } catch {
+      writing.abort();
+    }
+  });
+  let filled = 0;
+  for (let size = 8 << 20, key = 0; size >= smallest;) {
+    if (await put(key, size)) {
+      filled += size;
+      key += 1;
+    } else {
+      size >>= 1;
+    }
+  }
+  db.close();
+  return filled;
+}, least);
+
+/** The paths of the site's files that the service worker's cache holds. */
+const kept = (page) => page.evaluate(async () => {
+  const name = (await caches.keys()).find((each) => each.startsWith("pemma-zindle-"));
+  if (!name) return [];
+  return (await (await caches.open(name)).keys()).map((request) => new URL(request.url).pathname);
+});
+
+const controlled = (page) => page.evaluate(() => !!navigator.serviceWorker.controller);
+
+/** Waits for the first tap's screen, and fails at once on a page that says the game could not start. */
+async function ready(page) {
+  await page.waitForFunction(() => window.pemmaReady === true ||
+    !document.getElementById("failure").classList.contains("hidden"), null, { timeout: 180_000 });
+  const said = await page.evaluate(() => (window.pemmaReady ? ""
+    : document.getElementById("failure-title").textContent));
+  assert.equal(said, "", "the page says this instead of the first tap's screen");
+}
+
+/** The parent is told that the storage is full, and her tap on the button below plays on. */
+async function toldFull(page, device, step) {
+  await page.waitForFunction(() => !document.getElementById("failure").classList.contains("hidden"), null,
+    { timeout: 60_000 });
+  await shot(page, device, `${step}-told`);
+  const [said, x, y, goesOn] = await page.evaluate(() => {
+    const button = document.getElementById("failure-go-on");
+    const box = button.getBoundingClientRect();
+    return [document.getElementById("failure-title").textContent, box.x + box.width / 2, box.y + box.height / 2,
+      !button.classList.contains("hidden")];
+  });
+  assert.equal(said, "The browser's storage is full");
+  assert.ok(goesOn, "the game cannot be played on");
+  await page.touchscreen.tap(x, y);
+  await page.waitForFunction(() => document.getElementById("failure").classList.contains("hidden"));
+}
+
+/** The save that the page gave the game as it started; null with none. */
+const given = (page) => page.evaluate(() => {
+  const path = "/home/pemma/pmzl.ini";
+  return window.Module.FS.analyzePath(path).exists ? window.Module.FS.readFile(path, { encoding: "utf8" }) : null;
+});
+
+/** Chromium on the device, with the share of its storage of the site at `origin` made `quota` through its DevTools. */
+async function chromium(device, origin) {
+  const profile = await mkdtemp(join(tmpdir(), "pemma-site-"));
+  const context = await launch(profile, device);
+  const close = async () => {
+    await context.close().catch(() => {});
+    await rm(profile, { recursive: true, force: true, maxRetries: 5 });
+  };
+  try {
+    const page = context.pages()[0] || await context.newPage();
+    const devtools = await context.newCDPSession(page);
+    await devtools.send("Storage.overrideQuotaForOrigin", { origin, quotaSize: quota });
+    return { page, close };
+  } catch (error) {
+    await close();
+    throw error;
+  }
+}
+
+describe("with the site's storage full", () => {
+  test("in chromium the game starts and plays from the host, at the first visit and after a reload",
+    { timeout: minutes(20) }, async (t) => {
+    const device = { ...devices[0], name: `chromium-${devices[0].name}` };
+    // The game itself is held back at the host until the storage has been filled behind the worker's install.
+    let asked;
+    const askedForTheGame = new Promise((done) => { asked = done; });
+    let letThrough;
+    const gameHeld = new Promise((done) => { letThrough = done; });
+    const site = await openSite((path) => {
+      if (path !== "/pemma-zindle.js") return undefined;
+      asked();
+      return gameHeld;
+    });
+    t.after(() => {
+      letThrough();
+      site.close();
+    });
+    const browser = await chromium(device, new URL(site.address).origin);
+    t.after(() => browser.close());
+    const { page } = browser;
+
+    await page.goto(site.address);
+    await askedForTheGame;
+    assert.equal(await controlled(page), true, "the worker did not take the page over before the game was asked for");
+    // Her save, kept while there was room; the page read the database before the game was asked for.
+    const save = await playerPastTheTutorial(500, 4);
+    await putSave(page, save);
+    const filled = await fill(page, 1024);
+    assert.ok(filled > quota / 2, `only ${filled} bytes filled the storage`);
+    letThrough();
+
+    // A new player's first visit, from the first tap through the story to the map, whose files of the data come
+    // from the host.
+    await ready(page);
+    await start(page, device, "full-first");
+    await toldFull(page, device, "full-first");
+    await throughTheStory(page, device);
+    await waitFrames(page, 120);
+    await shot(page, device, "full-first-map");
+    await allData(page);
+    const refused = ["/pemma-zindle.js", "/pemma-zindle.wasm", "/pemma-zindle.data"];
+    assert.deepEqual((await kept(page)).filter((path) => refused.includes(path) || path.startsWith("/data/")), [],
+      "the full storage kept these after all");
+
+    await page.reload();
+    assert.equal(await controlled(page), true, "the worker does not answer the reloaded page");
+    await ready(page);
+    assert.equal(await given(page), save, "the game was not given her save");
+    await start(page, device, "full-again");
+    await toldFull(page, device, "full-again");
+    await allData(page);
+    await waitFrames(page, 120);
+    await shot(page, device, "full-again-played");
+  });
+});
