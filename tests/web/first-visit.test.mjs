@@ -2,12 +2,14 @@
 // static one (which, unlike ours, lets the browser ask whether a file changed), the game, its package and every file of
 // the data come from the host once, and the service worker keeps every file of the site for a visit with no network.
 import assert from "node:assert/strict";
-import { appendFile, mkdtemp, rm } from "node:fs/promises";
+import { appendFile, mkdtemp, readFile, rm } from "node:fs/promises";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { describe, test } from "node:test";
 import { engines } from "./engines.mjs";
-import { allData, countingHost, devices, launch, shots, siteFiles, start, until } from "./site.mjs";
+import {
+  allData, countingHost, devices, digest, keptPackage, launch, shots, site, siteFiles, start, until,
+} from "./site.mjs";
 
 async function chromium(device) {
   const profile = await mkdtemp(join(tmpdir(), "pemma-site-"));
@@ -43,6 +45,7 @@ describe("a first visit", { concurrency: true }, () => {
       const files = await siteFiles();
       // The worker's own script is checked again at each visit, and never kept.
       files.delete("/service-worker.js");
+      const packageDigest = digest(await readFile(join(site, "pemma-zindle.data")));
       for (const kind of ["ours", "plain"]) {
         const device = { ...devices[0], name: `${engine}-${kind}-${devices[0].name}` };
         const host = await countingHost(kind);
@@ -62,6 +65,7 @@ describe("a first visit", { concurrency: true }, () => {
             .catch(() => {});
           const keptNow = new Set(await kept(page));
           assert.deepEqual([...files.keys()].filter((path) => !keptNow.has(path)), [], `${kind}: not kept`);
+          assert.equal(await keptPackage(page), packageDigest, `${kind}: the package kept is not the one served`);
         } finally {
           await browser?.close();
           await host.close();

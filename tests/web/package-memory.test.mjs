@@ -2,10 +2,10 @@
 // as it comes, the progress bar moving, with no copy of it left in the page's process as it passes the worker, and it
 // is kept for a visit with no network all the same.
 import assert from "node:assert/strict";
-import { stat } from "node:fs/promises";
+import { readFile, stat } from "node:fs/promises";
 import { join } from "node:path";
 import { test } from "node:test";
-import { browserFor, devices, minutes, site, siteAndProfile } from "./site.mjs";
+import { browserFor, devices, digest, keptPackage, minutes, site, siteAndProfile } from "./site.mjs";
 import { chromiumRoot, memoryOf, pageProcesses } from "./processes.mjs";
 
 /** A promise with its `resolve` beside it. */
@@ -62,9 +62,10 @@ test("the package passes the worker with no copy left in the page's process, and
   assert.ok(grown < 3 * size, `the page's process grew by ${grown} MiB for a package of ${size.toFixed(1)} MiB`);
   const widths = await page.evaluate(() => window.progressSeen);
   assert.ok(widths.some((width) => width > 0 && width < 100), `the progress bar went ${widths.join(", ")}`);
-  await page.waitForFunction(async () => {
-    const names = await caches.keys();
-    const cache = names.length && await caches.open(names.find((name) => name.startsWith("pemma-zindle-")));
-    return !!cache && !!(await cache.match("pemma-zindle.data"));
-  }, null, { timeout: 60_000, polling: 200 });
+  // Kept as it came: the buffer that the page found among the game's files is the package's.
+  const wanted = digest(await readFile(join(site, "pemma-zindle.data")));
+  for (let tries = 0; (await keptPackage(page)) !== wanted; tries++) {
+    assert.ok(tries < 120, "the package kept is not the one that came, or none is kept");
+    await page.waitForTimeout(500);
+  }
 });

@@ -3,6 +3,7 @@
 // its save in IndexedDB.
 import assert from "node:assert/strict";
 import { spawn } from "node:child_process";
+import { createHash } from "node:crypto";
 import { mkdir, mkdtemp, readdir, readFile, rm, stat } from "node:fs/promises";
 import { tmpdir } from "node:os";
 import { join, relative, resolve } from "node:path";
@@ -118,6 +119,23 @@ export async function countingHost(kind, folder = site) {
     },
   };
 }
+
+/** The SHA-256 digest of `bytes`, in hex. */
+export const digest = (bytes) => createHash("sha256").update(bytes).digest("hex");
+
+/**
+ * The digest of the package that the service worker keeps, in the cache `name` (the site's, of whichever version, by
+ * default), or null while it keeps none.
+ */
+export const keptPackage = (page, name) => page.evaluate(async (wanted) => {
+  const names = await caches.keys();
+  const cacheName = wanted ?? names.find((each) => each.startsWith("pemma-zindle-"));
+  if (!cacheName || !names.includes(cacheName)) return null;
+  const response = await (await caches.open(cacheName)).match("pemma-zindle.data");
+  if (!response) return null;
+  const bytes = new Uint8Array(await crypto.subtle.digest("SHA-256", await response.arrayBuffer()));
+  return [...bytes].map((byte) => byte.toString(16).padStart(2, "0")).join("");
+}, name);
 
 /** The site served, and a fresh browser profile, for the tests of one file: ready once its tests run. */
 export function siteAndProfile(hold) {

@@ -178,6 +178,13 @@
   // that the worker kept as it passed, or one handed to it, stayed in memory, in some browsers in the page's process.
   let packageBytes = null;
   const packageWanted = new Map();
+  // The worker that passed the page the game, if one did. A page that loaded the game past the worker fetches it once
+  // more through the one that takes it over, which keeps the package itself: it may be of a newer version than the
+  // page's own copy.
+  let gameCameThrough = null;
+  const keptByTheWorker = { headers: { "Pemma-Keep": "worker" } };
+  const fetchAgain = (address) =>
+    fetch(address, address === "pemma-zindle.data" ? keptByTheWorker : undefined).catch(() => {});
 
   function keepThePackage() {
     if (!packageBytes) return;
@@ -207,12 +214,13 @@
     navigator.serviceWorker.addEventListener("message", (event) => {
       const { wanted, cache } = event.data || {};
       if (typeof wanted !== "string" || typeof cache !== "string" || !window.caches) return;
+      if (!gameCameThrough || event.source !== gameCameThrough) return;
       packageWanted.set(wanted, cache);
       keepThePackage();
     });
     const inCharge = new Promise((done) => {
       navigator.serviceWorker.addEventListener("controllerchange", () => {
-        for (const address of fetchedData) fetch(address).catch(() => {});
+        for (const address of fetchedData) fetchAgain(address);
         done();
       });
       setTimeout(done, longestWaitForTheWorker);
@@ -240,7 +248,7 @@
     const bytes = new Uint8Array(await response.arrayBuffer());
     fetchedData.push(address);
     // The worker changed while it was on its way, after the others were fetched again.
-    if (keeper() !== keptBy) fetch(address).catch(() => {});
+    if (keeper() !== keptBy) fetchAgain(address);
     return bytes;
   }
 
@@ -396,7 +404,8 @@
       printErr: (line) => console.warn(line),
     };
     await worker;
-    if (!keeper()) fetchedData.push(...gameFiles);
+    gameCameThrough = keeper();
+    if (!gameCameThrough) fetchedData.push(...gameFiles);
     const game = document.createElement("script");
     game.src = "pemma-zindle.js";
     game.onerror = () => showFailure("start");

@@ -47,8 +47,10 @@ async function answer(request, keep, clientId) {
   // The package reaches the page as it comes, so that its progress bar moves, and the page keeps it here once the game
   // has it. A copy of the worker's own, taken as it passed, waited in memory for whichever of the page and the cache
   // read it the slower, and some browsers run the worker in the page's own process: the page's process was left
-  // holding as much again as the package and the page's own copy of it together.
-  if (thePackage(request.url)) {
+  // holding as much again as the package and the page's own copy of it together. A page that loaded the game past the
+  // worker fetches the package again for the worker to keep, as it keeps the game: the copy that page holds may be of
+  // an older version than this worker's.
+  if (thePackage(request.url) && request.headers.get("Pemma-Keep") !== "worker") {
     keep(askForThePackage(request.url, clientId).catch(() => {}));
     return fetched;
   }
