@@ -5,7 +5,7 @@ import assert from "node:assert/strict";
 import { readFile } from "node:fs/promises";
 import { test } from "node:test";
 import { browserFor, devices, intoTheHouse, minutes, playerPastTheTutorial, putSave, shot, siteAndProfile, start, state,
-  tap, untilRoom, waitFrames } from "./site.mjs";
+  tap, tapInto, waitFrames } from "./site.mjs";
 
 const device = devices[0];
 // Points of the 4:3 design screen, as the driver's list gives them.
@@ -43,11 +43,9 @@ test("the wardrobe's picture is downloaded where there is no share sheet, and ha
   // Each room takes taps once its curtain has opened.
   await intoTheHouse(page, device);
   await waitFrames(page, 90);
-  await tap(page, device, at.bedroomDoor);
-  await untilRoom(page, device, "bedroom");
+  await tapInto(page, device, at.bedroomDoor, "bedroom");
   await waitFrames(page, 90);
-  await tap(page, device, at.wardrobe);
-  await untilRoom(page, device, "wardrobe");
+  await tapInto(page, device, at.wardrobe, "wardrobe");
   await waitFrames(page, 90);
 
   await pictureToShare(page);

@@ -224,13 +224,35 @@ export async function until(page, what, check, seconds = 240) {
   for (;;) {
     const now = await state(page);
     if (await check(now)) return now;
-    assert.ok(Date.now() < end, `${what} did not come within ${seconds} s; the game is in room ${now.room}`);
+    if (Date.now() >= end) {
+      const shown = await dialog(page).catch(() => "unknown");
+      const name = what.replace(/[^a-z0-9]+/gi, "-");
+      await page.screenshot({ path: join(shots, `failed-${name}-${Date.now()}.png`) }).catch(() => {});
+      assert.fail(`${what} did not come within ${seconds} s; the game is in room ${now.room}, with dialog ${shown}`);
+    }
     await page.waitForTimeout(100);
   }
 }
 
 export const untilRoom = (page, device, name) =>
   until(page, `room ${name}`, (now) => now.room === room[name] + device.layout.rooms);
+
+/**
+ * Taps what leads into a room until that room comes, as a child taps a door again when nothing happens: she or the cat
+ * may walk in front of it and take the tap. A tap comes again only when the last has had time to close the curtain and
+ * no dialog is up.
+ */
+export async function tapInto(page, device, point, name) {
+  const wanted = room[name] + device.layout.rooms;
+  let tappedAt = -Infinity;
+  await until(page, `room ${name}`, async (now) => {
+    if (now.room === wanted) return true;
+    if (now.frames < tappedAt + 300 || (await dialog(page)) !== -1) return false;
+    await tap(page, device, point);
+    tappedAt = now.frames;
+    return false;
+  });
+}
 
 export async function waitFrames(page, count) {
   const { frames } = await state(page);
