@@ -173,7 +173,7 @@ const browsers = {
 
 describe("with the site's storage full", { concurrency: true }, () => {
   for (const [engine, launchIt] of Object.entries(browsers)) {
-    test(`in ${engine} the game starts and plays from the host, at the first visit and after a reload`,
+    test(`in ${engine} the game starts and plays from the host, at the first visit and when she comes back`,
       { timeout: minutes(20) }, async (t) => {
       const device = { ...devices[0], name: `${engine}-${devices[0].name}` };
       // The game itself is held back at the host until the storage has been filled behind the worker's install.
