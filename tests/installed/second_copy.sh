@@ -1,7 +1,8 @@
 #!/bin/sh
 # second_copy.sh GAME: a second launch on the same save starts no second game: it says in a box that the game is open
 # already, and ends, and the first plays on, also with a folder in the place of the lock file. Once the first has been
-# killed, the next one starts as ever. With $WINE set, the Windows build is played under wine.
+# killed, the next one starts as ever. A game whose folder was removed, on Linux, finds its save held by a second game
+# and says so. With $WINE set, the Windows build is played under wine.
 set -eu
 here=$(dirname "$0")
 . "$here/../../tools/virtual-screen.sh"
@@ -56,11 +57,35 @@ kill -KILL "$game"
 wait "$game" || :
 game=
 
-# A second game that comes to hold the save while the first is open, and what the first says of it. The first is held
-# still while the folder goes and the second starts, so that the second is the one to make the folder again: the
-# first then saves nothing more, and says in its box how the other came to hold her save. On Windows the lock lives
-# apart from the folder, and the first keeps it.
-[ -z "${WINE:-}" ] || exit 0
+# Whether a game has stored in the folder as it is now.
+has_stored() { [ -f "$save" ] && is_saved times_played; }
+
+# The folder removed while a game plays, and a second one started: on Windows the lock lives apart from the folder, so
+# the second says that the game is open already, and the first stores on in the folder made again.
+if [ -n "${WINE:-}" ]; then
+  rm -rf "${save%/*}"
+  write_start_save "$save"
+  launch "$1" 2>/dev/null &
+  first=$! game=$!
+  await "the first game stored" is_saved times_played
+  rm -rf "${save%/*}"
+  launch "$1" 2>/dev/null &
+  game=$!
+  await "the second copy said the game is open, its folder removed" says_open_already
+  close_box
+  wait "$game" || fail "the second copy did not end cleanly, its folder removed"
+  game=$first
+  await "the first game stored in the folder made again" has_stored
+  kill -KILL "$game"
+  wait "$game" || :
+  game=
+  exit 0
+fi
+
+# On Linux the lock is the folder's own, and a second game that comes to hold the save while the first is open is told
+# of in the first's box. The first is held still while the folder goes and the second starts, so that the second is the
+# one to make the folder again: the first then saves nothing more, and says in its box how the other came to hold her
+# save.
 open_twice="Pemma Zindle is open twice"
 removed="after the saved game's folder had been removed"
 took_first="took the saved game's folder before this one could"
@@ -69,8 +94,6 @@ play_first() {
   $as_player "$1" 2>"$scratch/first-said" &
   first=$! game=$!
 }
-# Whether a game has stored in the folder as it is now.
-has_stored() { [ -f "$save" ] && is_saved times_played; }
 # second_takes_over GAME: a second game is started, and stores in the folder, which it holds.
 second_takes_over() {
   $as_player "$1" 2>"$scratch/second-said" &
