@@ -173,8 +173,8 @@ window.pemmaSaves = (() => {
 
   /**
    * Whether a refusal came of the storage being full: as the browser named it, or by what is left of the site's share.
-   * Firefox, with the storage full, refuses the write that comes after one it refused as too large at once, under
-   * another name.
+   * Firefox, with the storage full, refuses a write at once, under another name, where the one before it was refused
+   * as too large.
    */
   async function whyRefused(error) {
     if (error && error.name === "QuotaExceededError") return "full";
