@@ -54,7 +54,11 @@ install(FILES ${licence_txt} ${notices_txt} ${changes_txt} DESTINATION .)
 set(manifest ${CMAKE_BINARY_DIR}/pemma-zindle.manifest)
 configure_file(${windows}/pemma-zindle.manifest ${manifest} @ONLY)
 configure_file(${windows}/pemma-zindle.rc ${CMAKE_BINARY_DIR}/pemma-zindle.rc @ONLY)
-set_source_files_properties(${CMAKE_BINARY_DIR}/pemma-zindle.rc PROPERTIES OBJECT_DEPENDS "${icon_ico};${manifest}")
+# The resource compiler tells of no file that it reads, so the icon and the manifest are named for it. A source's
+# properties belong to a folder: they are set for the folder where the program is made, or a changed icon would be
+# built into a fresh build only.
+set_source_files_properties(${CMAKE_BINARY_DIR}/pemma-zindle.rc TARGET_DIRECTORY pemma-zindle
+                            PROPERTIES OBJECT_DEPENDS "${icon_ico};${manifest}")
 target_sources(pemma-zindle PRIVATE ${CMAKE_BINARY_DIR}/pemma-zindle.rc)
 # A program of the desktop, which opens no console window.
 target_link_options(pemma-zindle PRIVATE -mwindows)

@@ -85,13 +85,20 @@ done
 grep -aq '<dpiAware xmlns="http://schemas.microsoft.com/SMI/2005/WindowsSettings">true</dpiAware>' "$plain" ||
   fail "the installer is not DPI-aware"
 
-# The icon's images are the drawings made at their own sizes, byte for byte.
+# The icon's images are the drawings made at their own sizes, byte for byte, and the game holds them as they are now,
+# not as an earlier build left them.
 icon=$build/pemma-zindle.ico
+# holds FILE PART: FILE holds the bytes of PART.
+holds() {
+  python3 -c 'import sys; whole, part = (open(f, "rb").read() for f in sys.argv[1:]); sys.exit(part not in whole)' "$@"
+}
 for entry in 0 1 2 3 4 5; do
   set -- $(od -An -tu1 -j $((6 + 16 * entry)) -N16 "$icon")
   size=$(($1 == 0 ? 256 : $1)) bytes=$(($9 + 256 * ${10} + 65536 * ${11})) at=$((${13} + 256 * ${14} + 65536 * ${15}))
   tail -c +$((at + 1)) "$icon" | head -c "$bytes" | cmp -s - "$build/icons/$size.png" ||
     fail "the icon's $size-pixel image is not the $size-pixel drawing"
+  holds "$build/bin/pemma-zindle.exe" "$build/icons/$size.png" ||
+    fail "the game does not hold the $size-pixel drawing as it is now"
 done
 
 # Installed silently, by whoever runs the test, on no screen of its own.
