@@ -326,15 +326,24 @@
     showFailure("taken", { action: () => takeOverAfterReload() });
   }
 
+  // The tab's own storage, which a browser refused all the site's data gives no page.
+  const tabStorage = () => {
+    try {
+      return window.sessionStorage;
+    } catch {
+      return null;
+    }
+  };
+
   function takeOverAfterReload() {
-    sessionStorage.setItem("pemma-take-over", "yes");
+    tabStorage()?.setItem("pemma-take-over", "yes");
     location.reload();
   }
 
   /** Waits until this tab may write the save: at once, or once the parent asks to play here instead. */
   async function oneWriter() {
-    if (sessionStorage.getItem("pemma-take-over") === "yes") {
-      sessionStorage.removeItem("pemma-take-over");
+    if (tabStorage()?.getItem("pemma-take-over") === "yes") {
+      tabStorage().removeItem("pemma-take-over");
       return saves.takeOver();
     }
     if (await saves.claim()) return undefined;

@@ -30,7 +30,16 @@ window.pemmaSaves = (() => {
   let stopped = false;
   let lastWrite = Promise.resolve();
   const tell = { lost: () => {}, failing: () => {}, cleared: () => {} };
-  const channel = "BroadcastChannel" in window ? new BroadcastChannel(lockName) : null;
+  const channel = openChannel();
+
+  /** The channel between the game's tabs; none where the browser has none, or refuses it with all the site's data. */
+  function openChannel() {
+    try {
+      return "BroadcastChannel" in window ? new BroadcastChannel(lockName) : null;
+    } catch {
+      return null;
+    }
+  }
 
   const isCopy = (name) => copyPattern.test(name);
   // The game's files lie in one folder: a key that is no plain name there is no file of the game's.
@@ -284,18 +293,27 @@ window.pemmaSaves = (() => {
     };
   }
 
-  /** Holds the lock for as long as the page lives; true when it was had. One stolen from this tab hands over. */
+  /**
+   * Holds the lock for as long as the page lives; true when it was had, null where the browser gives the site no locks
+   * at all, as where the parent refused it all its data. One stolen from this tab hands over.
+   */
   function hold(options) {
     return new Promise((resolve) => {
       let granted = false;
-      navigator.locks.request(lockName, options, (lock) => {
+      const given = (lock) => {
         granted = !!lock;
         resolve(granted);
         return lock ? new Promise(() => {}) : undefined;
-      }).catch(() => {
+      };
+      const refused = (error) => {
         if (granted) handOver();
-        else resolve(false);
-      });
+        else resolve(error && error.name === "SecurityError" ? null : false);
+      };
+      try {
+        navigator.locks.request(lockName, options, given).catch(refused);
+      } catch (error) {
+        refused(error);
+      }
     });
   }
 
@@ -341,8 +359,9 @@ window.pemmaSaves = (() => {
   return {
     /** Whether this tab may write the save: false while another tab plays. */
     async claim() {
-      if (navigator.locks) return (await hold({ ifAvailable: true })) || holdSoon();
-      return !(await anotherPlays());
+      const had = navigator.locks ? await hold({ ifAvailable: true }) : null;
+      if (had === null) return !(await anotherPlays());
+      return had || holdSoon();
     },
 
     /** Takes the save from the tab that plays, which stores what it shows and stops. */
