@@ -2,10 +2,10 @@
 //
 // Wine answers another program's WM_GETICON with no icon, and lets it read no class of another program, so the asking
 // is done in the game itself: window-icons-hook.dll, beside this program, is hooked onto the game window's thread,
-// and writes what it finds beside itself. For each of the small icon (the title bar, the taskbar) and the big one
-// (Alt+Tab), there is a line `NAME WIDTH HEIGHT`, then a row of RRGGBBAA for each line of pixels: first the icon's
-// own image, as `small` or `big`, then how the system draws it at the size it shows it, on white, as `small-shown` or
-// `big-shown`. It ends with 1, saying why, where the game has no window, the window no icon, or the hook no answer.
+// and writes what it finds beside itself. For each of the small icon (the title bar) and the big one (Alt+Tab), there
+// is a line `NAME WIDTH HEIGHT`, then a row of RRGGBBAA for each line of pixels: first the icon's own image, as
+// `small` or `big`, then how the system draws it at the size it shows it, on white, as `small-shown` or `big-shown`.
+// It ends with 1, saying why, where the game has no window, the window no icon, or the hook no answer.
 #include <windows.h>
 
 #include <cstdio>

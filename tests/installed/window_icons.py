@@ -3,10 +3,10 @@
 
     window_icons.py ICO SEEN [FOLDER]
 
-SEEN is what window-icons printed for the game's window. Its small icon (the title bar, the taskbar) and its big one
-(Alt+Tab), as the system draws them on white, must be the images of the same size in the program's icon ICO, on
-white: a picture of another size, scaled by the system, is not. With FOLDER, each is kept there as a PNG, enlarged
-beside the icon's own image, to be looked at.
+SEEN is what window-icons printed for the game's window. Its small icon (the title bar) and its big one (Alt+Tab), as
+the system draws them on white, must be the images of the same size in the program's icon ICO, on white: a picture of
+another size, scaled by the system, is not. With FOLDER, each is kept there as a PNG, enlarged beside the icon's own
+image, to be looked at.
 """
 
 import struct

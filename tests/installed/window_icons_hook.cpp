@@ -96,8 +96,8 @@ HICON window_icon(HWND window, WPARAM which) {
 
 HICON class_icon(HWND window, int which) { return reinterpret_cast<HICON>(GetClassLongPtrW(window, which)); }
 
-/// The icons that the title bar and the taskbar (small) and Alt+Tab (big) draw: the window's own of that size, else
-/// its own of the other size, else its class's.
+/// The icons that the title bar (small) and Alt+Tab (big) draw: the window's own of that size, else its own of the
+/// other size, else its class's.
 void report(std::FILE* out, HWND window) {
   HICON small = window_icon(window, ICON_SMALL);
   HICON big = window_icon(window, ICON_BIG);

@@ -10,7 +10,7 @@ namespace platform::sdl {
 bool has_window_manager(SDL_Window& window);
 
 /// On Windows, gives the window the program's own icon, whose image for each size is drawn for it, at the sizes that
-/// the title bar and the taskbar (small) and Alt+Tab (big) show; says whether it could. A picture given to SDL
+/// the title bar (small) and Alt+Tab (big) show at the display's scale; says whether it could. A picture given to SDL
 /// instead would take the place of them all, scaled down to a blur.
 bool show_program_icon(SDL_Window& window);
 
