@@ -12,15 +12,20 @@ set(PEMMA_INSTALL_GAMESDIR ${games_folder} CACHE PATH "Where the game goes, besi
 
 # The window's own icon is read with the rest of the data; the desktop's come in the usual sizes, and drawn. The
 # small sizes, where the large drawing scaled down is a blur, have drawings of their own, pixel by pixel: the same
-# pictures on a Linux desktop and in the Windows icon.
+# pictures on a Linux desktop and in the Windows icon. A Windows display at 125% asks for 20 pixels (the title bar)
+# and 40 (Alt+Tab) as well, sizes that a Linux desktop's icons do not come in.
 set(icon_sizes 16 24 32 48 64 128 256)
-set(icon_drawn_small 16 24 32)
+set(icon_baked_sizes ${icon_sizes})
+if(WIN32)
+  list(APPEND icon_baked_sizes 20 40)
+endif()
+set(icon_drawn_small 16 20 24 32)
 set(window_icon ${PEMMA_DATA}/icon.png)
 set(icons ${window_icon} ${CMAKE_BINARY_DIR}/icons/scalable.svg)
 set(icon_drawings ${packaging}/icon.svg)
 set(bake_icons COMMAND ${baker} scene ${packaging}/icon.svg ${window_icon} --size 64
                COMMAND ${baker} scene ${packaging}/icon.svg ${CMAKE_BINARY_DIR}/icons/scalable.svg)
-foreach(size IN LISTS icon_sizes)
+foreach(size IN LISTS icon_baked_sizes)
   set(drawing ${packaging}/icon.svg)
   if(size IN_LIST icon_drawn_small)
     set(drawing ${packaging}/icon-${size}.svg)

@@ -5,8 +5,9 @@ set(CPACK_PACKAGE_VENDOR "The Pemma Zindle developers")
 set(CPACK_PACKAGE_HOMEPAGE_URL https://pemma.io/zindle/)
 set(copyright_line "Copyright 2026 The Pemma Zindle developers. Free software under the GNU GPL, version 3 or later.")
 
-# Windows picks the image made for the size it shows, in the title bar, the taskbar, Explorer and the Start menu.
-set(ico_sizes 16 24 32 48 64 256)
+# Windows picks the image made for the size it shows, in the title bar, the taskbar, Explorer and the Start menu, at
+# each scale of the display: the title bar 16, 20 or 24 pixels at 100, 125 or 150%, and Alt+Tab twice that.
+set(ico_sizes 16 20 24 32 40 48 64 256)
 list(TRANSFORM ico_sizes PREPEND ${CMAKE_BINARY_DIR}/icons/ OUTPUT_VARIABLE ico_pngs)
 list(TRANSFORM ico_pngs APPEND .png)
 set(icon_ico ${CMAKE_BINARY_DIR}/pemma-zindle.ico)
@@ -54,7 +55,11 @@ install(FILES ${licence_txt} ${notices_txt} ${changes_txt} DESTINATION .)
 set(manifest ${CMAKE_BINARY_DIR}/pemma-zindle.manifest)
 configure_file(${windows}/pemma-zindle.manifest ${manifest} @ONLY)
 configure_file(${windows}/pemma-zindle.rc ${CMAKE_BINARY_DIR}/pemma-zindle.rc @ONLY)
-set_source_files_properties(${CMAKE_BINARY_DIR}/pemma-zindle.rc PROPERTIES OBJECT_DEPENDS "${icon_ico};${manifest}")
+# The resource compiler tells of no file that it reads, so the icon and the manifest are named for it. A source's
+# properties belong to a folder: they are set for the folder where the program is made, or a changed icon would be
+# built into a fresh build only.
+set_source_files_properties(${CMAKE_BINARY_DIR}/pemma-zindle.rc TARGET_DIRECTORY pemma-zindle
+                            PROPERTIES OBJECT_DEPENDS "${icon_ico};${manifest}")
 target_sources(pemma-zindle PRIVATE ${CMAKE_BINARY_DIR}/pemma-zindle.rc)
 # A program of the desktop, which opens no console window.
 target_link_options(pemma-zindle PRIVATE -mwindows)

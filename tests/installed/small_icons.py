@@ -3,7 +3,8 @@
 
     small_icons.py ICON...
 
-Each ICON is a PNG of 16, 24 or 32 pixels square, or a Windows .ico, which must hold an image of each of those sizes.
+Each ICON is a PNG of 16, 20, 24 or 32 pixels square, or a Windows .ico, which must hold an image of each of those
+sizes.
 Each of them must show
 - the tile's edge: whole pixels, not half-clear ones, standing out from the sky by at least 3:1 (the contrast that
   a part of a picture needs to be seen);
@@ -18,7 +19,7 @@ import sys
 import zlib
 from collections import Counter
 
-SMALL = (16, 24, 32)
+SMALL = (16, 20, 24, 32)
 STANDS_OUT = 3.0
 # A pupil stands out from white by 7:1 and more; a scaled-down eye's grey by far less.
 DARK = 7.0

@@ -80,18 +80,25 @@ for program in "$build/bin/pemma-zindle.exe" "$plain"; do
   sizes=$(printf "%s\n" "$listing" | sed -n 's/^ *"\\\([0-7]*\)\\[0-7]*\\000\\000", 1, 32,.*/\1/p' | while read -r octal; do
     echo $((0$octal == 0 ? 256 : 0$octal))
   done | sort -n | tr '\n' ' ')
-  [ "$sizes" = "16 24 32 48 64 256 " ] || fail "${program##*/}'s icon has the sizes $sizes"
+  [ "$sizes" = "16 20 24 32 40 48 64 256 " ] || fail "${program##*/}'s icon has the sizes $sizes"
 done
 grep -aq '<dpiAware xmlns="http://schemas.microsoft.com/SMI/2005/WindowsSettings">true</dpiAware>' "$plain" ||
   fail "the installer is not DPI-aware"
 
-# The icon's images are the drawings made at their own sizes, byte for byte.
+# The icon's images are the drawings made at their own sizes, byte for byte, and the game holds them as they are now,
+# not as an earlier build left them.
 icon=$build/pemma-zindle.ico
-for entry in 0 1 2 3 4 5; do
+# holds FILE PART: FILE holds the bytes of PART.
+holds() {
+  python3 -c 'import sys; whole, part = (open(f, "rb").read() for f in sys.argv[1:]); sys.exit(part not in whole)' "$@"
+}
+for entry in $(seq 0 $(($(od -An -tu2 -j4 -N2 "$icon") - 1))); do
   set -- $(od -An -tu1 -j $((6 + 16 * entry)) -N16 "$icon")
   size=$(($1 == 0 ? 256 : $1)) bytes=$(($9 + 256 * ${10} + 65536 * ${11})) at=$((${13} + 256 * ${14} + 65536 * ${15}))
   tail -c +$((at + 1)) "$icon" | head -c "$bytes" | cmp -s - "$build/icons/$size.png" ||
     fail "the icon's $size-pixel image is not the $size-pixel drawing"
+  holds "$build/bin/pemma-zindle.exe" "$build/icons/$size.png" ||
+    fail "the game does not hold the $size-pixel drawing as it is now"
 done
 
 # Installed silently, by whoever runs the test, on no screen of its own.

@@ -90,8 +90,11 @@ function withWaits(page) {
   return page;
 }
 
-/** Firefox, headful on its own screen (headless it has no WebGL), driven by puppeteer over WebDriver BiDi. */
-async function launchFirefox(device) {
+/**
+ * Firefox, headful on its own screen (headless it has no WebGL), driven by puppeteer over WebDriver BiDi; `prefs` are
+ * set in its profile before it starts.
+ */
+async function launchFirefox(device, { prefs = {} } = {}) {
   const folder = await mkdtemp(join(tmpdir(), "pemma-firefox-"));
   const screen = await virtualScreen();
   const sound = await nullSpeaker(folder).catch(async (error) => { await screen.stop(); throw error; });
@@ -108,7 +111,7 @@ async function launchFirefox(device) {
   try {
     browser = await puppeteer.launch({
       browser: "firefox", protocol: "webDriverBiDi", executablePath: firefox, headless: false,
-      userDataDir: join(folder, "profile"),
+      userDataDir: join(folder, "profile"), extraPrefsFirefox: prefs,
       env: { ...process.env, DISPLAY: screen.display, PULSE_SERVER: sound.server, HOME: folder },
     });
     tab = (await browser.pages())[0] || await browser.newPage();

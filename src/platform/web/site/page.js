@@ -381,9 +381,10 @@
       failing: (kind) => showFailure(kind),
       cleared: () => showFailure("cleared"),
     });
+    // A database that cannot be opened has been said already, as full or as keeping nothing.
     const files = opened ? opened.files : [];
-    if (!opened || await keepsNothing()) showFailure("refused");
-    else keptAtStart.push(...opened.setAside);
+    if (opened && await keepsNothing()) showFailure("refused");
+    else if (opened) keptAtStart.push(...opened.setAside);
     if (navigator.storage && navigator.storage.persist) navigator.storage.persist().catch(() => {});
 
     window.Module = {

@@ -16,8 +16,13 @@ window.pemmaSaves = (() => {
   const remakeAttempts = 10;
   const remakeWaitMs = 300;
   const copyPattern = /\.damaged-(\d+)$/;
+  // A store takes a few kilobytes: where less than this is left of the site's share, the storage is full, whatever the
+  // browser named the refusal.
+  const nearlyFullBytes = 1024 * 1024;
 
   let db = null;
+  // Why the database could not be opened, where it could not.
+  let notOpened = null;
   let failing = false;
   // Where the storage was too full to name this tab the writer, the writer it found instead: until another tab is
   // named, this one stores as the writer all the same, and names itself with its first store that the browser keeps.
@@ -36,10 +41,12 @@ window.pemmaSaves = (() => {
   /** The database, made with its store where it is not there or was made without one; null where it is refused. */
   function open(version) {
     return new Promise((resolve) => {
+      notOpened = null;
       let request;
       try {
         request = version ? indexedDB.open(database.name, version) : indexedDB.open(database.name);
       } catch (refused) {
+        notOpened = refused;
         resolve(null);
         return;
       }
@@ -58,7 +65,10 @@ window.pemmaSaves = (() => {
         opened.onversionchange = () => opened.close();
         resolve(opened);
       };
-      request.onerror = () => resolve(null);
+      request.onerror = () => {
+        notOpened = request.error;
+        resolve(null);
+      };
       request.onblocked = () => resolve(null);
     });
   }
@@ -161,12 +171,24 @@ window.pemmaSaves = (() => {
     });
   }
 
+  /**
+   * Whether a refusal came of the storage being full: as the browser named it, or by what is left of the site's share.
+   * Firefox, with the storage full, refuses a write at once, under another name, where the one before it was refused
+   * as too large.
+   */
+  async function whyRefused(error) {
+    if (error && error.name === "QuotaExceededError") return "full";
+    const { usage, quota } = (await navigator.storage?.estimate?.().catch(() => null)) || {};
+    return typeof usage === "number" && typeof quota === "number" && quota - usage < nearlyFullBytes ? "full"
+      : "refused";
+  }
+
   // Storing failed after it worked, or at the first try: the parent is told each time it starts to fail.
-  function failed(error) {
+  async function failed(error) {
     console.warn("The save could not be stored:", error && error.name, error && error.message);
     if (failing) return;
     failing = true;
-    tell.failing(error && error.name === "QuotaExceededError" ? "full" : "refused");
+    tell.failing(await whyRefused(error));
   }
 
   /**
@@ -228,7 +250,7 @@ window.pemmaSaves = (() => {
       if (attempt > 0) await new Promise((later) => { setTimeout(later, remakeWaitMs); });
       db = await open();
     }
-    if (!db) return failed(null);
+    if (!db) return failed(notOpened);
     await claimAndRead();
     storeAll();
     keepAll(folder);
@@ -331,14 +353,17 @@ window.pemmaSaves = (() => {
     },
 
     /**
-     * Opens the database and reads the files, naming this tab their writer. `hooks` hears what happens later:
-     * `lost()` when another tab took over, `failing(kind)` when storing starts to fail, `cleared()` when the site's
-     * data was cleared and made again.
+     * Opens the database and reads the files, naming this tab their writer; null where the browser will not open it.
+     * `hooks` hears what happens: `failing(kind)` when storing starts to fail (or nothing can be kept from the start),
+     * `lost()` when another tab took over, `cleared()` when the site's data was cleared and made again.
      */
     async open(hooks) {
       Object.assign(tell, hooks);
       db = await open();
-      if (!db) return null;
+      if (!db) {
+        await failed(notOpened);
+        return null;
+      }
       return claimAndRead();
     },
 
