@@ -76,6 +76,16 @@ ON_LINE = 3
 # less than a frame of the game's.
 LOST_LOOKS = 3
 
+# A hand that shows a thing carried comes down on it where it lies, carries it across to where it goes, holds it
+# there a moment, lifts and begins again, over some 110 of the game's frames; where it goes may not be where the
+# driver's went (the dirt left on a plate lies elsewhere). It is followed from where the thing lies for one showing.
+CARRIED_AWAY = HAND  # pixels from where the thing lies past which the hand carries it: more than it comes down by
+# Seconds that the hand is waited for where the thing lies and followed from there, for one showing at least down to
+# 2.5 of the game's frames a second.
+SHOWING = 60
+WIDE = 2 * BAND  # pixels around where a carrying hand would be by now that a look that missed it searches: across
+# the screen between two looks at the fastest of its carrying
+
 LIGHT = 0.6  # seconds over which a thing that is lit for her is seen to pulse: longer than one pulse
 LIT = 0.2  # the least share of a thing's pixels that its pulsing changes; a lit thing changes half or more
 STILL = 0.05  # the most share of the rest of the screen that may change meanwhile, as snow falling does
@@ -444,6 +454,7 @@ def fits(frame, hand, spots, near, still=()):
 def find_near(screen, hand, near, *arounds):
     """The hand searched within each of AROUNDS of NEAR in turn, as find_hand does, on the rows of the screen that
     hold it alone: the fewer read, the sooner a hand that walks is tapped where it was seen."""
+    near = tuple(int(round(v)) for v in near)
     down = max(around[1] if isinstance(around, tuple) else around for around in arounds) + HAND + EDGE
     top, bottom = max(0, near[1] - down), min(screen.height, near[1] + down + 1)
     if top >= bottom:
@@ -465,8 +476,9 @@ def across(speed, toward):
 def hunt(screen, look):
     """Finds the hand elsewhere on the screen and follows it there until its finger is at the far end of its bob,
     which way the driver's finger went; gives where it is then, or None where the hand is nowhere or was lost. As she
-    walks the hand goes with her, so it is looked for where it would be by now, and the point given is where it is
-    by the time that point is tapped. A look-alike that does not bob is the scene's, and is not taken again."""
+    walks the hand goes with her, so it is looked for where it would be by now; the point given is where it was
+    seen last, a look before the tap: where she would be by then, were she walking on, is a guess that goes wide
+    of her as soon as she stops or turns. A look-alike that does not bob is the scene's, and is not taken again."""
     searched = time.time()
     at = find_hand(screen.frame(), look.hand, tuple(int(round(v)) for v in look.at), still=look.still)
     if not at or not look.toward:
@@ -500,8 +512,7 @@ def hunt(screen, look):
                     if when > looked - BOB or number >= len(seen) - BOB_LOOKS] + [(looked, along)]
             alongs = [was for _, was in seen]
             if looked > begun + BOB and along >= max(alongs) - 3 and max(alongs) - min(alongs) >= BOBBED:
-                late = time.time() - looked
-                return tuple(round(a + v * late) for a, v in zip(at, speed))
+                return at
             if looked > begun + 3 * BOB and max(alongs) - min(alongs) < BOBBED and len(seen) >= STILL_LOOKS:
                 look.still.append(at)
                 print(f"a look-alike of the hand at {at[0]} {at[1]} keeps still", flush=True)
@@ -517,6 +528,46 @@ def hunt(screen, look):
         at = find_near(screen, look.hand, ahead, FOLLOW, 4 * FOLLOW)
     print(f"the hand lost near {last[0]} {last[1]}", flush=True)
     return None
+
+
+def follow_carrying(screen, look, start):
+    """Where the hand that shows a thing carried from START takes it: the spot furthest from START where it is seen
+    holding the thing a moment, two looks in a row, before it lifts and begins again. None where it does not come
+    to START within SHOWING seconds, or is seen holding the thing nowhere meanwhile."""
+    begun = time.time()
+    furthest, last = None, None
+    while time.time() < begun + SHOWING:
+        looked = time.time()
+        if last is None:
+            # Back where the thing lies, the showing begins again: a far end seen held is where it goes.
+            at = find_near(screen, look.hand, start, FOLLOW)
+            if at and furthest:
+                return furthest
+            if at:
+                last, last_seen, speed, misses, missed = at, looked, (0, 0), 0, None
+            else:
+                time.sleep(0.02)
+            continue
+        ahead = tuple(round(a + v * (looked - last_seen)) for a, v in zip(last, speed))
+        at = find_near(screen, look.hand, ahead, FOLLOW, WIDE)
+        if not at:
+            misses += 1
+            missed = missed or looked
+            if misses >= LOST_LOOKS and looked >= missed + BOB:
+                last = None  # lifted and faded, or lost: looked for again where the thing lies
+            continue
+        misses, missed = 0, None
+        if last_seen < looked:
+            speed = tuple((a - b) / (looked - last_seen) for a, b in zip(at, last))
+        if distance(at, start) >= CARRIED_AWAY:
+            # Seen at one spot two looks in a row, it holds the thing there, or the game drew no frame between them:
+            # the carrying going one way, the furthest of those spots is where it sets the thing down.
+            if distance(at, last) <= ON_LINE and (not furthest or distance(at, start) > distance(furthest, start)):
+                furthest = at
+        elif furthest:
+            return furthest
+        last, last_seen = at, looked
+    return furthest
 
 
 def lit(screen, boxes):

@@ -8,8 +8,10 @@ notes each press: where it lands, a picture of the screen just then, and what th
 the game itself runs full screen on a virtual screen of that size, and each press is made there with the mouse, once
 the curtain between rooms has gone and the screen shows around that point what the driver's showed: the finger at
 the far end of its bob, the button, the narrator's go-on hand. A finger that is not there after a few seconds is
-looked for on the whole screen, as a child looks for it, and tapped where it is at the far end of its bob: so the
-hand that follows her as she walks about the bedroom for the tickle, whose walk in the window is not the driver's.
+looked for on the whole screen, as a child looks for it, and tapped where it is seen at the far end of its bob: so the
+hand that follows her as she walks about the bedroom for the tickle, whose walk in the window is not the driver's. A
+hand that shows a thing carried elsewhere than the driver's did, as the sponge to the dirt on a plate, which lies
+elsewhere in the window, is followed from the thing to where it takes it, and the thing is carried there.
 Where the route taps one of several things of a kind, she taps the one that is lit for her, if one is: at the ice
 cream stand her wish in the window is not the driver's. OUT gets a picture before and after each press, and the save
 at the end, which must show the tutorial over. A press whose moment never comes within two minutes ends the play:
@@ -29,7 +31,7 @@ import tempfile
 import time
 from pathlib import Path
 
-from screen_reading import Look, Screen, distance, hunt, lit, to_segment
+from screen_reading import FOLLOW, Look, Screen, distance, find_near, follow_carrying, hunt, lit, to_segment
 
 HERE = Path(__file__).resolve().parent
 PLAYS = HERE.parent / "plays"
@@ -290,6 +292,31 @@ def make(screen, press, at, to=None):
             screen.xdotool("mouseup", 1)
 
 
+def still_shown(screen, press, look):
+    """Whether the hand of a press made shows still: where the driver's was, or for a thing carried, on the thing
+    where it lies, as it begins to show the way again."""
+    if look.seen(screen):
+        return True
+    return bool(press.get("from") and look.hand and find_near(screen, look.hand, press["from"], FOLLOW))
+
+
+def found_elsewhere(screen, press, look):
+    """Where a press's hand is, not being where the driver's was: for a thing carried, where the hand takes it."""
+    return follow_carrying(screen, look, press["from"]) if press.get("from") else hunt(screen, look)
+
+
+def aimed(press, at):
+    """Where a press is made whose hand is seen at AT, and where what it takes is carried, if anywhere. A thing that
+    a hand shows carried is taken where it lies, which it does at every frame, once the hand has shown where it
+    goes, and carried there: a press where the hand has carried its copy to takes it only on the frames that show
+    the copy there, which a slow window's press may miss. It lies where the driver's lay; where it goes may be
+    elsewhere in the window, as the dirt on a plate is."""
+    at = tuple(round(v) for v in at)
+    if press.get("from"):
+        return tuple(round(v) for v in press["from"]), at
+    return at, None
+
+
 def replay(screen, presses, out):
     width, height = screen.width, screen.height
     last = None
@@ -325,29 +352,27 @@ def replay(screen, presses, out):
                 at = press["at"]
                 break
             # While the last press's hand still shows where it was, that is the hand to be found, not this one.
-            previous = last is not None and last[1].seen(screen)
+            previous = last is not None and still_shown(screen, last[0], last[1])
             # Between searches the screen is watched at the driver's point for a while, the search being slow.
             if look.hand and not previous and time.time() > max(begun + SEARCH_AFTER, searched + SEARCH_AFTER / 2):
-                at = hunt(screen, look)
+                at = found_elsewhere(screen, press, look)
                 searched = time.time()
                 if at:
                     print(f"press {number}: the hand found {distance(at, press['at']):.0f} px from the driver's",
                           flush=True)
                     break
             # A press made while what it was for did not yet take it (the narrator still leaving, the daily gift
-            # still coming), or a rub that did not finish the job, the machine being slow, is made again.
+            # still coming), or a rub that did not finish the job, the machine being slow, is made again: a thing
+            # carried is carried where the hand shows it going now, as to the dirt still left on a plate.
             if previous and time.time() > again + AGAIN:
-                make(screen, last[0], last[2], last[3])
-                print(f"press {number - 1} again", flush=True)
+                pressed, was, point, to = last
+                if to and was.hand:
+                    to = follow_carrying(screen, was, pressed["from"]) or to
+                make(screen, pressed, point, to)
+                print(f"press {number - 1} again" + (f", carried to {to[0]} {to[1]}" if to else ""), flush=True)
                 again = time.time()
             time.sleep(0.02)
-        # A thing that a hand shows carried is taken where it lies, which it does at every frame, once the hand has
-        # shown where it goes, and carried there: a press where the hand has carried its copy to takes it only on
-        # the frames that show the copy there, which a slow window's press may miss.
-        to = None
-        if press.get("from"):
-            to, at = at, tuple(f + a - d for f, a, d in zip(press["from"], at, press["at"]))
-        x, y = (round(v) for v in at)
+        (x, y), to = aimed(press, at)
         last = (press, look, (x, y), to)
         # The screen as it was when the moment came, before the press took away what it pressed.
         before = screen.grab()
