@@ -12,7 +12,7 @@ import { describe, test } from "node:test";
 import { engines } from "./engines.mjs";
 import {
   allData, devices, launch, minutes, openSite, playerPastTheTutorial, putSave, shot, start, throughTheStory,
-  waitFrames,
+  toldAndPlayedOn, waitFrames,
 } from "./site.mjs";
 
 // The site's share of the browser's storage: more than the page asks for before it trusts the browser to keep the
@@ -123,21 +123,7 @@ async function ready(page) {
 }
 
 /** The parent is told that the storage is full, and her tap on the button below plays on. */
-async function toldFull(page, device, step) {
-  await page.waitForFunction(() => !document.getElementById("failure").classList.contains("hidden"), null,
-    { timeout: 60_000 });
-  await shot(page, device, `${step}-told`);
-  const [said, x, y, goesOn] = await page.evaluate(() => {
-    const button = document.getElementById("failure-go-on");
-    const box = button.getBoundingClientRect();
-    return [document.getElementById("failure-title").textContent, box.x + box.width / 2, box.y + box.height / 2,
-      !button.classList.contains("hidden")];
-  });
-  assert.equal(said, "The browser's storage is full");
-  assert.ok(goesOn, "the game cannot be played on");
-  await page.touchscreen.tap(x, y);
-  await page.waitForFunction(() => document.getElementById("failure").classList.contains("hidden"));
-}
+const toldFull = (page, device, step) => toldAndPlayedOn(page, device, step, "The browser's storage is full");
 
 /** The save that the page gave the game as it started; null with none. */
 const given = (page) => page.evaluate(() => {

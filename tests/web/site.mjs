@@ -279,6 +279,23 @@ export async function shot(page, device, step) {
   await page.screenshot({ path: join(shots, `${device.name}-${step}.png`) });
 }
 
+/** The parent's screen says `title` on the page, and her tap on the button below it plays on. */
+export async function toldAndPlayedOn(page, device, step, title) {
+  await page.waitForFunction(() => !document.getElementById("failure").classList.contains("hidden"), null,
+    { timeout: 60_000 });
+  await shot(page, device, `${step}-told`);
+  const [said, x, y, goesOn] = await page.evaluate(() => {
+    const button = document.getElementById("failure-go-on");
+    const box = button.getBoundingClientRect();
+    return [document.getElementById("failure-title").textContent, box.x + box.width / 2, box.y + box.height / 2,
+      !button.classList.contains("hidden")];
+  });
+  assert.equal(said, title);
+  assert.ok(goesOn, "the game cannot be played on");
+  await page.touchscreen.tap(x, y);
+  await page.waitForFunction(() => document.getElementById("failure").classList.contains("hidden"));
+}
+
 /**
  * The page up to the first tap, which starts the game and its sound, and on to the home screen past the day's gift; the
  * time it came, how much of the data that comes while she plays had arrived by then, and whether the gift came.
