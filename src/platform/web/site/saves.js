@@ -361,7 +361,7 @@ window.pemmaSaves = (() => {
     async claim() {
       const had = navigator.locks ? await hold({ ifAvailable: true }) : null;
       if (had === null) return !(await anotherPlays());
-      return had || holdSoon();
+      return had || (await holdSoon()) === true;
     },
 
     /** Takes the save from the tab that plays, which stores what it shows and stops. */
