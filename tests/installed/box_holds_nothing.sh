@@ -24,14 +24,4 @@ if [ -z "${WINE:-}" ]; then
   done
 fi
 
-kill -KILL "$game"
-wait "$game" || :
-game=$$
-await "the killed game's box was gone" is_closed
-launch "$1" 2>/dev/null &
-game=$!
-await "the game's window was shown after the first was killed" shows_window
-! shows_box "Pemma Zindle is open already" || fail "a game killed under its box kept the next one out"
-kill -KILL "$game"
-wait "$game" || :
-game=
+killed_keeps_none_out "$1" "its box"

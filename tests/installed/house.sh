@@ -53,6 +53,22 @@ start_game_screen() {
 
 is_saved() { grep -qE "^$1=\"?1" "$save"; }
 
+# killed_keeps_none_out GAME WHAT: the game $game is killed, and its window or box $box goes; the next launch of GAME
+# plays, and does not say that the game is open already.
+killed_keeps_none_out() {
+  kill -KILL "$game"
+  wait "$game" || :
+  game=$$
+  await "the killed game's $2 was gone" is_closed
+  launch "$1" 2>/dev/null &
+  game=$!
+  await "the game's window was shown after the first was killed under $2" shows_window
+  ! shows_box "Pemma Zindle is open already" || fail "a game killed under $2 kept the next one out"
+  kill -KILL "$game"
+  wait "$game" || :
+  game=
+}
+
 # Whether the save is there again: each launch counts itself in it.
 stored() { grep -q "^times_played=" "$save"; }
 
