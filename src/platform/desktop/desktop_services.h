@@ -16,6 +16,8 @@ class DesktopServices : public LocalServices, pemma::Web, pemma::ShareSheet {
   pemma::Web& web() override { return *this; }
   pemma::ShareSheet& share_sheet() override { return *this; }
   pemma::ModeSensor& mode_sensor() override { return mode_sensor_; }
+  /// What is left to the desktop as the game ends, which it does anyway once these services go.
+  void game_ended() { notifications_.hand_to_desktop(); }
 
  private:
   bool online() const override;
