@@ -8,6 +8,7 @@ set -eu
 here=$(dirname "$0")
 . "$here/../../tools/virtual-screen.sh"
 . "$here/wine-prefix.sh"
+. "$here/installer.sh"
 start_wine Łucja 1024x768
 cpack -B "$scratch/package" --config "$1/CPackConfig.cmake" >/dev/null
 drive=$WINEPREFIX/drive_c
@@ -17,7 +18,6 @@ profile=$drive/users/Łucja
 games="$drive/Games/Pemma Zindle"
 shortcut="$profile/AppData/Roaming/Microsoft/Windows/Start Menu/Programs/Pemma Zindle.lnk"
 key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\io.pemma.Zindle'
-installed_at() { "$wine" reg query "$key" /v InstallLocation 2>/dev/null | tr -d '\r' | sed -n 's/.*REG_SZ *//p'; }
 # The game as Windows knows it: its files, the folder its entry names and where its shortcut leads.
 state() {
   (cd "$1" && find . -printf '%p %s\n' | sort)
@@ -29,23 +29,12 @@ unchanged() {
   state "$1" >"$scratch/after" 2>&1
   printf "%s\n" "$before" | diff - "$scratch/after" >&2 || fail "$2 changed the game"
 }
-windows() { xdotool search --onlyvisible --name "^$1 ?\$" 2>/dev/null | wc -l; }
-# keys: to the newest window titled $title; with no window manager, a click in its corner gives it the keys.
-keys() {
-  xdotool search --onlyvisible --name "^$title ?\$" 2>/dev/null | tail -1 | while read -r window; do
-    xdotool windowraise "$window" mousemove --window "$window" 4 4 click 1
-  done
-  xdotool key --delay 300 "$@"
-}
 # refused COMMAND LINE: it ends with 2, as a second installer or uninstaller does.
 refused() {
   code=0
   on_windows "$1" || code=$?
   [ "$code" = 2 ] || fail "$2 ended with $code"
 }
-# What wine's boxes and windows were given to say, by the programs started with it in their environment.
-saying="WINEDEBUG=-all,trace+msgbox,trace+win"
-said() { grep -aF "$1" "$scratch/said" >/dev/null; }
 [ -z "${shots:-}" ] || mkdir -p "$shots"
 
 on_windows 'C:\setup.exe /S /D=C:\Games\Pemma Zindle' || fail "the first install failed"

@@ -9,6 +9,7 @@ set -eu
 here=$(dirname "$0")
 . "$here/../../tools/virtual-screen.sh"
 . "$here/wine-prefix.sh"
+. "$here/installer.sh"
 start_wine Zoë 1024x768
 cpack -B "$scratch/package" --config "$1/CPackConfig.cmake" >/dev/null
 drive=$WINEPREFIX/drive_c
@@ -17,33 +18,11 @@ cp "$scratch"/package/pemma-zindle-*-windows-x64.exe "$drive/setup.exe"
 profile=$drive/users/Zoë
 folder="$profile/AppData/Local/Programs/Pemma Zindle"
 save="$profile/AppData/Roaming/pemma-zindle"
-key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\io.pemma.Zindle'
-installed_at() { "$wine" reg query "$key" /v InstallLocation 2>/dev/null | tr -d '\r' | sed -n 's/.*REG_SZ *//p'; }
 listing() { (cd "$1" && find . -printf '%p %s %T@\n' | sort); }
 unchanged() {
   listing "$1" >"$scratch/after"
   printf "%s\n" "$before" | diff - "$scratch/after" >&2 || fail "$2 changed $1"
 }
-windows() { xdotool search --onlyvisible --name "^$1 ?\$" 2>/dev/null | wc -l; }
-keys() {
-  xdotool search --onlyvisible --name "^$title ?\$" 2>/dev/null | tail -1 | while read -r window; do
-    xdotool windowraise "$window" mousemove --window "$window" 4 4 click 1
-  done
-  xdotool key --delay 300 "$@"
-}
-still() {
-  sleep 2
-  shown "$2" "$3" || fail "$1: $(windows "$2") windows of \"$2\" were shown, not $3"
-}
-folder_typed() {
-  keys Home shift+End BackSpace
-  xdotool type --delay 50 "$1"
-}
-# What wine's boxes and windows were given to say, by the programs started with it in their environment.
-saying="WINEDEBUG=-all,trace+msgbox,trace+win"
-said() { grep -aF "$1" "$scratch/said" >/dev/null; }
-# The texts that the header below the title of the pages was given, as wine traces them, one a line.
-headers() { sed -n 's/.*trace:win:set_window_text L"\(.*\)"$/\1/p' "$scratch/said"; }
 [ -z "${shots:-}" ] || mkdir -p "$shots"
 
 on_windows 'C:\setup.exe /S' || fail "the first install failed"
@@ -87,7 +66,7 @@ folder_typed 'C:\Games\Pemma Zindle'
 keys Return
 until_so "the install stopped" said 'Pemma Zindle is not installed'
 shoot earlier-copy-stays
-header=$(headers | grep 'could not be taken away' | tail -1)
+header=$(shown_texts | grep 'could not be taken away' | tail -1)
 [ -n "$header" ] || fail "the header did not say that the earlier copy could not be taken away"
 # The header's two lines hold some 90 letters; a folder's name may be of any length.
 [ "${#header}" -le 90 ] && ! echo "$header" | grep -q '[A-Z]:\\' || fail "the header cannot hold \"$header\""
@@ -117,6 +96,7 @@ until_so "the game was uninstalled" test ! -e "$folder"
 shoot progress-removed-hers-kept
 keys Return
 until_so "the uninstaller ended" shown "Pemma Zindle Uninstall" 0
+[ -d "$save" ] || fail "removing her progress removed her own files too"
 (cd "$save" && find . | sort) >"$scratch/after"
 printf "%s\n" "$before" | diff - "$scratch/after" >&2 || fail "removing her progress left other files than hers"
 said "Your child's progress has been removed as well. What else you keep in C:\\\\users\\\\Zo" &&
