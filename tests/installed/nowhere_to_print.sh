@@ -11,17 +11,19 @@ here=$(dirname "$0")
 start_game_screen
 program=$1
 mkfifo "$scratch/pipe"
+# With no sound device, the game has a line to say as it starts.
+export SDL_AUDIODRIVER=nosuchdriver
 
-# plays_printing_to WHERE: the game, started with standard error there and no sound device, plays on a damaged save.
+# plays_printing_to WHERE: the game, started with standard error there, plays on a damaged save.
 plays_printing_to() {
   head -c 5000 /dev/urandom >"$save"
   case $1 in
-  "a full disk") (SDL_AUDIODRIVER=nosuchdriver && export SDL_AUDIODRIVER && launch "$program") 2>/dev/full & ;;
-  "nothing") (SDL_AUDIODRIVER=nosuchdriver && export SDL_AUDIODRIVER && launch "$program") 2>&- & ;;
+  "a full disk") launch "$program" 2>/dev/full & ;;
+  "nothing") launch "$program" 2>&- & ;;
   "a pipe that nobody reads")
     # The reader goes as soon as the game has opened the pipe.
     head -c 0 <"$scratch/pipe" &
-    (SDL_AUDIODRIVER=nosuchdriver && export SDL_AUDIODRIVER && launch "$program") 2>"$scratch/pipe" &
+    launch "$program" 2>"$scratch/pipe" &
     ;;
   esac
   game=$!

@@ -13,6 +13,7 @@
 #include <unistd.h>
 #endif
 
+#include "platform/folder_lock.h"
 #include "platform/headless/devices.h"
 #include "support/temporary_folder.h"
 
@@ -149,6 +150,25 @@ TEST(InstalledPrograms, WaitsForWhatItStartedAsSoonAsItEnds) {
   for (int tries = 0; tries < 200 && unwaited("touch") > 0; ++tries)
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   EXPECT_EQ(unwaited("touch"), 0);
+}
+
+// What the game starts, a reminder's timer or the browser, may outlive it, and so must hold none of its locks.
+TEST(InstalledPrograms, StartsAProgramHoldingNoneOfTheGamesFiles) {
+  const TemporaryFolder save;
+  const FolderLock lock(save.path());
+  ASSERT_EQ(lock.state(), FolderLock::State::held);
+  const TemporaryFolder out;
+  const std::string listing = out.path() + "/files";
+  InstalledPrograms programs;
+  ASSERT_TRUE(programs.start(
+      {"sh", "-c", R"(for file in /proc/$$/fd/*; do readlink "$file"; done >"$0.new"; mv "$0.new" "$0")", listing}));
+  for (int tries = 0; tries < 1000 && !std::filesystem::exists(listing); ++tries)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  std::ifstream read(listing);
+  std::vector<std::string> held;
+  for (std::string file; std::getline(read, file);) held.push_back(file);
+  EXPECT_THAT(held,
+              AllOf(Contains("/dev/null"), Each(Not(StartsWith(std::filesystem::canonical(save.path()).string())))));
 }
 #endif
 

@@ -16,7 +16,8 @@ class DesktopServices : public LocalServices, pemma::Web, pemma::ShareSheet {
   pemma::Web& web() override { return *this; }
   pemma::ShareSheet& share_sheet() override { return *this; }
   pemma::ModeSensor& mode_sensor() override { return mode_sensor_; }
-  /// What is left to the desktop as the game ends, which it does anyway once these services go.
+  /// Hands the desktop what it keeps once the game has ended, the pending reminders, for a game that ends before
+  /// these services go; their going hands it too.
   void game_ended() { notifications_.hand_to_desktop(); }
 
  private:

@@ -40,18 +40,19 @@ sigset_t end_signals() {
   return signals;
 }
 
-/// Whatever the game opens is opened close-on-exec, so that no program it starts has it; the box's copy of the game
-/// closes it too, so that it holds none of the game's locks nor its sound device, even should it outlive the game.
+/// The game opens its own files close-on-exec, its locks and its save among them, so that no program it starts has
+/// them; the box's copy of the game closes them too, so that it holds none of them, even should it outlive the game.
 /// What SDL hands the copy is not marked so, and stays open. Nothing here may allocate memory.
 void let_go_of_the_games_files() {
   const int listing = ::open("/proc/self/fd", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (listing < 0) return;
   alignas(dirent64) char entries[4096];
   for (long size = 0; (size = ::getdents64(listing, entries, sizeof entries)) > 0;)
-    for (long at = 0; at < size; at += reinterpret_cast<const dirent64*>(entries + at)->d_reclen) {
+    for (long at = 0; at < size;) {
+      const auto* entry = reinterpret_cast<const dirent64*>(entries + at);
+      at += entry->d_reclen;
       int file = 0;
-      for (const char* digit = reinterpret_cast<const dirent64*>(entries + at)->d_name; *digit >= '0' && *digit <= '9';
-           ++digit)
+      for (const char* digit = entry->d_name; *digit >= '0' && *digit <= '9'; ++digit)
         file = file * 10 + (*digit - '0');
       const int flags = file > STDERR_FILENO && file != listing ? ::fcntl(file, F_GETFD) : -1;
       if (flags >= 0 && (flags & FD_CLOEXEC) != 0) ::close(file);
@@ -64,7 +65,7 @@ void let_go_of_the_games_files() {
 void in_forked_child() {
   if (!box_coming_up.load() || ::pthread_equal(::pthread_self(), box_thread) == 0) return;
   ::prctl(PR_SET_PDEATHSIG, SIGKILL);
-  // The game may have ended before that was said.
+  // A game that ended before that was asked for sends no signal: the copy has been handed to another parent.
   if (::getppid() != game_process) ::_exit(EXIT_FAILURE);
   if (box != nullptr) box->store(::getpid());
   let_go_of_the_games_files();
