@@ -103,7 +103,7 @@ Home open_home() {
     return home;
   }
   auto files = std::make_unique<platform::FileStorage>(*home.folder);
-  home.lock = std::make_unique<platform::FolderLock>(*home.folder);
+  home.lock = std::make_unique<platform::FolderLock>(*home.folder, pemma::save_file_name);
   if (home.open_elsewhere()) return home;
   home.locked_at_start = home.lock->state() == platform::FolderLock::State::held;
   const bool writable = files->writable();

@@ -43,19 +43,6 @@ bool replaceable(const fs::path& path) {
          !failure;
 }
 
-/// The file that a path names, through every link on the way, as far as links lead: a save may be a link into a
-/// folder that is kept elsewhere, and is then stored there.
-fs::path followed(fs::path path) {
-  constexpr int most_links = 40;  // as many as the system follows itself
-  std::error_code failure;
-  for (int links = 0; links < most_links && fs::is_symlink(fs::symlink_status(path, failure)); ++links) {
-    const fs::path target = fs::read_symlink(path, failure);
-    if (failure) break;
-    path = target.is_absolute() ? target : path.parent_path() / target;
-  }
-  return path;
-}
-
 fs::path draft_of(const fs::path& path) {
   fs::path draft = path;
   return draft += ".new";
@@ -94,11 +81,12 @@ std::optional<std::string> FileStorage::read(std::string_view name) {
 }
 
 bool FileStorage::write(std::string_view name, std::string_view bytes) {
-  const fs::path path = followed(folder_ / name);
+  // A save may be a link into a folder that is kept elsewhere, and is then stored there.
+  const fs::path path = engine::followed(folder_ / name);
   const fs::path draft = draft_of(path);
   if (lock_ && !lock_->renew()) return false;
   if (!replaceable(path) || !replaceable(draft)) return false;
-  if (!write_whole(draft, bytes)) return false;
+  if (!write_whole(draft, create(draft, false), bytes)) return false;
   // Another game may have removed the folder and made it again since the look above, before the new file went into
   // it: the lock is looked at once more, now that the new file is there, before it takes the save's place. A new file
   // in the other game's folder is left there, since by now the name may be its own.
@@ -111,9 +99,19 @@ bool FileStorage::write(std::string_view name, std::string_view bytes) {
   return true;
 }
 
-/// Leaves no draft behind, unless one that is not the game's was there before.
-bool FileStorage::write_whole(const fs::path& path, std::string_view bytes) const {
-  const int file = create(path);
+engine::Storage::Made FileStorage::make_new(std::string_view name, std::string_view bytes) {
+  if (lock_ && !lock_->renew()) return Made::failed;
+  const fs::path path = folder_ / name;
+  const int file = create(path, true);
+  if (file < 0) return errno == EEXIST ? Made::name_taken : Made::failed;
+  if (!write_whole(path, file, bytes)) return Made::failed;
+  calls_.sync_folder(folder_);
+  return Made::made;
+}
+
+/// Writes the file just opened at `path`, and leaves nothing there unless it is whole; what was there already and is no
+/// plain file is left as it is.
+bool FileStorage::write_whole(const fs::path& path, int file, std::string_view bytes) const {
   if (file < 0) return false;
   if (system_files::plain_size(file) < 0) {
     calls_.close(file);
@@ -131,10 +129,11 @@ bool FileStorage::write_whole(const fs::path& path, std::string_view bytes) cons
   return whole;
 }
 
-int FileStorage::create(const fs::path& path) const {
-  const int file = calls_.create(path);
+int FileStorage::create(const fs::path& path, bool as_new) const {
+  const auto made = [&] { return as_new ? system_files::create_new(path) : calls_.create(path); };
+  const int file = made();
   if (file >= 0 || errno != ENOENT || !made_again()) return file;
-  return calls_.create(path);
+  return made();
 }
 
 /// The folder may have been removed while the game was played; it is made again, and said so. Another game may have

@@ -45,6 +45,8 @@ class FileStorage : public engine::Storage {
   /// Throws UnreadableFile for a file that is there but is no plain file of a sensible size, or cannot be read.
   std::optional<std::string> read(std::string_view name) override;
   bool write(std::string_view name, std::string_view bytes) override;
+  /// The new file is made in the folder itself, as one that is there neither at the end of a link nor as a link.
+  Made make_new(std::string_view name, std::string_view bytes) override;
   void remove(std::string_view name) override;
   std::string path_of(std::string_view name) const override;
 
@@ -57,8 +59,8 @@ class FileStorage : public engine::Storage {
   void hold(FolderLock& lock) { lock_ = &lock; }
 
  private:
-  bool write_whole(const std::filesystem::path& path, std::string_view bytes) const;
-  int create(const std::filesystem::path& path) const;
+  bool write_whole(const std::filesystem::path& path, int file, std::string_view bytes) const;
+  int create(const std::filesystem::path& path, bool as_new) const;
   bool made_again() const;
 
   std::filesystem::path folder_;

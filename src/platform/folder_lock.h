@@ -10,8 +10,11 @@ namespace platform {
 /// save over each other's. Nothing that lies in the folder can defeat it: on Linux it is the folder itself that is
 /// locked, on Windows a name that the system keeps for the folder's path. The file `pmzl.lock` in the folder is locked
 /// as well, which is what older games of this save look for, and what stands in for the folder on a disk that cannot
-/// lock a folder. The system lets go of it when the game ends, however it ends, so a game that was killed keeps no
-/// later one out.
+/// lock a folder. Where the save is a link, the folder that holds the file it leads to is locked too, as a game there
+/// locks it, so that two games whose saves lead to one file are never open at once. The locks are taken one at a time,
+/// always in the same order, and none after one that another game holds: of two games started at the same instant,
+/// one plays. The system lets go of them when the game ends, however it ends, so a game that was killed keeps no later
+/// one out.
 class FolderLock {
  public:
   static constexpr std::string_view file_name = "pmzl.lock";
@@ -22,8 +25,9 @@ class FolderLock {
     missing,  ///< no lock can be had here (no folder, or a disk that keeps no locks), and none is held
   };
 
-  /// Tries to take the lock of the folder, whose path is in UTF-8, at once.
-  explicit FolderLock(std::string_view folder);
+  /// Tries to take the lock of the folder, whose path is in UTF-8, and of the folder that the save there leads to,
+  /// at once.
+  explicit FolderLock(std::string_view folder, std::string_view save_name = {});
   FolderLock(const FolderLock&) = delete;
   FolderLock& operator=(const FolderLock&) = delete;
   ~FolderLock();
@@ -47,7 +51,9 @@ class FolderLock {
   void let_go();
 
   std::string folder_;
+  std::string save_name_;
   std::intptr_t on_folder_ = -1;  ///< what the system holds the folder's lock by
+  std::intptr_t on_linked_ = -1;  ///< and the lock of the folder that the save leads to, where that is another
   std::intptr_t on_file_ = -1;    ///< and the lock file's
   State state_ = State::missing;
   bool refused_ = false;

@@ -27,9 +27,13 @@ class SyncedStorage : public engine::Storage {
   std::optional<std::string> read(std::string_view name) override { return working_.read(name); }
   bool write(std::string_view name, std::string_view bytes) override {
     if (!working_.write(name, bytes)) return false;
-    pending_.written.insert_or_assign(std::string(name), std::string(bytes));
-    pending_.removed.erase(std::string(name));
+    note_written(name, bytes);
     return true;
+  }
+  Made make_new(std::string_view name, std::string_view bytes) override {
+    const Made made = working_.make_new(name, bytes);
+    if (made == Made::made) note_written(name, bytes);
+    return made;
   }
   void remove(std::string_view name) override {
     working_.remove(name);
@@ -46,6 +50,11 @@ class SyncedStorage : public engine::Storage {
   }
 
  private:
+  void note_written(std::string_view name, std::string_view bytes) {
+    pending_.written.insert_or_assign(std::string(name), std::string(bytes));
+    pending_.removed.erase(std::string(name));
+  }
+
   engine::Storage& working_;
   Keep keep_;
   Changes pending_;

@@ -10,6 +10,8 @@ using Path = std::filesystem::path;
 
 /// A new, empty file to write, or -1. It is never made at the end of a link, nor waits for a reader at a pipe.
 int create(const Path& path);
+/// A new file under a name that nothing has yet, not even a link, or -1, with errno EEXIST when something has it.
+int create_new(const Path& path);
 /// A file to read, or -1. It never waits for a writer at a pipe.
 int open_to_read(const Path& path);
 /// How many bytes were read or written, or -1.

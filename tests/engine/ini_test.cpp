@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <fmt/format.h>
+
 #include <cmath>
 
 #include "engine/storage/ini_file.h"
@@ -72,6 +74,71 @@ TEST(IniFile, OneCutShortAnywhereIsKeptAside) {
     EXPECT_EQ(cut_disk.files.contains("save.damaged-1"), cut < whole.size());
     EXPECT_EQ(file.take_kept_copy().has_value(), cut < whole.size());
   }
+}
+
+/// A save as the game stores it, with its lines ended as other systems' editors end them.
+TEST(IniFile, ReadsLinesEndedInAnyWayAndKeepsNothingAside) {
+  platform::MemoryStorage disk;
+  IniFile stored(disk, "save");
+  stored.write("currency", "stars", 1234);
+  stored.write("stats_pemma", "level", 7);
+  stored.store();
+  for (const std::string_view end : {"\r\n", "\r"}) {
+    SCOPED_TRACE(testing::PrintToString(std::string(end)));
+    std::string save;
+    for (const char letter : disk.files["save"]) letter == '\n' ? save.append(end) : save.append(1, letter);
+    platform::MemoryStorage edited;
+    edited.files = {{"save", save}};
+    IniFile file(edited, "save");
+    EXPECT_EQ(file.find("currency", "stars"), 1234);
+    EXPECT_EQ(file.find("stats_pemma", "level"), 7);
+    file.write("currency", "stars", 1235);
+    file.store();
+    EXPECT_THAT(edited.files, testing::ElementsAre(testing::Key("save"))) << "a whole save was kept aside";
+  }
+}
+
+/// Bytes from which not one section is read are no save of the game's: they are kept aside, and told of, as any
+/// damaged save is. A file with no bytes, or a whole store of nothing, is no save to keep.
+TEST(IniFile, AFileFromWhichNothingIsReadIsDamaged) {
+  platform::MemoryStorage empty_store;
+  IniFile nothing(empty_store, "save");
+  nothing.write("a", "x", 1);
+  nothing.erase_section("a");
+  nothing.store();
+  const std::string stored_empty = empty_store.files["save"];
+  const std::vector<std::pair<std::string, bool>> cases{{"; one comment\r; and another\r", true},
+                                                        {"   \n\n", true},
+                                                        {"\xEF\xBB\xBF", false},
+                                                        {"; end\n", true},
+                                                        {"", false},
+                                                        {stored_empty, false}};
+  for (const auto& [save, damaged] : cases) {
+    SCOPED_TRACE(testing::PrintToString(save));
+    platform::MemoryStorage disk;
+    disk.files = {{"save", save}};
+    IniFile file(disk, "save");
+    file.write("a", "x", 2);
+    file.store();
+    EXPECT_EQ(disk.files.contains("save.damaged-1"), damaged);
+    EXPECT_EQ(file.take_kept_copy().has_value(), damaged);
+  }
+}
+
+/// However many copies were kept before, each differing from this one, the damaged save is kept under the next number,
+/// and her progress is stored.
+TEST(IniFile, ADamagedSaveIsKeptAndStoredPastAThousandEarlierCopies) {
+  platform::MemoryStorage disk;
+  disk.files = {{"save", "rubbish"}};
+  for (int number = 1; number <= 1000; ++number)
+    disk.files[fmt::format("save.damaged-{}", number)] = fmt::format("rubbish {}", number);
+  IniFile file(disk, "save");
+  file.write("a", "x", 1);
+  file.store();
+  EXPECT_FALSE(file.take_failure());
+  EXPECT_EQ(file.take_kept_copy(), "save.damaged-1001");
+  EXPECT_EQ(disk.files["save.damaged-1001"], "rubbish");
+  EXPECT_EQ(Ini(disk.files["save"]).text(), "[a]\nx=1\n");
 }
 
 /// A disk on which only the save itself can be read.

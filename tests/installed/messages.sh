@@ -2,7 +2,8 @@
 # messages.sh GAME: what a parent sees when the game cannot go on as it should. Missing data, graphics that cannot
 # draw or a saved game that cannot be read stops the game with a message in a box, and the save is left as it was; a
 # home where nothing can be saved is said in a box, and the game is played on. With no display at all, standard error
-# is told. A save that is damaged is kept aside as it was, and that is said once, with where it is.
+# is told. A save that is damaged is kept aside as it was, and that is said once, with where it is; one whose lines end
+# in a carriage return alone is not damaged.
 set -eu
 here=$(dirname "$0")
 . "$here/../../tools/virtual-screen.sh"
@@ -73,6 +74,16 @@ wait "$game" || fail "the game did not end cleanly"
 game=
 cp "$save" "$scratch/whole.ini"
 
+# plays GAME WHAT: the game shows its window and is ended as the desktop ends it; what it said is in $scratch/said.
+plays() {
+  "$1" 2>"$scratch/said" &
+  game=$!
+  await "the game's window was shown ($2)" shows_window
+  kill "$game"
+  wait "$game" || fail "the game did not end cleanly ($2)"
+  game=
+}
+
 # damaged_is_told WHAT: the save now in place cannot be read whole. It is kept as it was, the box says so once with
 # the kept file's place, and the game plays on; the next launch says nothing.
 damaged_is_told() {
@@ -88,12 +99,7 @@ damaged_is_told() {
     fail "standard error was not told where the kept save is ($2): $(cat "$scratch/said")"
   kill "$game"
   wait "$game" || fail "the game did not end cleanly ($2)"
-  "$1" 2>"$scratch/said" &
-  game=$!
-  await "the game's window was shown again ($2)" shows_window
-  kill "$game"
-  wait "$game" || fail "the game did not end cleanly ($2)"
-  game=
+  plays "$1" "$2, again"
   ! grep -q "damaged" "$scratch/said" || fail "the kept save was told of twice ($2)"
   rm -f "${save%/*}"/pmzl.ini*
 }
@@ -111,3 +117,13 @@ head -n $((tutorial + 12)) "$scratch/whole.ini" >"$save"
 damaged_is_told "$1" "cut in its last section"
 sed 's/^stars=.*/stars=abc/' "$scratch/whole.ini" >"$save"
 damaged_is_told "$1" "coins that are no number"
+sed 's/^/; /' "$scratch/whole.ini" >"$save"
+damaged_is_told "$1" "with nothing in it that can be read"
+
+# Lines that end in a carriage return alone, as an editor set to old line ends writes them, read as any others: she
+# plays on with her progress, nothing is kept aside and nothing is said.
+tr '\n' '\r' <"$scratch/whole.ini" >"$save"
+plays "$1" "old line ends"
+! grep -q "damaged" "$scratch/said" || fail "a save with old line ends was found damaged"
+[ ! -e "${save%/*}/pmzl.ini.damaged-1" ] || fail "a save with old line ends was kept aside"
+grep -qx "$(grep '^stars=' "$scratch/whole.ini")" "$save" || fail "her coins were lost with old line ends"

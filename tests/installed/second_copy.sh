@@ -2,7 +2,8 @@
 # second_copy.sh GAME: a second launch on the same save starts no second game: it says in a box that the game is open
 # already, and ends, and the first plays on, also with a folder in the place of the lock file. Once the first has been
 # killed, the next one starts as ever. A game whose folder was removed, on Linux, finds its save held by a second game
-# and says so. With $WINE set, the Windows build is played under wine.
+# and says so, and two folders whose saves are links to one file are not played at once. With $WINE set, the Windows
+# build is played under wine.
 set -eu
 here=$(dirname "$0")
 . "$here/../../tools/virtual-screen.sh"
@@ -72,6 +73,29 @@ if [ -n "${WINE:-}" ]; then
   game=
   exit 0
 fi
+
+# Two data folders whose saves are links to one file, as for two accounts that share a save in a synced folder: while a
+# game plays on one, a game on the other says that the game is open already, and the save stays a link.
+own_save=$save
+rm -rf "${save%/*}"
+write_start_save "$scratch/synced/pmzl.ini"
+save=$own_save
+mkdir -p "${save%/*}" "$scratch/sharing/pemma-zindle"
+ln -s "$scratch/synced/pmzl.ini" "$save"
+ln -s ../../synced/pmzl.ini "$scratch/sharing/pemma-zindle/pmzl.ini"
+"$1" 2>/dev/null &
+first=$! game=$!
+await "the game's window was shown on a linked save" shows_window
+XDG_DATA_HOME=$scratch/sharing "$1" 2>/dev/null &
+game=$!
+await "the game on the other linked save said that the game is open" says_open_already
+close_box
+wait "$game" || fail "the game on the other linked save did not end cleanly"
+game=$first
+kill -TERM "$game"
+wait "$game" || fail "the game on a linked save did not end cleanly"
+game=
+[ -L "$save" ] && is_saved times_played || fail "the linked save was not stored through its link"
 
 # On Linux the lock is the folder's own, and a second game that comes to hold the save while the first is open is told
 # of in the first's box. The first is held still while the folder goes and the second starts, so that the second is the

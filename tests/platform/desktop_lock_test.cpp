@@ -1,8 +1,14 @@
 #include <gmock/gmock.h>
-#ifndef _WIN32
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #endif
 
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -117,6 +123,121 @@ TEST(FolderLock, NothingThatLiesInTheLockFilesPlaceLetsASecondGamePlay) {
     fs::permissions(lock, fs::perms::owner_all, ignored);
   }
 }
+
+/// A link at `at` to `target`, as the system makes one. Wine makes none of its own, and stands for the Linux ones that
+/// a Windows program sees as the files they lead to: there it is one of those, made by Linux's own program.
+bool made_link(const std::string& target, const fs::path& at) {
+#ifdef _WIN32
+  const std::wstring to = fs::path(target).make_preferred().wstring();
+  // Wine's call says that it made one, and makes nothing.
+  if (::CreateSymbolicLinkW(at.c_str(), to.c_str(), SYMBOLIC_LINK_FLAG_ALLOW_UNPRIVILEGED_CREATE) != 0 &&
+      fs::exists(at))
+    return true;
+  using UnixName = char* (*)(const wchar_t*);
+  const auto unix_name = reinterpret_cast<UnixName>(
+      reinterpret_cast<void*>(::GetProcAddress(::GetModuleHandleW(L"kernel32"), "wine_get_unix_file_name")));
+  char* name = unix_name != nullptr ? unix_name(at.c_str()) : nullptr;
+  if (name == nullptr) return false;
+  // The test's paths hold no spaces.
+  std::wstring command = L"Z:\\bin\\ln -s " + fs::path(target).wstring() + L" " + fs::path(name).wstring();
+  ::HeapFree(::GetProcessHeap(), 0, name);
+  STARTUPINFOW start{.cb = sizeof(STARTUPINFOW)};
+  PROCESS_INFORMATION started{};
+  if (::CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &start, &started) == 0)
+    return false;
+  ::CloseHandle(started.hProcess);
+  ::CloseHandle(started.hThread);
+  // Wine does not wait for a Linux program.
+  for (int look = 0; look < 100 && !fs::exists(at); ++look) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  return fs::exists(at);
+#else
+  fs::create_symlink(target, at);
+  return true;
+#endif
+}
+
+/// Two folders whose saves are links to one file, as a save shared by two accounts in a synced folder is: a game on
+/// either keeps a game on the other out, whichever starts first. A save that leads to a file of its own, or into its
+/// own folder, keeps nobody out.
+TEST(FolderLock, TwoFoldersWhoseSavesLeadToOneFileAreNotOpenAtOnce) {
+  const struct {
+    std::string_view what;
+    std::string_view first_save;   ///< what the first folder's save is a link to, or a file where empty
+    std::string_view second_save;  ///< and the second's
+    bool shared;
+  } cases[]{
+      {"both lead to a synced folder", "../synced/pmzl.ini", "../synced/pmzl.ini", true},
+      {"one leads to the other's", "", "../first/pmzl.ini", true},
+      {"through a second link", "../synced/pmzl.ini", "../synced/chained", true},
+      {"to files of their own in one folder", "../synced/pmzl.ini", "../synced/another.ini", true},
+      {"to their own folders", "pmzl-elsewhere.ini", "pmzl-elsewhere.ini", false},
+      {"to two folders", "../synced/pmzl.ini", "../elsewhere/pmzl.ini", false},
+  };
+  for (const auto& [what, first_save, second_save, shared] : cases) {
+    SCOPED_TRACE(what);
+    const TemporaryFolder home;
+    const fs::path root = engine::file_path(home.path());
+    // Wine cannot remove a folder that holds a link to nowhere: each link goes before what it leads to.
+    struct Links {
+      std::vector<fs::path> made;
+      ~Links() {
+        for (const fs::path& link : made) fs::remove(link);
+      }
+    } links;
+    for (const char* folder : {"first", "second", "synced", "elsewhere"}) fs::create_directory(root / folder);
+    for (const char* file : {"synced/pmzl.ini", "synced/another.ini", "elsewhere/pmzl.ini", "first/pmzl.ini",
+                             "first/pmzl-elsewhere.ini", "second/pmzl-elsewhere.ini"})
+      std::ofstream(root / file) << "[currency]\nstars=1234\n";
+    if (!made_link("pmzl.ini", links.made.emplace_back(root / "synced/chained")))
+      GTEST_SKIP() << "no link can be made here";
+    const std::pair<std::string_view, std::string_view> saves[]{{"first", first_save}, {"second", second_save}};
+    for (const auto& [folder, target] : saves) {
+      if (target.empty()) continue;
+      fs::remove(root / folder / "pmzl.ini");
+      ASSERT_TRUE(made_link(std::string(target), links.made.emplace_back(root / folder / "pmzl.ini")));
+    }
+    for (const bool first_starts_first : {true, false}) {
+      SCOPED_TRACE(first_starts_first ? "the first starts first" : "the second starts first");
+      const std::string first = home.path() + (first_starts_first ? "/first" : "/second");
+      const std::string second = home.path() + (first_starts_first ? "/second" : "/first");
+      const FolderLock playing(first, "pmzl.ini");
+      ASSERT_EQ(playing.state(), State::held);
+      EXPECT_EQ(FolderLock(second, "pmzl.ini").state(), shared ? State::taken : State::held);
+    }
+  }
+}
+
+#ifndef _WIN32  // where the locks are the system's own on the folder and the lock file
+/// A game that has the folder's lock and is about to take the lock file's as a second game starts: the second leaves
+/// the lock file alone, and the first gets it, however the two meet.
+TEST(FolderLock, AGameStartedAsAnotherTakesItsLocksLeavesThemToIt) {
+  const TemporaryFolder home;
+  const fs::path folder = engine::file_path(home.path());
+  const int on_folder = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  ASSERT_EQ(::flock(on_folder, LOCK_EX | LOCK_NB), 0);
+  const int on_file = ::open((folder / FolderLock::file_name).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  int kept_out = 0;
+  for (int launch = 0; launch < 300; ++launch) {
+    std::atomic<bool> started = false;
+    std::atomic<bool> ended = false;
+    std::thread second([&] {
+      started = true;
+      EXPECT_EQ(FolderLock(home.path()).state(), State::taken);
+      ended = true;
+    });
+    while (!started) {
+    }
+    while (!ended) {
+      if (::flock(on_file, LOCK_EX | LOCK_NB) != 0) ++kept_out;
+      ::flock(on_file, LOCK_UN);
+    }
+    second.join();
+  }
+  ::close(on_file);
+  ::close(on_folder);
+  EXPECT_EQ(kept_out, 0) << "times the first game could not take the lock file";
+}
+#endif
 
 /// A game that is played from a script, in its own process: she goes from room to room, and so it stores many times
 /// a second, for a minute or so.

@@ -199,6 +199,32 @@ TEST(FileStorage, AStrangeFileBesideTheSaveIsKeptAndTheSaveIsLostNeither) {
   }
 }
 
+#ifndef _WIN32  // a link there needs rights that a user seldom has
+/// Whatever a link in the place of a damaged copy leads to, nothing is written there: the copy is a new file in the
+/// folder, under the next number.
+TEST(FileStorage, ADamagedCopyIsNeverWrittenThroughALink) {
+  const std::string damaged = "[stats]\nstars=3\nnot a line of ours\n";
+  for (const bool leads_to_a_file : {false, true}) {
+    SCOPED_TRACE(leads_to_a_file ? "link to a file" : "link to nowhere");
+    const TemporaryFolder home;
+    const std::string elsewhere = home.path() + "/elsewhere";
+    if (leads_to_a_file) std::ofstream(elsewhere) << "hers";
+    FileStorage storage(home.path() + "/game");
+    ASSERT_TRUE(storage.write("save", damaged));
+    fs::create_symlink(elsewhere, storage.path_of("save.damaged-1"));
+
+    engine::IniFile ini(storage, "save");
+    ini.write("stats", "stars", 4);
+    ini.store();
+    EXPECT_EQ(ini.take_kept_copy(), "save.damaged-2");
+    EXPECT_EQ(fs::symlink_status(storage.path_of("save.damaged-2")).type(), fs::file_type::regular);
+    EXPECT_EQ(storage.read("save.damaged-2"), damaged);
+    EXPECT_EQ(engine::file_bytes(elsewhere), leads_to_a_file ? std::optional<std::string>("hers") : std::nullopt);
+    EXPECT_TRUE(fs::is_symlink(storage.path_of("save.damaged-1")));
+  }
+}
+#endif
+
 TEST(FileStorage, AFolderRemovedWhilePlayingIsMadeAgainAtTheNextStoreAndSaidSo) {
   const TemporaryFolder home;
   const std::string folder = home.path() + "/pemma";

@@ -12,6 +12,8 @@ namespace engine {
 std::filesystem::path file_path(std::string_view utf8);
 /// A path as the game keeps it.
 std::string utf8_of(const std::filesystem::path& path);
+/// The path that a path names, through every link on the way, as far as links lead.
+std::filesystem::path followed(std::filesystem::path path);
 /// The whole of a file, or nothing when it cannot be read.
 std::optional<std::string> file_bytes(std::string_view utf8_path);
 

@@ -32,6 +32,19 @@ std::string_view unquoted(std::string_view value) {
 constexpr std::string_view first_line = "; A file written whole ends with the line \"; end\".";
 constexpr std::string_view last_line = "; end";
 
+/// A line ends in a line feed, a carriage return and a line feed, or a carriage return alone, as editors set to the
+/// line ends of other systems write them.
+constexpr std::string_view line_ends = "\r\n";
+
+/// The line that the text begins with, which it then no longer holds, without its end.
+std::string_view next_line(std::string_view& text) {
+  const std::size_t end = std::min(text.find_first_of(line_ends), text.size());
+  const std::string_view line = text.substr(0, end);
+  const bool two_letters = text.substr(end).starts_with("\r\n");
+  text.remove_prefix(std::min(text.size(), end + (two_letters ? 2 : 1)));
+  return line;
+}
+
 bool is_control(char letter) { return static_cast<unsigned char>(letter) < ' ' && letter != '\t'; }
 
 std::optional<double> parse_number(std::string_view text) {
@@ -63,6 +76,10 @@ struct Ini::Content {
   bool has_repeats = false;  ///< a section or a key given twice, which a file written from this never holds
   bool has_first_line = false;
   bool has_last_line = false;
+  bool has_bytes = false;
+
+  /// A file with bytes in it from which nothing at all is read, not even a section, is not one that the game wrote.
+  bool reads_as_nothing() const { return has_bytes && sections.empty() && !(has_first_line && has_last_line); }
 
   const Value* find(std::string_view section, std::string_view key) const {
     const auto keys = sections.find(section);
@@ -98,15 +115,14 @@ struct Ini::Content {
 Ini::Ini(std::string_view text) : content_(std::make_unique<Content>()) {
   constexpr std::string_view byte_order_mark = "\xEF\xBB\xBF";
   if (text.starts_with(byte_order_mark)) text.remove_prefix(byte_order_mark.size());
+  content_->has_bytes = !text.empty();
   std::optional<std::string_view> section;
   // A file that is only the start of the first line was cut in it.
-  const std::string_view first = trimmed(text.substr(0, text.find('\n')));
-  content_->has_first_line = first == first_line || (text.find('\n') == std::string_view::npos && !first.empty() &&
-                                                     first_line.starts_with(first));
+  const std::string_view first = trimmed(text.substr(0, text.find_first_of(line_ends)));
+  content_->has_first_line = first == first_line || (text.find_first_of(line_ends) == std::string_view::npos &&
+                                                     !first.empty() && first_line.starts_with(first));
   while (!text.empty()) {
-    const std::string_view whole_line = text.substr(0, text.find('\n'));
-    text.remove_prefix(std::min(text.size(), whole_line.size() + 1));
-    const std::string_view line = trimmed(whole_line);
+    const std::string_view line = trimmed(next_line(text));
     if (line == last_line) content_->has_last_line = true;
     if (!content_->parse_line(line, section)) content_->has_bad_lines = true;
   }
@@ -168,7 +184,7 @@ IniFile::IniFile(Storage& storage, const std::string& name) : IniFile(storage, n
 IniFile::IniFile(Storage& storage, const std::string& name, std::string text)
     : Ini(text), storage_(storage), name_(name), as_read_(std::move(text)) {
   const bool cut_short = content_->has_first_line && !content_->has_last_line;
-  if (content_->has_bad_lines || content_->has_repeats || cut_short) keep_as_damaged();
+  if (content_->has_bad_lines || content_->has_repeats || cut_short || content_->reads_as_nothing()) keep_as_damaged();
 }
 
 void IniFile::keep_aside(bool told) {
@@ -191,23 +207,29 @@ void IniFile::store() {
   content_->changed = !stored;
 }
 
-/// A number whose file cannot be read is taken as well: that file is kept, and the next number is tried. A copy that
-/// holds the same bytes already is the copy, so that a save that could not be replaced after it was kept is not kept
-/// again at every launch. The copies are counted so that a folder where nothing can be read does not keep this going
-/// for ever.
+/// The copy takes the first number that nothing in the folder has, as a new file of its own. A number that something
+/// else has, a file that cannot be read or a link among them, is passed over, and kept as it is. A copy that holds
+/// the same bytes already is the copy, so that a save that could not be replaced after it was kept is not kept again
+/// at every launch. The files that cannot be read are counted, so that a folder where nothing can be read does not
+/// keep this going for ever; however many copies were kept before, there is a number for this one.
 bool IniFile::set_original_aside() {
-  constexpr int most_copies = 1000;
-  for (int number = 1; damaged_original_; ++number) {
-    if (number > most_copies) return false;
-    const std::string copy = fmt::format("{}.damaged-{}", name_, number);
-    std::optional<std::string> there;
-    try {
-      there = storage_.read(copy);
-    } catch (const std::runtime_error&) {
-      continue;
+  constexpr int most_unreadable = 1000;
+  constexpr int most_numbers = 1'000'000;  // for a disk that says that every name is taken
+  for (; damaged_original_; ++copy_number_) {
+    if (unreadable_copies_ > most_unreadable || copy_number_ > most_numbers) return false;
+    const std::string copy = fmt::format("{}.damaged-{}", name_, copy_number_);
+    const Storage::Made made = storage_.make_new(copy, *damaged_original_);
+    if (made == Storage::Made::failed) return false;
+    if (made == Storage::Made::name_taken) {
+      std::optional<std::string> there;
+      try {
+        there = storage_.read(copy);
+      } catch (const std::runtime_error&) {
+        ++unreadable_copies_;
+        continue;
+      }
+      if (there != damaged_original_) continue;
     }
-    if (there && there != damaged_original_) continue;
-    if (!there && !storage_.write(copy, *damaged_original_)) return false;
     damaged_original_.reset();
     copy_name_ = copy;
     if (told_) kept_copy_ = copy;

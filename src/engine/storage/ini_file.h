@@ -70,6 +70,8 @@ class IniFile : public Ini {
   std::optional<std::string> damaged_original_;  ///< until a copy of it is stored
   std::optional<std::string> kept_copy_;         ///< until it is told of
   std::optional<std::string> copy_name_;         ///< once it is stored
+  int copy_number_ = 1;                          ///< the first that may be free, as storing is tried again
+  int unreadable_copies_ = 0;                    ///< passed over
   bool set_aside_ = false;                       ///< a file is kept aside once
   bool told_ = false;
   bool failing_ = false;

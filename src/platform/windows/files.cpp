@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <cstdint>
 
 #include "platform/system_files.h"
 
@@ -18,6 +19,23 @@ unsigned limited(std::size_t count) { return static_cast<unsigned>(std::min<std:
 
 int create(const Path& path) {
   return ::_wopen(path.c_str(), _O_WRONLY | _O_CREAT | _O_TRUNC | _O_BINARY | _O_NOINHERIT, _S_IREAD | _S_IWRITE);
+}
+
+/// A link in the way is looked at itself, not at where it leads, so that the name counts as taken.
+int create_new(const Path& path) {
+  const HANDLE file = ::CreateFileW(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_NEW,
+                                    FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+  if (file == INVALID_HANDLE_VALUE) {
+    const DWORD why = ::GetLastError();
+    errno = why == ERROR_FILE_EXISTS || why == ERROR_ALREADY_EXISTS ? EEXIST
+            : why == ERROR_PATH_NOT_FOUND                           ? ENOENT
+            : why == ERROR_DISK_FULL                                ? ENOSPC
+                                                                    : EACCES;
+    return -1;
+  }
+  const int descriptor = ::_open_osfhandle(reinterpret_cast<std::intptr_t>(file), _O_WRONLY | _O_BINARY);
+  if (descriptor < 0) ::CloseHandle(file);
+  return descriptor;
 }
 
 int open_to_read(const Path& path) { return ::_wopen(path.c_str(), _O_RDONLY | _O_BINARY | _O_NOINHERIT); }
