@@ -1,0 +1,35 @@
+# Run by cpack once the game is in the folder to be packed, and signed there: writes game-files.nsh for the installer's
+# script. It lists each of the game's files with its size, so that the install makes sure of room for a file before it
+# writes it, and tells what the files take on a disk of 4 KiB clusters (NTFS's own, where each file takes whole
+# clusters) and how long the longest of their names is, from the game's folder.
+set(packed ${CPACK_TEMPORARY_INSTALL_DIRECTORY})
+file(GLOB_RECURSE files LIST_DIRECTORIES false RELATIVE ${packed} ${packed}/*)
+list(SORT files)
+set(taken_kib 0)
+set(longest 0)
+set(folder .)
+set(writes "")
+foreach(file IN LISTS files)
+  file(SIZE ${packed}/${file} bytes)
+  math(EXPR taken_kib "${taken_kib} + (${bytes} + 4095) / 4096 * 4")
+  string(LENGTH "${file}" length)
+  if(length GREATER longest)
+    set(longest ${length})
+  endif()
+  get_filename_component(parent "${file}" DIRECTORY)
+  if(parent STREQUAL "")
+    set(parent .)
+  endif()
+  string(REPLACE "$" "$$" name "${file}")
+  string(REPLACE "/" "\\" name "${name}")
+  if(NOT parent STREQUAL folder)
+    set(folder ${parent})
+    string(REPLACE "$" "$$" out "${parent}")
+    string(REPLACE "/" "\\" out "${out}")
+    string(APPEND writes "  SetOutPath \"$INSTDIR\\${out}\"\n")
+  endif()
+  string(APPEND writes "  !insertmacro GameFile \"${name}\" ${bytes}\n")
+endforeach()
+file(WRITE ${CPACK_TOPLEVEL_DIRECTORY}/game-files.nsh
+     "!define GAME_FILES_KIB ${taken_kib}\n!define LONGEST_NAME ${longest}\n"
+     "!macro WriteGameFiles\n  SetOutPath \"$INSTDIR\"\n${writes}!macroend\n")
