@@ -158,7 +158,7 @@ close_game
 on_windows '"C:\Games\Pemma Zindle\Uninstall.exe" /S _?=C:\Games\Pemma Zindle' || fail "the uninstall failed"
 mkdir -p "$drive/Half/Pemma Zindle/share"
 mount -t tmpfs -o ro tmpfs "$drive/Half/Pemma Zindle/share"
-at_exit="umount '$drive/Half/Pemma Zindle/share'; $at_exit"
+at_exit="umount -l '$drive/Half/Pemma Zindle/share' || :; $at_exit"
 disk Filling 60m
 title="Pemma Zindle Setup"
 filler="$drive/Filling/the parent's films"
@@ -172,10 +172,11 @@ for round in inner-folder cancel retry; do
   folder_typed "$target"
   keys Return
   if [ $round != inner-folder ]; then
-    # Once the program is written, the disk is filled but for 2 MiB.
+    # Once the program is written, the disk is filled but for 8 MiB: more than the file that is being written as it
+    # fills, and less than the rest of the game.
     until_so "the install began" test -e "$drive/Filling/Pemma Zindle/share"
     free=$(df -k --output=avail "$drive/Filling" | tail -1)
-    head -c $(((free - 2048) * 1024)) /dev/zero >"$filler"
+    head -c $(((free - 8192) * 1024)) /dev/zero 2>/dev/null >"$filler" || :
   fi
   until_so "the $round round asked" shown "Pemma Zindle Setup" 2
   shoot "asked-$round"
@@ -198,7 +199,8 @@ for round in inner-folder cancel retry; do
   # What was written goes as the page that says so is closed.
   case $round in
     cancel)
-      [ "$(ls -A "$drive/Filling")" = "the parent's films" ] || fail "Cancel on the full disk left $(ls -A "$drive/Filling")"
+      [ "$(ls -A "$drive/Filling")" = "the parent's films" ] ||
+        fail "Cancel on the full disk left $(ls -A "$drive/Filling")"
       rm "$filler"
       ;;
     inner-folder)

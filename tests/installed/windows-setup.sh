@@ -106,7 +106,8 @@ for refused in 'C:\' 'D:\' Jeux "${longest_folder}x"; do
   nothing_left "the install in \"$refused\""
   [ ! -e "$folder" ] && [ ! -e "$drive/Long" ] || fail "the install in \"$refused\" wrote the game"
 done
-on_windows "C:\\setup.exe /S /D=$longest_folder" || fail "the install in a folder of ${#longest_folder} characters failed"
+on_windows "C:\\setup.exe /S /D=$longest_folder" ||
+  fail "the install in a folder of ${#longest_folder} characters failed"
 "$wine" "$longest_folder\\bin\\pemma-zindle.exe" >/dev/null 2>&1 &
 game=$!
 await "the game in a folder of ${#longest_folder} characters was open" shows_window

@@ -77,7 +77,7 @@ shown() { [ "$(windows "$1")" = "$2" ]; }
 disk() {
   mkdir "$WINEPREFIX/drive_c/$1"
   mount -t tmpfs -o "size=$2" tmpfs "$WINEPREFIX/drive_c/$1"
-  at_exit="umount '$WINEPREFIX/drive_c/$1'; $at_exit"
+  at_exit="umount -l '$WINEPREFIX/drive_c/$1' || :; $at_exit"
 }
 
 # longest_name FOLDER: how many characters the longest path of a file in the game's folder has, from that folder.
