@@ -1,13 +1,14 @@
-# Run by cpack once the game is in the folder to be packed, and signed there: writes game-files.nsh for the installer's
-# script. It lists each of the game's files with its size, so that the install makes sure of room for a file before it
-# writes it, and tells what the files take on a disk of 4 KiB clusters (NTFS's own, where each file takes whole
-# clusters) and how long the longest of their names is, from the game's folder.
+# Run by cpack once the game is in the folder to be packed, and signed there: lists its files for the installer's
+# script. The script refuses a folder that holds a file of the parent's own with one of their names, makes sure of room
+# for each file before it writes it, asks for what the files take on a disk of 4 KiB clusters (NTFS's own, where each
+# file takes whole clusters), and refuses a folder too long for the longest of their names.
 set(packed ${CPACK_TEMPORARY_INSTALL_DIRECTORY})
 file(GLOB_RECURSE files LIST_DIRECTORIES false RELATIVE ${packed} ${packed}/*)
 list(SORT files)
 set(taken_kib 0)
-set(longest 0)
+set(longest 13)  # Uninstall.exe
 set(folder .)
+set(names "  !insertmacro \${DO} \"Uninstall.exe\"\n")
 set(writes "")
 foreach(file IN LISTS files)
   file(SIZE ${packed}/${file} bytes)
@@ -28,8 +29,10 @@ foreach(file IN LISTS files)
     string(REPLACE "/" "\\" out "${out}")
     string(APPEND writes "  SetOutPath \"$INSTDIR\\${out}\"\n")
   endif()
+  string(APPEND names "  !insertmacro \${DO} \"${name}\"\n")
   string(APPEND writes "  !insertmacro GameFile \"${name}\" ${bytes}\n")
 endforeach()
-file(WRITE ${CPACK_TOPLEVEL_DIRECTORY}/game-files.nsh
+file(WRITE ${packed}-files.nsh
      "!define GAME_FILES_KIB ${taken_kib}\n!define LONGEST_NAME ${longest}\n"
+     "!macro ForEachGameFile DO\n${names}!macroend\n"
      "!macro WriteGameFiles\n  SetOutPath \"$INSTDIR\"\n${writes}!macroend\n")
