@@ -75,8 +75,8 @@ set(CPACK_NSIS_MUI_WELCOMEFINISHPAGE_BITMAP ${CMAKE_BINARY_DIR}/installer/sideba
 set(CPACK_NSIS_MUI_HEADERIMAGE ${CMAKE_BINARY_DIR}/installer/header.bmp)
 set(CPACK_NSIS_GAME_LICENCE ${licence_txt})
 set(CPACK_PACKAGE_LEGAL_COPYRIGHT ${copyright_line})
-# The game is signed in the folder that is packed, before the installer is made; the installer script signs the
-# uninstaller and then itself.
+# The game is signed in the folder that is packed, before the installer is made, and its files are then listed for the
+# installer's script; the script signs the uninstaller and then itself.
 set(CPACK_PRE_BUILD_SCRIPTS ${windows}/sign-game.cmake)
 list(APPEND CPACK_PRE_BUILD_SCRIPTS ${windows}/game-files.cmake)
 set(CPACK_SIGN_TOOL ${PROJECT_SOURCE_DIR}/tools/sign-windows)

@@ -2,18 +2,17 @@
 # windows-pages-refused.sh BUILD: goes through the installer's and the uninstaller's pages under wine, by the keyboard,
 # where they must not go on. With a copy installed before and open, the folder page offers its folder; a folder that
 # cannot be written and one on a disk too small are each said once, and the page stays for another; the game open is
-# said, Retry while it is open asks again and Retry once it is closed installs, taking the earlier copy away. The
-# uninstaller with the game open asks too, and Cancel changes nothing and says so. With $shots set to a folder, each
-# page and question is kept there as an xwd picture.
+# said, Retry while it is open asks again and Retry once it is closed installs, taking the earlier copy away. So are a
+# disk's root, a folder without its disk and one whose name is too long for the game's files to be opened. The
+# uninstaller with the game open asks too, and Cancel changes nothing and says so. A disk that fills as the game goes on
+# it asks for room: Cancel takes away what was written and says why, as a folder that cannot be written does, and Retry
+# once there is room finishes the game whole. With $shots set to a folder, each page and question is kept there as an
+# xwd picture.
 set -eu
-# The read-only folder and the small disk are mounts of the test's own, seen by it and its wine alone.
-if [ -z "${own_mounts:-}" ]; then
-  if [ "$(id -u)" = 0 ]; then set -- unshare --mount "$0" "$@"; else set -- unshare --map-root-user --mount "$0" "$@"; fi
-  own_mounts=1 exec "$@"
-fi
 here=$(dirname "$0")
-. "$here/../../tools/virtual-screen.sh"
 . "$here/wine-prefix.sh"
+in_own_mounts "$0" "$@"
+. "$here/../../tools/virtual-screen.sh"
 . "$here/house.sh"
 . "$here/installer.sh"
 start_wine parent 1024x768
@@ -21,10 +20,10 @@ cpack -B "$scratch/package" --config "$1/CPackConfig.cmake" >/dev/null
 installer=$(echo "$scratch"/package/pemma-zindle-*-windows-x64.exe)
 
 drive=$WINEPREFIX/drive_c
-mkdir "$drive/ReadOnly" "$drive/Small"
-mount -t tmpfs -o ro tmpfs "$drive/ReadOnly"
-mount -t tmpfs -o size=1m tmpfs "$drive/Small"
-at_exit="umount '$drive/ReadOnly' '$drive/Small'; $at_exit"
+disk ReadOnly 1m
+mount -o remount,ro "$drive/ReadOnly"
+# A little smaller than the game takes, though larger than its files.
+disk Small 36m
 profile=$drive/users/parent
 folder="$profile/AppData/Local/Programs/Pemma Zindle"
 save="$profile/AppData/Roaming/pemma-zindle"
@@ -73,6 +72,20 @@ keys Return
 still "after the small disk" "Pemma Zindle Setup" 1
 [ -z "$(ls -A "$drive/Small")" ] || fail "the installer wrote on the small disk"
 
+# A disk's root, a folder without its disk, and a folder one character too long for the longest path of the game in it
+# to be opened by Windows programs (MAX_PATH, 260 with the null that ends it).
+game_files=$(cd "$folder" && find . -type f -printf '%p %s\n' | sort)
+too_long=$(long_folder $((259 - $(longest_name "$folder"))))
+for refused in 'C:\' Jeux "$too_long"; do
+  folder_typed "$refused"
+  keys Return
+  until_so "\"$refused\" was refused" shown "Pemma Zindle Setup" 2
+  shoot "folder-refused-${#refused}"
+  keys Return
+  still "after \"$refused\"" "Pemma Zindle Setup" 1
+done
+[ ! -e "$drive/Long" ] && [ ! -e "$drive/Jeux" ] || fail "the installer made a refused folder"
+
 # Another folder, while the earlier copy is open: Retry asks again until the game is closed.
 folder_typed 'C:\Games\Pemma Zindle'
 keys Return
@@ -113,3 +126,61 @@ shoot uninstall-not-done
 keys Return
 until_so "the uninstaller ended" shown "Pemma Zindle Uninstall" 0
 close_game
+
+# A folder whose inner folder cannot be written: the file is asked about, and Cancel takes away what was written and
+# says why. Then a disk that fills as the game goes on it: the room is asked for, and Cancel does the same; Retry once
+# there is room goes on, and the game is whole. The earlier copy is taken away first, so that only the disk is in play.
+on_windows '"C:\Games\Pemma Zindle\Uninstall.exe" /S _?=C:\Games\Pemma Zindle' || fail "the uninstall failed"
+mkdir -p "$drive/Half/Pemma Zindle/share"
+mount -t tmpfs -o ro tmpfs "$drive/Half/Pemma Zindle/share"
+at_exit="umount -l '$drive/Half/Pemma Zindle/share' || :; $at_exit"
+disk Filling 60m
+title="Pemma Zindle Setup"
+filler="$drive/Filling/the parent's films"
+for round in inner-folder cancel retry; do
+  target='C:\Filling\Pemma Zindle'
+  [ $round != inner-folder ] || target='C:\Half\Pemma Zindle'
+  "$wine" "$installer" &
+  setup=$!
+  until_so "the welcome page was shown" shown "Pemma Zindle Setup" 1
+  keys Return Return
+  folder_typed "$target"
+  keys Return
+  if [ $round != inner-folder ]; then
+    # Once the program is written, the disk is filled but for 8 MiB: more than the file that is being written as it
+    # fills, and less than the rest of the game.
+    until_so "the install began" test -e "$drive/Filling/Pemma Zindle/share"
+    free=$(df -k --output=avail "$drive/Filling" | tail -1)
+    head -c $(((free - 8192) * 1024)) /dev/zero 2>/dev/null >"$filler" || :
+  fi
+  until_so "the $round round asked" shown "Pemma Zindle Setup" 2
+  shoot "asked-$round"
+  if [ $round = retry ]; then
+    rm "$filler"
+    keys alt+r
+    until_so "the install went on" test -f "$drive/Filling/Pemma Zindle/Uninstall.exe"
+    until_so "the install ended" shown "Pemma Zindle Setup" 1
+    shoot "finished-after-room-was-made"
+    [ "$(cd "$drive/Filling/Pemma Zindle" && find . -type f -printf '%p %s\n' | sort)" = "$game_files" ] ||
+      fail "the game was not installed whole after Retry"
+    keys alt+p Return
+  else
+    keys Escape
+    until_so "Cancel was taken" shown "Pemma Zindle Setup" 1
+    shoot "not-installed-$round"
+    keys Return
+  fi
+  timeout 60 tail --pid="$setup" -f /dev/null || fail "the installer did not end"
+  # What was written goes as the page that says so is closed.
+  case $round in
+    cancel)
+      [ "$(ls -A "$drive/Filling")" = "the parent's films" ] ||
+        fail "Cancel on the full disk left $(ls -A "$drive/Filling")"
+      rm "$filler"
+      ;;
+    inner-folder)
+      [ "$(ls -A "$drive/Half/Pemma Zindle")" = share ] ||
+        fail "Cancel at the inner folder left $(ls -A "$drive/Half/Pemma Zindle")"
+      ;;
+  esac
+done

@@ -1,13 +1,15 @@
 #!/bin/sh
 # windows-setup.sh BUILD: installs and uninstalls the game silently under wine where a parent's computer makes it
 # hard: in a folder of the parent's own that holds other files, in a folder that cannot be written and in one whose
-# inner folder cannot be, while the game is open, and over a copy installed before in another folder. An install or an
-# uninstall that cannot be finished ends with a code other than 0 and leaves everything as it was: no entry in
-# Installed apps, no shortcut, no file of the game.
+# inner folder cannot be, on disks of the size that the game asks for and a little smaller, in folders that it cannot
+# go in (a disk's root, one without its disk, one too long), while the game is open, and over a copy installed before in
+# another folder. An install or an uninstall that cannot be finished ends with a code other than 0 and leaves everything
+# as it was: no entry in Installed apps, no shortcut, no file of the game.
 set -eu
 here=$(dirname "$0")
-. "$here/../../tools/virtual-screen.sh"
 . "$here/wine-prefix.sh"
+in_own_mounts "$0" "$@"
+. "$here/../../tools/virtual-screen.sh"
 . "$here/house.sh"
 . "$here/installer.sh"
 start_wine parent 960x540
@@ -73,6 +75,44 @@ read_only "$drive/Tools/share"
 if on_windows 'C:\setup.exe /S /D=C:\Tools'; then fail "the install in a half-writable folder succeeded"; fi
 unchanged "$drive/Tools" "the failed install"
 nothing_left "the install in a half-writable folder"
+
+# The install asks for the room that it takes, the game's files and the uninstaller in whole clusters: on a disk of
+# that size it is whole, and on one a cluster smaller it is refused before anything is written.
+disk Roomy 100m
+on_windows 'C:\setup.exe /S /D=C:\Roomy\Pemma Zindle' || fail "the install on a roomy disk failed"
+taken=$(du -sk "$drive/Roomy" | cut -f1)
+before=$(listing "$drive/Roomy/Pemma Zindle" | cut -d' ' -f1,2)
+longest=$(longest_name "$drive/Roomy/Pemma Zindle")
+uninstalled "$drive/Roomy/Pemma Zindle"
+disk Exact "${taken}k"
+disk Short "$((taken - 4))k"
+on_windows 'C:\setup.exe /S /D=C:\Exact\Pemma Zindle' || fail "the install on a disk of $taken KiB failed"
+[ "$(listing "$drive/Exact/Pemma Zindle" | cut -d' ' -f1,2)" = "$before" ] ||
+  fail "the install on a disk of $taken KiB is not whole"
+uninstalled "$drive/Exact/Pemma Zindle"
+if on_windows 'C:\setup.exe /S /D=C:\Short\Pemma Zindle'; then fail "the install on a disk too small succeeded"; fi
+[ -z "$(ls -A "$drive/Short")" ] || fail "the install on a disk too small left $(ls -A "$drive/Short")"
+nothing_left "the install on a disk too small"
+
+# Folders that the game cannot go in, refused as the folder page refuses them: a disk's root, a folder without its disk,
+# and a folder one character too long for the longest path of the game in it to be opened by Windows programs
+# (MAX_PATH, 260 with the null that ends it). The longest that is taken is, and the game starts from it.
+longest_folder=$(long_folder $((259 - 1 - longest)))
+for refused in 'C:\' 'D:\' Jeux "${longest_folder}x"; do
+  if on_windows "C:\\setup.exe /S /D=$refused"; then fail "the install in \"$refused\" succeeded"; fi
+  nothing_left "the install in \"$refused\""
+  [ ! -e "$folder" ] && [ ! -e "$drive/Long" ] || fail "the install in \"$refused\" wrote the game"
+done
+on_windows "C:\\setup.exe /S /D=$longest_folder" ||
+  fail "the install in a folder of ${#longest_folder} characters failed"
+"$wine" "$longest_folder\\bin\\pemma-zindle.exe" >/dev/null 2>&1 &
+game=$!
+await "the game in a folder of ${#longest_folder} characters was open" shows_window
+kill "$game"
+wait "$game" 2>/dev/null || :
+game=
+uninstalled "$(unix_name "$longest_folder")"
+nothing_left "the uninstall from the longest folder"
 
 # While the game is open, neither a reinstall nor an uninstall changes anything; the uninstaller is run where it lies,
 # so that its code is the one seen.

@@ -4,6 +4,14 @@
 # server is killed after the test's own at_exit. Needs tools/virtual-screen.sh.
 wine=${WINE:-/usr/lib/wine/wine64}
 
+# in_own_mounts "$0" "$@": runs the test again in a mount namespace of its own, unless it is in one, so that the small
+# disks and read-only folders that it mounts are seen by it and its wine alone. Called before tools/virtual-screen.sh.
+in_own_mounts() {
+  [ -z "${own_mounts:-}" ] || return 0
+  if [ "$(id -u)" = 0 ]; then set -- unshare --mount "$@"; else set -- unshare --map-root-user --mount "$@"; fi
+  own_mounts=1 exec "$@"
+}
+
 start_wine() {
   export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" WINEPREFIX="$scratch/wine" USER="$1"
   if [ -n "${2:-}" ]; then
@@ -67,3 +75,29 @@ until_so() {
 }
 # shown TITLE COUNT: as many windows of that title are shown, as the test's own `windows` counts them.
 shown() { [ "$(windows "$1")" = "$2" ]; }
+
+# disk NAME SIZE: a disk of that size (as mount's size= has it) at C:\NAME, for the rest of the test.
+disk() {
+  mkdir "$WINEPREFIX/drive_c/$1"
+  mount -t tmpfs -o "size=$2" tmpfs "$WINEPREFIX/drive_c/$1"
+  at_exit="umount -l '$WINEPREFIX/drive_c/$1' || :; $at_exit"
+}
+
+# longest_name FOLDER: how many characters the longest path of a file in the game's folder has, from that folder.
+longest_name() { (cd "$1" && find . -type f | awk '{ if (length($0) - 2 > n) n = length($0) - 2 } END { print n }'); }
+# long_folder LENGTH: a folder's Windows name of that many characters, C:\Long and folders of up to 99 characters in it.
+long_folder() {
+  awk -v n="$1" 'BEGIN {
+    s = "C:\\Long"
+    while (length(s) < n) {
+      k = n - length(s) - 1
+      if (k > 99) k = 99
+      if (n - length(s) - 1 - k == 1) k--
+      s = s "\\" sprintf("%" k "s", "")
+      gsub(/ /, "x", s)
+    }
+    printf "%s", s
+  }'
+}
+# unix_name FOLDER: where a folder of C: lies on this machine.
+unix_name() { printf '%s/%s' "$WINEPREFIX/drive_c" "$(printf %s "$1" | cut -c4- | tr '\\' /)"; }
