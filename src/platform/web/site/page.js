@@ -307,6 +307,17 @@
     return range ? { start: Number(range[1]), size: Number(range[2]) } : null;
   }
 
+  const readIntoBytes = 256 * 1024;
+
+  /** A reader of `body` that reads into a buffer that is given it, where the browser has one; a plain one where not. */
+  function readerOf(body) {
+    try {
+      return Object.assign(body.getReader({ mode: "byob" }), { readInto: true });
+    } catch {
+      return body.getReader();
+    }
+  }
+
   /**
    * One of the game's files, whole, as an ArrayBuffer, tried again until it comes; `moved(had, size)` hears how far
    * it has come (size 0 while it is not known).
@@ -350,10 +361,17 @@
         }
         const tag = response.headers.get("ETag");
         sameFile = (tag && !tag.startsWith("W/") ? tag : response.headers.get("Last-Modified")) || null;
-        const reader = response.body.getReader();
-        for (let read = await reader.read(); !read.done; read = await reader.read()) {
+        // Where the browser lets it, the body comes into one small buffer, again and again, and on into the file's: a
+        // piece of its own for every part that comes would leave as much again in the page's memory until it is
+        // collected.
+        const reader = readerOf(response.body);
+        let scratch = reader.readInto && new ArrayBuffer(readIntoBytes);
+        for (;;) {
+          const read = scratch ? await reader.read(new Uint8Array(scratch)) : await reader.read();
+          if (read.done) break;
           heard();
           const bytes = read.value;
+          if (scratch) scratch = bytes.buffer;
           if (whole && had + bytes.byteLength <= size) whole.set(bytes, had);
           else if (whole) throw new Error(`${address}: longer than the host said`);
           else pieces.push(bytes);
