@@ -1,6 +1,7 @@
 // Firefox and WebKit, the engines of the other tablets' and phones' browsers, each on a screen of its own in memory.
 // Each offers a page with the few things of Playwright's that the shared steps of site.mjs use, so that one play
-// serves every engine, and the first process of the browser's own (`root`), under which its pages' processes run.
+// serves every engine, a way to open another tab of it, and the first process of the browser's own (`root`), under
+// which its pages' processes run. Chromium is offered in the same way.
 // Neither takes emulated touch on a desktop, so a finger is the mouse's button there.
 import { spawn } from "node:child_process";
 import { mkdtemp, rm, writeFile } from "node:fs/promises";
@@ -8,6 +9,7 @@ import { createServer } from "node:net";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import puppeteer from "puppeteer-core";
+import { launch } from "./site.mjs";
 
 const firefox = process.env.FIREFOX || "/usr/bin/firefox-esr";
 const webDriver = process.env.WEBKIT_DRIVER || "/usr/bin/WebKitWebDriver";
@@ -120,7 +122,7 @@ async function launchFirefox(device, { prefs = {} } = {}) {
     await close();
     throw error;
   }
-  const page = withWaits({
+  const pageOf = (tab) => withWaits({
     goto: (url) => tab.goto(url),
     reload: () => tab.reload(),
     evaluate: (script, argument) => tab.evaluate(script, argument),
@@ -128,14 +130,23 @@ async function launchFirefox(device, { prefs = {} } = {}) {
     touchscreen: { tap: (x, y) => tab.mouse.click(x, y) },
     keyboard: { press: (key) => tab.keyboard.press(key) },
     screenshot: ({ path }) => tab.screenshot({ path }),
+    close: () => tab.close(),
   });
-  return { engine: "firefox", page, root: browser.process()?.pid, close };
+  const newTab = async () => {
+    const opened = await browser.newPage();
+    await opened.setViewport({ ...device.viewport, deviceScaleFactor: device.scale });
+    return pageOf(opened);
+  };
+  return { engine: "firefox", page: pageOf(tab), newTab, root: browser.process()?.pid, close };
 }
 
-/** A client of the W3C WebDriver protocol, as much of it as the play needs, over node's own fetch. */
+/**
+ * A client of the W3C WebDriver protocol, as much of it as the play needs, over node's own fetch. The session drives
+ * one tab at a time: each page's calls go to its own, which the session switches to first, one call at a time.
+ */
 function webDriverSession(address, id) {
   // A call that a stuck browser leaves unanswered fails after a while, as Playwright's and puppeteer's do.
-  const call = async (method, path, body) => {
+  const send = async (method, path, body) => {
     const response = await fetch(`${address}/session/${id}${path}`, {
       method, headers: { "Content-Type": "application/json" }, body: body && JSON.stringify(body),
       signal: AbortSignal.timeout(180_000),
@@ -144,6 +155,28 @@ function webDriverSession(address, id) {
     if (!response.ok) throw new Error(`WebDriver ${method} ${path}: ${JSON.stringify(answer.value)}`);
     return answer.value;
   };
+  let inTab = null;
+  let queue = Promise.resolve();
+  const callIn = (tab, method, path, body) => {
+    const turn = queue.then(async () => {
+      if (tab && tab !== inTab) await send("POST", "/window", { handle: tab });
+      if (tab) inTab = tab;
+      return send(method, path, body);
+    });
+    queue = turn.catch(() => {});
+    return turn;
+  };
+  const tabPage = (tab) => pageOf((method, path, body) => callIn(tab, method, path, body));
+  const newTab = async () => {
+    const { handle } = await callIn(null, "POST", "/window/new", { type: "window" });
+    return tabPage(handle);
+  };
+  const first = async () => tabPage(await callIn(null, "GET", "/window"));
+  return { first, newTab, call: (method, path, body) => callIn(null, method, path, body) };
+}
+
+/** A page of a WebDriver session whose calls all go to one tab. */
+function pageOf(call) {
   const pointer = (x, y) => call("POST", "/actions", {
     actions: [{ type: "pointer", id: "finger", parameters: { pointerType: "mouse" }, actions: [
       { type: "pointerMove", x: Math.round(x), y: Math.round(y), origin: "viewport" },
@@ -172,8 +205,10 @@ function webDriverSession(address, id) {
     touchscreen: { tap: pointer },
     keyboard: { press: key },
     screenshot: async ({ path }) => writeFile(path, Buffer.from(await call("GET", "/screenshot"), "base64")),
+    close: () => call("DELETE", "/window"),
+    windowRect: (rect) => call("POST", "/window/rect", rect),
   });
-  return { page, call };
+  return page;
 }
 
 /**
@@ -205,23 +240,44 @@ async function launchWebKit(device) {
     await Promise.all([driver.stop(), screen.stop()]);
     throw error;
   }
-  const { page, call } = webDriverSession(address, id);
+  const { first, newTab, call } = webDriverSession(address, id);
+  let page;
   const close = async () => {
     await Promise.race([call("DELETE", "").catch(() => {}), pause(10_000)]);
     await Promise.all([driver.stop(), screen.stop()]);
     await rm(folder, { recursive: true, force: true, maxRetries: 5 });
   };
-  try {
+  const fitted = async (tab) => {
     const { width, height } = device.viewport;
-    await call("POST", "/window/rect", { width, height });
-    const inside = await page.evaluate(() => [innerWidth, innerHeight]);
-    await call("POST", "/window/rect", { width: 2 * width - inside[0], height: 2 * height - inside[1] });
+    await tab.windowRect({ width, height });
+    const inside = await tab.evaluate(() => [innerWidth, innerHeight]);
+    await tab.windowRect({ width: 2 * width - inside[0], height: 2 * height - inside[1] });
+    return tab;
+  };
+  try {
+    page = await fitted(await first());
   } catch (error) {
     await close();
     throw error;
   }
   // The driver starts the browser, and the browser its processes.
-  return { engine: "webkit", page, root: driver.child.pid, close };
+  return { engine: "webkit", page, newTab: async () => fitted(await newTab()), root: driver.child.pid, close };
 }
 
 export const engines = { firefox: launchFirefox, webkit: launchWebKit };
+
+/** Chromium, as on the tablet, on a fresh profile of its own, offered as the other engines are. */
+export async function chromium(device) {
+  const profile = await mkdtemp(join(tmpdir(), "pemma-site-"));
+  const context = await launch(profile, device);
+  return {
+    engine: "chromium",
+    page: context.pages()[0] || await context.newPage(),
+    newTab: () => context.newPage(),
+    profile,
+    close: async () => {
+      await context.close().catch(() => {});
+      await rm(profile, { recursive: true, force: true, maxRetries: 5 });
+    },
+  };
+}

@@ -2,27 +2,13 @@
 // static one (which, unlike ours, lets the browser ask whether a file changed), the game, its package and every file of
 // the data come from the host once, and the service worker keeps every file of the site for a visit with no network.
 import assert from "node:assert/strict";
-import { appendFile, mkdtemp, readFile, rm } from "node:fs/promises";
-import { tmpdir } from "node:os";
+import { appendFile, readFile } from "node:fs/promises";
 import { join } from "node:path";
 import { describe, test } from "node:test";
-import { engines } from "./engines.mjs";
+import { chromium, engines } from "./engines.mjs";
 import {
-  allData, countingHost, devices, digest, keptPackage, launch, shots, site, siteFiles, start, until,
+  allData, countingHost, devices, digest, keptPackage, shots, site, siteFiles, start, until,
 } from "./site.mjs";
-
-async function chromium(device) {
-  const profile = await mkdtemp(join(tmpdir(), "pemma-site-"));
-  const context = await launch(profile, device);
-  return {
-    engine: "chromium",
-    page: context.pages()[0] || await context.newPage(),
-    close: async () => {
-      await context.close().catch(() => {});
-      await rm(profile, { recursive: true, force: true, maxRetries: 5 });
-    },
-  };
-}
 
 /** The paths of the files that the service worker keeps. */
 const kept = (page) => page.evaluate(async () => {

@@ -45,19 +45,19 @@ test("the package passes the worker with no copy left in the page's process, and
   });
   await page.goto(shared.site.address);
   await asked.promise;
-  // The page, the worker and the game's loader settle before the package comes.
+  // The page and the worker settle before the package comes.
   await page.waitForTimeout(3000);
   const before = await ownMemory(shared.profile);
   held["/pemma-zindle.data"].resolve();
-  await page.waitForFunction(() => Object.values(window.Module.dataFileDownloads || {})
-    .some(({ loaded, total }) => loaded === total), null, { timeout: 120_000 });
+  await page.waitForFunction(() => document.getElementById("progress").style.width === "100%", null,
+    { timeout: 120_000 });
   await page.waitForTimeout(5000);
   const grown = (await ownMemory(shared.profile)) - before;
   held["/pemma-zindle.wasm"].resolve();
   await page.waitForFunction(() => window.pemmaReady === true, null, { timeout: 180_000 });
 
-  // The page holds the package once, and the loader's buffer as it came while it lives: a copy left by the worker
-  // would come on top of them.
+  // The page holds the package once, in the buffer it came into, while it lives: a copy left by the worker would come
+  // on top of it.
   const size = (await stat(join(site, "pemma-zindle.data"))).size / 1048576;
   assert.ok(grown < 3 * size, `the page's process grew by ${grown} MiB for a package of ${size.toFixed(1)} MiB`);
   const widths = await page.evaluate(() => window.progressSeen);

@@ -279,6 +279,13 @@ export async function shot(page, device, step) {
   await page.screenshot({ path: join(shots, `${device.name}-${step}.png`) });
 }
 
+/** Waits until the game is ready for the first tap or the parent's screen shows: "ready", or which screen it is. */
+export async function readyOrTold(page, seconds = 60) {
+  await page.waitForFunction(() => window.pemmaReady === true ||
+    !document.getElementById("failure").classList.contains("hidden"), null, { timeout: seconds * 1000 });
+  return page.evaluate(() => (window.pemmaReady === true ? "ready" : document.getElementById("failure").dataset.kind));
+}
+
 /** The parent's screen says `title` on the page, and her tap on the button below it plays on. */
 export async function toldAndPlayedOn(page, device, step, title) {
   await page.waitForFunction(() => !document.getElementById("failure").classList.contains("hidden"), null,

@@ -38,6 +38,13 @@
         "is played now is lost when the game closes. What was kept before is safe.",
       playOn: true,
     },
+    dropped: {
+      picture: "cloud",
+      title: "The network went away while the game was coming",
+      text: "Part of the game has come to this device, and the rest comes once the network is back: the page tries " +
+        "again by itself. To try again now, tap the button.",
+      action: "Try again",
+    },
     network: {
       picture: "cloud",
       title: "This part of the game needs the network once",
@@ -95,7 +102,7 @@
     },
   };
   // What comes again each time it happens anew, rather than once a visit.
-  const recurring = new Set(["full", "refused", "cleared", "damaged", "partly", "taken", "network"]);
+  const recurring = new Set(["full", "refused", "cleared", "damaged", "partly", "taken", "network", "dropped"]);
 
   function keptWhere(copy) {
     return `The saved game, as it was, is kept untouched under the name ${copy}, in this browser's storage for ` +
@@ -252,6 +259,156 @@
     return bytes;
   }
 
+  // The game, its code and its package come whole at the first visit however the network fares. A download that fails,
+  // or that brings nothing for a while as over a network that went away unseen, is tried again: from where it stopped
+  // where the host sends the rest of the same file, from its start where it does not. The first tries come soon and
+  // unseen; a network that stays away is said to the parent, with a button that tries at once, and the page tries
+  // again by itself as soon as the browser finds the network back.
+  const stalledMs = 15000;
+  const unseenTriesMs = 10000;
+  const waitsBetweenTries = [1000, 2000, 4000, 8000, 15000];
+  const tryingAgain = new Set();
+  const tryAgainNow = () => {
+    for (const now of tryingAgain) now();
+  };
+  window.addEventListener("online", tryAgainNow);
+
+  /** What the host answered it has not got: no fault of the network's, and no try mends it. */
+  class NotOnTheHost extends Error {}
+
+  /** Waits before the next try, telling the parent where the download has stood still too long. */
+  function nextTry(failures, stoppedSince) {
+    const wait = waitsBetweenTries[Math.min(failures, waitsBetweenTries.length) - 1];
+    if (navigator.onLine === false || Date.now() + wait - stoppedSince >= unseenTriesMs) {
+      showFailure("dropped", { action: () => {
+        hideFailure();
+        tryAgainNow();
+      } });
+    }
+    return new Promise((go) => {
+      const now = () => {
+        clearTimeout(timer);
+        tryingAgain.delete(now);
+        go();
+      };
+      const timer = setTimeout(now, wait);
+      tryingAgain.add(now);
+    });
+  }
+
+  /** A download has moved again: the parent's word that it stopped is taken back. */
+  function movingAgain() {
+    if (element("failure").dataset.kind === "dropped") hideFailure();
+  }
+
+  /** Where an answer of part of a file starts, and the whole file's size. */
+  function partOf(response) {
+    const range = /^bytes (\d+)-\d+\/(\d+)$/.exec(response.headers.get("Content-Range") || "");
+    return range ? { start: Number(range[1]), size: Number(range[2]) } : null;
+  }
+
+  const readIntoBytes = 256 * 1024;
+
+  /** A reader of `body` that reads into a buffer that is given it, where the browser has one; a plain one where not. */
+  function readerOf(body) {
+    try {
+      return Object.assign(body.getReader({ mode: "byob" }), { readInto: true });
+    } catch {
+      return body.getReader();
+    }
+  }
+
+  /**
+   * One of the game's files, whole, as an ArrayBuffer, tried again until it comes; `moved(had, size)` hears how far
+   * it has come (size 0 while it is not known).
+   */
+  async function fetchWhole(address, moved = () => {}) {
+    // What has come: one buffer of the file's size where the host said it, the pieces as they came where not.
+    let whole = null;
+    let pieces = [];
+    let had = 0;
+    let size = 0;
+    // What names this version of the file at the host, so that the rest asked for is of the same.
+    let sameFile = null;
+    let failures = 0;
+    let stoppedSince = 0;
+    for (;;) {
+      const giveUp = new AbortController();
+      let stall = 0;
+      const heard = () => {
+        clearTimeout(stall);
+        stall = setTimeout(() => giveUp.abort(), stalledMs);
+      };
+      try {
+        heard();
+        const rest = had > 0 && sameFile ? { Range: `bytes=${had}-`, "If-Range": sameFile } : {};
+        // A try again goes past the browser's own cache, which may still be waiting on the download that stopped.
+        const response = await fetch(address, { headers: rest, signal: giveUp.signal,
+          cache: failures > 0 ? "no-store" : "default" });
+        if (response.status >= 400 && response.status < 500) throw new NotOnTheHost(`${address}: ${response.status}`);
+        if (!response.ok) throw new Error(`${address}: ${response.status}`);
+        const part = response.status === 206 ? partOf(response) : null;
+        if (response.status === 206 && (!part || part.start !== had || (size && part.size !== size))) {
+          sameFile = null;
+          throw new Error(`${address}: another part than the one asked for`);
+        }
+        if (!part) {
+          had = 0;
+          pieces = [];
+          const length = Number(response.headers.get("Content-Length"));
+          size = length > 0 && !response.headers.get("Content-Encoding") ? length : 0;
+          whole = size ? new Uint8Array(size) : null;
+        }
+        const tag = response.headers.get("ETag");
+        sameFile = (tag && !tag.startsWith("W/") ? tag : response.headers.get("Last-Modified")) || null;
+        // Where the browser lets it, the body comes into one small buffer, again and again, and on into the file's: a
+        // piece of its own for every part that comes would leave as much again in the page's memory until it is
+        // collected.
+        const reader = readerOf(response.body);
+        let scratch = reader.readInto && new ArrayBuffer(readIntoBytes);
+        for (;;) {
+          const read = scratch ? await reader.read(new Uint8Array(scratch)) : await reader.read();
+          if (read.done) break;
+          heard();
+          const bytes = read.value;
+          if (scratch) scratch = bytes.buffer;
+          if (whole && had + bytes.byteLength <= size) whole.set(bytes, had);
+          else if (whole) throw new Error(`${address}: longer than the host said`);
+          else pieces.push(bytes);
+          had += bytes.byteLength;
+          if (failures > 0) movingAgain();
+          failures = 0;
+          moved(had, size);
+        }
+        clearTimeout(stall);
+        if (size && had !== size) throw new Error(`${address}: ended ${size - had} bytes short`);
+        if (whole) return whole.buffer;
+        const joined = new Uint8Array(had);
+        pieces.reduce((at, piece) => (joined.set(piece, at), at + piece.byteLength), 0);
+        return joined.buffer;
+      } catch (error) {
+        clearTimeout(stall);
+        if (error instanceof NotOnTheHost) throw error;
+        if (failures === 0) stoppedSince = Date.now();
+        console.warn(`${address} stopped coming at ${had} bytes, and is asked for again:`, error && error.name);
+        await nextTry(++failures, stoppedSince);
+      }
+    }
+  }
+
+  /** Adds the game's loader to the page, again after a while where the network lets it fail. */
+  function loadTheGame(failures = 0, stoppedSince = Date.now()) {
+    const game = document.createElement("script");
+    game.src = "pemma-zindle.js";
+    game.onerror = async () => {
+      game.remove();
+      await nextTry(failures + 1, stoppedSince);
+      loadTheGame(failures + 1, stoppedSince);
+    };
+    game.onload = () => { if (failures > 0) movingAgain(); };
+    document.body.appendChild(game);
+  }
+
   function download(file) {
     const link = document.createElement("a");
     link.href = URL.createObjectURL(file);
@@ -292,9 +449,8 @@
     });
   }
 
-  function showProgress(status) {
-    const counts = /\((\d+(?:\.\d+)?)\/(\d+)\)/.exec(status);
-    if (counts) element("progress").style.width = `${(100 * counts[1]) / counts[2]}%`;
+  function showProgress(had, size) {
+    if (size) element("progress").style.width = `${(100 * had) / size}%`;
   }
 
   function startAtTap() {
@@ -396,12 +552,24 @@
     else if (opened) keptAtStart.push(...opened.setAside);
     if (navigator.storage && navigator.storage.persist) navigator.storage.persist().catch(() => {});
 
+    // The package first, which the bar follows, then the game's code, which is far smaller.
+    await worker;
+    gameCameThrough = keeper();
+    if (!gameCameThrough) fetchedData.push(...gameFiles);
+    const preloaded = await fetchWhole("pemma-zindle.data", showProgress);
+
     window.Module = {
       canvas: element("canvas"),
       noInitialRun: true,
+      // A package of another size is of another version than the loader: the loader fetches its own.
+      getPreloadedPackage: (name, size) => (preloaded && preloaded.byteLength === size ? preloaded : null),
+      instantiateWasm: (imports, instantiated) => {
+        fetchWhole("pemma-zindle.wasm").then((code) => WebAssembly.instantiate(code, imports))
+          .then(({ instance, module }) => instantiated(instance, module), (error) => showFailure(String(error)));
+        return {};
+      },
       pemmaPage: { keep: saves.keep, offerPicture, wantFullScreen, fetchData, showFailure: (what) => showFailure(what),
         unreadableSave, keptSave },
-      setStatus: showProgress,
       preRun: [() => {
         const FS = window.Module.FS;
         FS.mkdirTree(saveFolder);
@@ -413,13 +581,7 @@
       print: (line) => console.log(line),
       printErr: (line) => console.warn(line),
     };
-    await worker;
-    gameCameThrough = keeper();
-    if (!gameCameThrough) fetchedData.push(...gameFiles);
-    const game = document.createElement("script");
-    game.src = "pemma-zindle.js";
-    game.onerror = () => showFailure("start");
-    document.body.appendChild(game);
+    loadTheGame();
   }
 
   begin().catch((error) => showFailure(String(error)));

@@ -11,8 +11,11 @@ window.pemmaSaves = (() => {
   // How long a tab that takes over waits for the other to store what it shows; one that is frozen or dead never
   // answers, and the writer record keeps it from writing once it wakes.
   const handOverMs = 3000;
-  // How long a lock may stay held after its page went away, as while a tab reloads.
-  const releaseMs = 1500;
+  // How long a lock may stay held after its page went away, as while a tab reloads or closes (Firefox lets a closed
+  // tab's go some two seconds later). A tab that plays says so at once, and is not waited for.
+  const releaseMs = 5000;
+  // How long a tab that plays takes to answer over the channel.
+  const answerMs = 500;
   const remakeAttempts = 10;
   const remakeWaitMs = 300;
   const copyPattern = /\.damaged-(\d+)$/;
@@ -285,10 +288,15 @@ window.pemmaSaves = (() => {
     return handing;
   }
 
+  // A page that is going away no longer plays, though its script may still run for a moment.
+  let leaving = false;
+  window.addEventListener("pagehide", () => { leaving = true; });
+  window.addEventListener("pageshow", () => { leaving = false; });
+
   if (channel) {
     channel.onmessage = (event) => {
       const message = event.data || {};
-      if (message.who && db && !stopped) channel.postMessage({ playing: tab });
+      if (message.who && db && !stopped && !leaving) channel.postMessage({ playing: tab });
       if (message.stop && message.stop !== tab && db) handOver();
     };
   }
@@ -317,11 +325,17 @@ window.pemmaSaves = (() => {
     });
   }
 
-  /** Asks for the lock, waiting a little: the page before a reload may not have let it go yet. */
-  function holdSoon() {
+  /**
+   * Asks for the lock, waiting a little, as the page before a reload, or a tab that was closed, may not have let it go
+   * yet; but no longer than it takes a tab that plays to say so.
+   */
+  async function holdSoon() {
     const giveUp = new AbortController();
-    setTimeout(() => giveUp.abort(), releaseMs);
-    return hold({ signal: giveUp.signal });
+    const timer = setTimeout(() => giveUp.abort(), releaseMs);
+    anotherPlays().then((plays) => { if (plays) giveUp.abort(); });
+    const had = await hold({ signal: giveUp.signal });
+    clearTimeout(timer);
+    return had;
   }
 
   /** Whether another tab answers that it plays, where the browser has no locks. */
@@ -334,7 +348,7 @@ window.pemmaSaves = (() => {
         clearTimeout(timer);
         resolve(answer);
       };
-      const timer = setTimeout(() => finish(false), 500);
+      const timer = setTimeout(() => finish(false), answerMs);
       channel.addEventListener("message", heard);
       channel.postMessage({ who: tab });
     });
