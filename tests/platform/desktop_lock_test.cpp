@@ -174,6 +174,41 @@ TEST(FolderLock, TwoFoldersWhoseSavesLeadToOneFileAreNotOpenAtOnce) {
   }
 }
 
+/// Two games started at the same instant on folders whose saves lead each into the other's folder: one of them plays,
+/// however the two meet.
+TEST(FolderLock, OfTwoGamesStartedAtOnceOnSavesThatLeadIntoEachOthersFoldersOnePlays) {
+  const TemporaryFolder home;
+  const fs::path root = engine::file_path(home.path());
+  for (const char* folder : {"first", "second"}) {
+    fs::create_directory(root / folder);
+    std::ofstream(root / folder / "other.ini") << "[currency]\nstars=1234\n";
+  }
+  const fs::path links[]{root / "first/pmzl.ini", root / "second/pmzl.ini"};
+  if (!made_link("../second/other.ini", links[0])) GTEST_SKIP() << "no link can be made here";
+  ASSERT_TRUE(made_link("../first/other.ini", links[1]));
+  int neither_played = 0;
+  for (int launch = 0; launch < 300; ++launch) {
+    std::atomic<int> started = 0;
+    std::atomic<int> played = 0;
+    const auto game_on = [&](const char* folder) {
+      return std::thread([&, folder] {
+        ++started;
+        while (started < 2) {
+        }
+        if (FolderLock(home.path() + folder, "pmzl.ini").state() == State::held) ++played;
+      });
+    };
+    std::thread first = game_on("/first");
+    std::thread second = game_on("/second");
+    first.join();
+    second.join();
+    if (played == 0) ++neither_played;
+  }
+  EXPECT_EQ(neither_played, 0) << "times that neither game played";
+  // Wine cannot remove a folder that holds a link to nowhere.
+  for (const fs::path& link : links) fs::remove(link);
+}
+
 #ifndef _WIN32  // where the locks are the system's own on the folder and the lock file
 /// A game that has the folder's lock and is about to take the lock file's as a second game starts: the second leaves
 /// the lock file alone, and the first gets it, however the two meet.
