@@ -8,13 +8,13 @@ namespace platform {
 
 /// A lock on the folder of the saved game, held by one game at a time, so that two copies of it never write the same
 /// save over each other's. Nothing that lies in the folder can defeat it: on Linux it is the folder itself that is
-/// locked, on Windows a name that the system keeps for the folder's path. The file `pmzl.lock` in the folder is locked
-/// as well, which is what older games of this save look for, and what stands in for the folder on a disk that cannot
-/// lock a folder. Where the save is a link, the folder that holds the file it leads to is locked too, as a game there
-/// locks it, so that two games whose saves lead to one file are never open at once. The locks are taken one at a time,
-/// always in the same order, and none after one that another game holds: of two games started at the same instant,
-/// one plays. The system lets go of them when the game ends, however it ends, so a game that was killed keeps no later
-/// one out.
+/// locked, on Windows a name that the system keeps for the folder's path as it finds the folder through any links. The
+/// file `pmzl.lock` in the folder is locked as well, which is what older games of this save look for, and what stands
+/// in for the folder on a disk that cannot lock a folder. Where the save is a link, the folder that holds the file it
+/// leads to is locked too, as a game there locks it, so that two games whose saves lead to one file are never open at
+/// once. The locks are taken one at a time, always in the same order, and none after one that another game holds: of
+/// two games started at the same instant, one plays. The system lets go of them when the game ends,
+/// however it ends, so a game that was killed keeps no later one out.
 class FolderLock {
  public:
   static constexpr std::string_view file_name = "pmzl.lock";
@@ -55,6 +55,7 @@ class FolderLock {
   std::intptr_t on_folder_ = -1;  ///< what the system holds the folder's lock by
   std::intptr_t on_linked_ = -1;  ///< and the lock of the folder that the save leads to, where that is another
   std::intptr_t on_file_ = -1;    ///< and the lock file's
+  bool linked_first_ = false;     ///< the folder that the save leads to is locked before the save's own
   State state_ = State::missing;
   bool refused_ = false;
 };

@@ -76,17 +76,21 @@ TEST(IniFile, OneCutShortAnywhereIsKeptAside) {
   }
 }
 
-/// A save as the game stores it, with its lines ended as other systems' editors end them.
+/// A save as the game stores it, with its lines ended as other systems' editors end them, or as one editor mixes them,
+/// taking each line's end in turn from the list.
 TEST(IniFile, ReadsLinesEndedInAnyWayAndKeepsNothingAside) {
   platform::MemoryStorage disk;
   IniFile stored(disk, "save");
   stored.write("currency", "stars", 1234);
   stored.write("stats_pemma", "level", 7);
   stored.store();
-  for (const std::string_view end : {"\r\n", "\r"}) {
-    SCOPED_TRACE(testing::PrintToString(std::string(end)));
+  const std::vector<std::vector<std::string_view>> line_ends{{"\r\n"}, {"\r"}, {"\r", "\n", "\r\n", "\r"}};
+  for (const auto& ends : line_ends) {
+    SCOPED_TRACE(testing::PrintToString(std::vector<std::string>(ends.begin(), ends.end())));
     std::string save;
-    for (const char letter : disk.files["save"]) letter == '\n' ? save.append(end) : save.append(1, letter);
+    std::size_t line = 0;
+    for (const char letter : disk.files["save"])
+      letter == '\n' ? save.append(ends[line++ % ends.size()]) : save.append(1, letter);
     platform::MemoryStorage edited;
     edited.files = {{"save", save}};
     IniFile file(edited, "save");

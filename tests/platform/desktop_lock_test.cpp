@@ -1,7 +1,5 @@
 #include <gmock/gmock.h>
-#ifdef _WIN32
-#include <windows.h>
-#else
+#ifndef _WIN32
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -20,6 +18,7 @@
 #include "platform/file_storage.h"
 #include "platform/folder_lock.h"
 #include "support/driver_process.h"
+#include "support/links.h"
 #include "support/temporary_folder.h"
 
 namespace platform {
@@ -124,38 +123,6 @@ TEST(FolderLock, NothingThatLiesInTheLockFilesPlaceLetsASecondGamePlay) {
   }
 }
 
-/// A link at `at` to `target`, as the system makes one. Wine makes none of its own, and stands for the Linux ones that
-/// a Windows program sees as the files they lead to: there it is one of those, made by Linux's own program.
-bool made_link(const std::string& target, const fs::path& at) {
-#ifdef _WIN32
-  const std::wstring to = fs::path(target).make_preferred().wstring();
-  // Wine's call says that it made one, and makes nothing.
-  if (::CreateSymbolicLinkW(at.c_str(), to.c_str(), SYMBOLIC_LINK_FLAG_ALLOW_UNPRIVILEGED_CREATE) != 0 &&
-      fs::exists(at))
-    return true;
-  using UnixName = char* (*)(const wchar_t*);
-  const auto unix_name = reinterpret_cast<UnixName>(
-      reinterpret_cast<void*>(::GetProcAddress(::GetModuleHandleW(L"kernel32"), "wine_get_unix_file_name")));
-  char* name = unix_name != nullptr ? unix_name(at.c_str()) : nullptr;
-  if (name == nullptr) return false;
-  // The test's paths hold no spaces.
-  std::wstring command = L"Z:\\bin\\ln -s " + fs::path(target).wstring() + L" " + fs::path(name).wstring();
-  ::HeapFree(::GetProcessHeap(), 0, name);
-  STARTUPINFOW start{.cb = sizeof(STARTUPINFOW)};
-  PROCESS_INFORMATION started{};
-  if (::CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &start, &started) == 0)
-    return false;
-  ::CloseHandle(started.hProcess);
-  ::CloseHandle(started.hThread);
-  // Wine does not wait for a Linux program.
-  for (int look = 0; look < 100 && !fs::exists(at); ++look) std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  return fs::exists(at);
-#else
-  fs::create_symlink(target, at);
-  return true;
-#endif
-}
-
 /// Two folders whose saves are links to one file, as a save shared by two accounts in a synced folder is: a game on
 /// either keeps a game on the other out, whichever starts first. A save that leads to a file of its own, or into its
 /// own folder, keeps nobody out.
@@ -205,6 +172,41 @@ TEST(FolderLock, TwoFoldersWhoseSavesLeadToOneFileAreNotOpenAtOnce) {
       EXPECT_EQ(FolderLock(second, "pmzl.ini").state(), shared ? State::taken : State::held);
     }
   }
+}
+
+/// Two games started at the same instant on folders whose saves lead each into the other's folder: one of them plays,
+/// however the two meet.
+TEST(FolderLock, OfTwoGamesStartedAtOnceOnSavesThatLeadIntoEachOthersFoldersOnePlays) {
+  const TemporaryFolder home;
+  const fs::path root = engine::file_path(home.path());
+  for (const char* folder : {"first", "second"}) {
+    fs::create_directory(root / folder);
+    std::ofstream(root / folder / "other.ini") << "[currency]\nstars=1234\n";
+  }
+  const fs::path links[]{root / "first/pmzl.ini", root / "second/pmzl.ini"};
+  if (!made_link("../second/other.ini", links[0])) GTEST_SKIP() << "no link can be made here";
+  ASSERT_TRUE(made_link("../first/other.ini", links[1]));
+  int neither_played = 0;
+  for (int launch = 0; launch < 300; ++launch) {
+    std::atomic<int> started = 0;
+    std::atomic<int> played = 0;
+    const auto game_on = [&](const char* folder) {
+      return std::thread([&, folder] {
+        ++started;
+        while (started < 2) {
+        }
+        if (FolderLock(home.path() + folder, "pmzl.ini").state() == State::held) ++played;
+      });
+    };
+    std::thread first = game_on("/first");
+    std::thread second = game_on("/second");
+    first.join();
+    second.join();
+    if (played == 0) ++neither_played;
+  }
+  EXPECT_EQ(neither_played, 0) << "times that neither game played";
+  // Wine cannot remove a folder that holds a link to nowhere.
+  for (const fs::path& link : links) fs::remove(link);
 }
 
 #ifndef _WIN32  // where the locks are the system's own on the folder and the lock file

@@ -10,6 +10,7 @@
 
 #include "engine/storage/files.h"
 #include "engine/storage/ini_file.h"
+#include "support/links.h"
 #include "support/temporary_folder.h"
 
 namespace platform {
@@ -199,7 +200,6 @@ TEST(FileStorage, AStrangeFileBesideTheSaveIsKeptAndTheSaveIsLostNeither) {
   }
 }
 
-#ifndef _WIN32  // a link there needs rights that a user seldom has
 /// Whatever a link in the place of a damaged copy leads to, nothing is written there: the copy is a new file in the
 /// folder, under the next number.
 TEST(FileStorage, ADamagedCopyIsNeverWrittenThroughALink) {
@@ -207,11 +207,13 @@ TEST(FileStorage, ADamagedCopyIsNeverWrittenThroughALink) {
   for (const bool leads_to_a_file : {false, true}) {
     SCOPED_TRACE(leads_to_a_file ? "link to a file" : "link to nowhere");
     const TemporaryFolder home;
-    const std::string elsewhere = home.path() + "/elsewhere";
-    if (leads_to_a_file) std::ofstream(elsewhere) << "hers";
+    const fs::path elsewhere = engine::file_path(home.path()) / "elsewhere";
     FileStorage storage(home.path() + "/game");
     ASSERT_TRUE(storage.write("save", damaged));
-    fs::create_symlink(elsewhere, storage.path_of("save.damaged-1"));
+    const fs::path link = engine::file_path(storage.path_of("save.damaged-1"));
+    std::ofstream(elsewhere) << "hers";
+    if (!made_link("../elsewhere", link)) GTEST_SKIP() << "no link can be made here";
+    if (!leads_to_a_file) fs::remove(elsewhere);
 
     engine::IniFile ini(storage, "save");
     ini.write("stats", "stars", 4);
@@ -219,11 +221,17 @@ TEST(FileStorage, ADamagedCopyIsNeverWrittenThroughALink) {
     EXPECT_EQ(ini.take_kept_copy(), "save.damaged-2");
     EXPECT_EQ(fs::symlink_status(storage.path_of("save.damaged-2")).type(), fs::file_type::regular);
     EXPECT_EQ(storage.read("save.damaged-2"), damaged);
-    EXPECT_EQ(engine::file_bytes(elsewhere), leads_to_a_file ? std::optional<std::string>("hers") : std::nullopt);
-    EXPECT_TRUE(fs::is_symlink(storage.path_of("save.damaged-1")));
+    const std::optional<std::string> there = leads_to_a_file ? std::optional<std::string>("hers") : std::nullopt;
+    EXPECT_EQ(engine::file_bytes(engine::utf8_of(elsewhere)), there);
+    EXPECT_EQ(engine::file_bytes(engine::utf8_of(link)), there) << "the link was replaced";
+#ifndef _WIN32  // where the standard library knows a link for one
+    EXPECT_TRUE(fs::is_symlink(link));
+#endif
+    // Wine cannot remove a folder that holds a link to nowhere.
+    std::ofstream(elsewhere) << "hers";
+    fs::remove(link);
   }
 }
-#endif
 
 TEST(FileStorage, AFolderRemovedWhilePlayingIsMadeAgainAtTheNextStoreAndSaidSo) {
   const TemporaryFolder home;

@@ -9,7 +9,9 @@
 #include <cerrno>
 #include <filesystem>
 #include <initializer_list>
+#include <optional>
 #include <system_error>
+#include <utility>
 
 #include "engine/storage/files.h"
 
@@ -71,11 +73,11 @@ Outcome keep(std::intptr_t& held, const std::filesystem::path& path, bool throug
   return outcome;
 }
 
-bool same_file(const std::filesystem::path& one, const std::filesystem::path& other) {
-  struct stat first {};
-  struct stat second {};
-  return ::stat(one.c_str(), &first) == 0 && ::stat(other.c_str(), &second) == 0 && first.st_dev == second.st_dev &&
-         first.st_ino == second.st_ino;
+/// Where a file or a folder lies on the disk, through links; nothing where it is not there.
+std::optional<std::pair<dev_t, ino_t>> place_of(const std::filesystem::path& path) {
+  struct stat status {};
+  if (::stat(path.c_str(), &status) != 0) return std::nullopt;
+  return std::pair(status.st_dev, status.st_ino);
 }
 
 /// The folder that holds the file the save leads to, where the save is a link and that folder is another; else none.
@@ -85,7 +87,8 @@ std::filesystem::path linked_folder(const std::filesystem::path& folder, std::st
   std::error_code failure;
   if (!std::filesystem::is_symlink(std::filesystem::symlink_status(save, failure))) return {};
   std::filesystem::path linked = engine::followed(save).parent_path();
-  return same_file(linked, folder) ? std::filesystem::path() : linked;
+  const auto place = place_of(linked);
+  return place && place == place_of(folder) ? std::filesystem::path() : linked;
 }
 
 FolderLock::State state_of(std::initializer_list<Outcome> outcomes) {
@@ -106,18 +109,29 @@ FolderLock::FolderLock(std::string_view folder, std::string_view save_name) : fo
 void FolderLock::take() {
   const std::filesystem::path path = engine::file_path(folder_);
   const std::filesystem::path linked = linked_folder(path, save_name_);
-  // One at a time, always in this order, and none after one that another game holds.
-  int on_folder = open_folder(path);
+  // One at a time, always in one order, and none after one that another game holds. Of the two folders, the one that
+  // lies first on the disk is locked first, by every game, so that two games whose saves lead each into the other's
+  // folder never hold one each.
+  linked_first_ = !linked.empty() && place_of(linked) < place_of(path);
+  int on_folder = -1;
   int on_linked = -1;
   int on_file = -1;
+  Outcome folder_outcome = Outcome::none;
   Outcome linked_outcome = Outcome::none;
   Outcome file_outcome = Outcome::none;
-  const Outcome folder_outcome = lock(on_folder);
-  if (folder_outcome != Outcome::taken && !linked.empty()) {
-    on_linked = open_folder(linked);
-    linked_outcome = lock(on_linked);
-  }
-  if (folder_outcome != Outcome::taken && linked_outcome != Outcome::taken) {
+  const auto take_folder = [&] {
+    on_folder = open_folder(path);
+    folder_outcome = lock(on_folder);
+    return folder_outcome != Outcome::taken;
+  };
+  const auto take_linked = [&] {
+    if (!linked.empty()) {
+      on_linked = open_folder(linked);
+      linked_outcome = lock(on_linked);
+    }
+    return linked_outcome != Outcome::taken;
+  };
+  if (linked_first_ ? take_linked() && take_folder() : take_folder() && take_linked()) {
     on_file = open_lock_file(path / file_name);
     file_outcome = lock(on_file);
   }
@@ -133,7 +147,9 @@ FolderLock::~FolderLock() { let_go(); }
 
 /// The last taken first, so that a game started as this one ends finds the others free once it has the first.
 void FolderLock::let_go() {
-  for (std::intptr_t* handle : {&on_file_, &on_linked_, &on_folder_}) {
+  std::intptr_t* const first = linked_first_ ? &on_linked_ : &on_folder_;
+  std::intptr_t* const second = linked_first_ ? &on_folder_ : &on_linked_;
+  for (std::intptr_t* handle : {&on_file_, second, first}) {
     if (*handle >= 0) ::close(static_cast<int>(*handle));
     *handle = -1;
   }

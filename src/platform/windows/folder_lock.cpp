@@ -124,15 +124,25 @@ void FolderLock::take() {
     if (!save.empty()) linked_name = name_for(save.parent_path());
   }
   if (linked_name == name) linked_name.clear();
+  // One at a time, always in one order, and none after one that another game holds. Of the two names, the first in
+  // the order of their letters is held first, by every game, so that two games whose saves lead each into the other's
+  // folder never hold one each.
+  linked_first_ = !linked_name.empty() && linked_name < name;
   HANDLE on_folder = nullptr;
   HANDLE on_linked = nullptr;
   HANDLE on_file = nullptr;
-  const Outcome by_name = patiently([&] { return hold_name(name, on_folder); });
+  Outcome by_name = Outcome::none;
   Outcome by_link = Outcome::none;
   Outcome by_file = Outcome::none;
-  if (by_name != Outcome::taken && !linked_name.empty())
-    by_link = patiently([&] { return hold_name(linked_name, on_linked); });
-  if (by_name != Outcome::taken && by_link != Outcome::taken)
+  const auto take_name = [&] {
+    by_name = patiently([&] { return hold_name(name, on_folder); });
+    return by_name != Outcome::taken;
+  };
+  const auto take_link = [&] {
+    if (!linked_name.empty()) by_link = patiently([&] { return hold_name(linked_name, on_linked); });
+    return by_link != Outcome::taken;
+  };
+  if (linked_first_ ? take_link() && take_name() : take_name() && take_link())
     by_file = patiently([&] { return hold_file(path / file_name, on_file); });
   on_folder_ = reinterpret_cast<std::intptr_t>(on_folder);
   on_linked_ = reinterpret_cast<std::intptr_t>(on_linked);
@@ -145,8 +155,11 @@ void FolderLock::take() {
 
 FolderLock::~FolderLock() { let_go(); }
 
+/// The last taken first, so that a game started as this one ends finds the others free once it has the first.
 void FolderLock::let_go() {
-  for (std::intptr_t* handle : {&on_file_, &on_linked_, &on_folder_}) {
+  std::intptr_t* const first = linked_first_ ? &on_linked_ : &on_folder_;
+  std::intptr_t* const second = linked_first_ ? &on_folder_ : &on_linked_;
+  for (std::intptr_t* handle : {&on_file_, second, first}) {
     if (*handle != 0 && *handle != -1) ::CloseHandle(reinterpret_cast<HANDLE>(*handle));
     *handle = -1;
   }
