@@ -2,44 +2,18 @@
 // static one (which, unlike ours, lets the browser ask whether a file changed), the game, its package and every file of
 // the data come from the host once, and the service worker keeps every file of the site for a visit with no network.
 import assert from "node:assert/strict";
-import { appendFile, mkdtemp, readFile, rm } from "node:fs/promises";
-import { tmpdir } from "node:os";
+import { appendFile, readFile } from "node:fs/promises";
 import { join } from "node:path";
 import { describe, test } from "node:test";
 import { engines } from "./engines.mjs";
 import {
-  allData, countingHost, devices, digest, keptPackage, launch, shots, site, siteFiles, start, until,
+  allData, countingHost, devices, digest, freshChromium, keptFiles, keptPackage, shots, site, siteFiles, start, until,
 } from "./site.mjs";
-
-async function chromium(device) {
-  const profile = await mkdtemp(join(tmpdir(), "pemma-site-"));
-  const context = await launch(profile, device);
-  return {
-    engine: "chromium",
-    page: context.pages()[0] || await context.newPage(),
-    close: async () => {
-      await context.close().catch(() => {});
-      await rm(profile, { recursive: true, force: true, maxRetries: 5 });
-    },
-  };
-}
-
-/** The paths of the files that the service worker keeps. */
-const kept = (page) => page.evaluate(async () => {
-  const names = await caches.keys();
-  const name = names.find((each) => each.startsWith("pemma-zindle-"));
-  if (!name) return [];
-  const requests = await (await caches.open(name)).keys();
-  return requests.map((request) => {
-    const path = new URL(request.url).pathname;
-    return path.endsWith("/") ? `${path}index.html` : path;
-  });
-});
 
 const large = (path) => /^\/pemma-zindle\.(js|wasm|data)$/.test(path) || path.startsWith("/data/");
 
 describe("a first visit", { concurrency: true }, () => {
-  for (const [engine, launchEngine] of Object.entries({ chromium, ...engines })) {
+  for (const [engine, launchEngine] of Object.entries({ chromium: freshChromium, ...engines })) {
     test(`in ${engine} fetches each large file once from either host, and keeps every file`, { timeout: 1_200_000 },
       async (t) => {
       const files = await siteFiles();
@@ -61,9 +35,9 @@ describe("a first visit", { concurrency: true }, () => {
           await start(page, device, "first-visit");
           await allData(page);
           // Each is named below if it never comes.
-          await until(page, "every file kept", async () => (await kept(page)).length >= files.size, 120)
+          await until(page, "every file kept", async () => (await keptFiles(page)).length >= files.size, 120)
             .catch(() => {});
-          const keptNow = new Set(await kept(page));
+          const keptNow = new Set(await keptFiles(page));
           assert.deepEqual([...files.keys()].filter((path) => !keptNow.has(path)), [], `${kind}: not kept`);
           assert.equal(await keptPackage(page), packageDigest, `${kind}: the package kept is not the one served`);
         } finally {
@@ -72,7 +46,7 @@ describe("a first visit", { concurrency: true }, () => {
         }
         const again = [...host.sent].filter(([path, count]) => large(path) && count > 1);
         const never = [...files.keys()].filter((path) => large(path) && !host.sent.has(path));
-        const megabytes = (host.bytes() / 1e6).toFixed(2);
+        const megabytes = ((await host.bytes()) / 1e6).toFixed(2);
         await appendFile(join(shots, "figures.txt"), `${device.name}: first visit ${megabytes} MB from the host\n`);
         assert.deepEqual(again.map(([path, count]) => `${path} ${count} times`), [], `${kind}: fetched again`);
         assert.deepEqual(never, [], `${kind}: never fetched`);
