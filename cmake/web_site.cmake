@@ -19,13 +19,15 @@ file(COPY ${pages} DESTINATION ${SITE})
 
 # The worker is given every file of the site that it keeps, each with the start of its SHA-256 digest: a new version
 # keeps from the one before every file whose bytes are the same, and fetches only the rest. Its version changes with
-# any file of the site.
+# any file of the site, the worker's own code among them: a worker whose version is the one in charge would make that
+# version's cache anew under it.
 file(GLOB files LIST_DIRECTORIES false RELATIVE ${SITE} ${SITE}/*)
 list(REMOVE_ITEM files service-worker.js)
 list(SORT files)
 file(GLOB_RECURSE later RELATIVE ${SITE} ${SITE}/data/*)
 list(SORT later)
-set(hashes "")
+file(SHA256 ${SOURCES}/service-worker.js hash)
+set(hashes "service-worker.js ${hash}\n")
 set(listed "")
 foreach(name IN LISTS files later)
   file(SHA256 ${SITE}/${name} hash)

@@ -50,18 +50,35 @@ const gatheredAtOnce = 6;
 /**
  * A new version while an older one plays, which fetches nothing of the new: every file is kept here before this
  * worker takes over. A file whose digest this version's list gives is taken from whichever cache holds those bytes
- * already, this one's own (an install that was cut short leaves some) or an older version's, and the rest is fetched.
- * A file that cannot be had fails the install: the older version goes on, whole, and the browser tries again later.
+ * already, an older version's or the one that an earlier try at this version left, and the rest is fetched. A file
+ * that cannot be had fails the install: the older version goes on, whole, and the browser tries again later.
+ *
+ * Each try gathers into a cache of its own. One that was cut short, its worker ended with some of its writes on the
+ * way, leaves a cache that cannot be trusted to take more: WebKit then shows none of what that cache holds, and a file
+ * put there again is said to be kept and is not. What such a cache still gives is read, its bytes checked as any
+ * other's, and it is put aside; the version's cache is made anew, and the install ends only once it holds every file.
  */
 async function keepEveryFile() {
+  const leftByAnEarlierTry = (await caches.has(cacheName)) ? [await caches.open(cacheName)] : [];
+  if (leftByAnEarlierTry.length) await caches.delete(cacheName);
   const cache = await caches.open(cacheName);
   const older = (await caches.keys()).filter((name) => name.startsWith(cachePrefix) && name !== cacheName);
-  const sources = [cache, ...await Promise.all(older.map((name) => caches.open(name)))];
+  const sources = [...leftByAnEarlierTry, ...await Promise.all(older.map((name) => caches.open(name)))];
   const waiting = Object.keys(files);
+  // Once one file cannot be had the install has failed: the others stop rather than fetch for a cache set aside.
+  let failed = false;
   const gatherer = async () => {
-    for (let name = waiting.shift(); name !== undefined; name = waiting.shift()) await keepFile(cache, sources, name);
+    for (let name = waiting.shift(); name !== undefined && !failed; name = waiting.shift()) {
+      await keepFile(cache, sources, name).catch((error) => {
+        failed = true;
+        throw error;
+      });
+    }
   };
   await Promise.all(Array.from({ length: gatheredAtOnce }, gatherer));
+  const kept = new Set((await cache.keys()).map((request) => pathOf(request.url)));
+  const missing = Object.keys(files).filter((name) => !kept.has(pathOf(new URL(name, self.registration.scope))));
+  if (missing.length > 0) throw new Error(`${missing.length} files were not kept, ${missing[0]} among them`);
 }
 
 async function keepFile(cache, sources, name) {
@@ -70,7 +87,7 @@ async function keepFile(cache, sources, name) {
     if (!kept) continue;
     const bytes = await kept.arrayBuffer();
     if ((await digestOf(bytes)) !== files[name]) continue;
-    if (source !== cache) await cache.put(name, new Response(bytes, { headers: kept.headers }));
+    await cache.put(name, new Response(bytes, { headers: kept.headers }));
     return;
   }
   const fetched = await changedAtTheHost(name);
