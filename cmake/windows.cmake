@@ -78,6 +78,7 @@ set(CPACK_PACKAGE_LEGAL_COPYRIGHT ${copyright_line})
 # The game is signed in the folder that is packed, before the installer is made; the installer script signs the
 # uninstaller and then itself.
 set(CPACK_PRE_BUILD_SCRIPTS ${windows}/sign-game.cmake)
+list(APPEND CPACK_PRE_BUILD_SCRIPTS ${windows}/game-files.cmake)
 set(CPACK_SIGN_TOOL ${PROJECT_SOURCE_DIR}/tools/sign-windows)
 set(CPACK_NAME_UNINSTALLER_TOOL ${PROJECT_SOURCE_DIR}/tools/name-uninstaller)
 # The installer's script is the game's own: it installs for the current user.

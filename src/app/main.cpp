@@ -179,11 +179,17 @@ void play() {
                     .seed = std::random_device{}(),
                     .system = platform::this_system()},
                    services, pemma::all_places());
+  // At a logout the display may go before the game is told to end, and the program cannot go on without it.
+  platform::when_the_display_goes([&] {
+    game.end_game();
+    services.game_ended();
+  });
   run_frames(game, window, mixer, [&] {
     tell_of_kept_save(game, home);
     tell_of_storing(game, home);
   });
   game.end_game();
+  platform::when_the_display_goes({});
   platform::has_ended();
 }
 

@@ -8,6 +8,7 @@
 #include <random>
 #include <system_error>
 
+#include "engine/say.h"
 #include "engine/storage/files.h"
 
 namespace platform {
@@ -143,9 +144,9 @@ bool FileStorage::made_again() const {
   if (!fs::create_directories(folder_, failure)) return false;
   const bool ours = !lock_ || lock_->renew();
   if (ours)
-    fmt::print(stderr,
-               "The folder of the saved game, {}, had been removed; it was made again and the game is saved there.\n",
-               engine::utf8_of(folder_));
+    engine::say(fmt::format(
+        "The folder of the saved game, {}, had been removed; it was made again and the game is saved there.",
+        engine::utf8_of(folder_)));
   return ours;
 }
 

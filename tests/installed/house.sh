@@ -53,6 +53,39 @@ start_game_screen() {
 
 is_saved() { grep -qE "^$1=\"?1" "$save"; }
 
+# killed_keeps_none_out GAME WHAT: the game $game is killed, and its window or box $box goes; the next launch of GAME
+# plays, and does not say that the game is open already.
+killed_keeps_none_out() {
+  kill -KILL "$game"
+  wait "$game" || :
+  game=$$
+  await "the killed game's $2 was gone" is_closed
+  launch "$1" 2>/dev/null &
+  game=$!
+  await "the game's window was shown after the first was killed under $2" shows_window
+  ! shows_box "Pemma Zindle is open already" || fail "a game killed under $2 kept the next one out"
+  kill -KILL "$game"
+  wait "$game" || :
+  game=
+}
+
+# Whether the save is there again: each launch counts itself in it.
+stored() { grep -q "^times_played=" "$save"; }
+
+# stored_anew: waits for the game's next store, and then removes the save, so that the game stores it again only as it
+# ends. It stores a few times in quick succession as it starts, and every few seconds after that: the save is removed
+# after a store that no other follows within a second, when the next store of its own is seconds away.
+stored_anew() {
+  for round in $(seq 30); do
+    cp "$save" "$scratch/before.ini"
+    await "the game stored again" eval '! cmp -s "$save" "$scratch/before.ini"'
+    rm "$save"
+    sleep 1
+    [ -e "$save" ] || return 0
+  done
+  fail "the game never went a second without storing"
+}
+
 # In design units.
 click() { xdotool mousemove $(($1 / 2)) $(($2 / 2)) mousedown 1 sleep 0.1 mouseup 1 sleep 0.2; }
 

@@ -45,17 +45,8 @@ kill -0 "$game" 2>/dev/null || fail "the first game ended with the second"
 [ "$(game_windows)" = 1 ] || fail "$(game_windows) game windows are open"
 
 # The system lets go of a killed game's lock.
-kill -KILL "$game"
-wait "$game" || :
-box=$first_window game=$$
-await "the killed game's window was gone" is_closed
-launch "$1" 2>/dev/null &
-game=$!
-await "the game's window was shown after the first was killed" shows_window
-! shows_box "$open_already" || fail "a killed game kept the next one out"
-kill -KILL "$game"
-wait "$game" || :
-game=
+box=$first_window
+killed_keeps_none_out "$1" "its window"
 
 # Whether a game has stored in the folder as it is now.
 has_stored() { [ -f "$save" ] && is_saved times_played; }

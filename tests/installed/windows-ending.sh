@@ -24,23 +24,6 @@ ends_promptly() {
   echo "$2: ended in $took ms"
 }
 
-# Whether the save is there again: each launch counts itself in it.
-stored() { grep -q "^times_played=" "$save"; }
-
-# stored_anew: waits for the game's next store, and then removes the save, so that the game stores it again only as it
-# ends. It stores a few times in quick succession as it starts, and every few seconds after that: the save is removed
-# after a store that no other follows within a second, when the next store of its own is seconds away.
-stored_anew() {
-  for round in $(seq 30); do
-    cp "$save" "$scratch/before.ini"
-    await "the game stored again" eval '! cmp -s "$save" "$scratch/before.ini"'
-    rm "$save"
-    sleep 1
-    [ -e "$save" ] || return 0
-  done
-  fail "the game never went a second without storing"
-}
-
 # The failing store's box, and the game's window closed from the taskbar meanwhile.
 launch "$1" 2>/dev/null &
 game=$!

@@ -15,6 +15,7 @@ here=$(dirname "$0")
 . "$here/../../tools/virtual-screen.sh"
 . "$here/wine-prefix.sh"
 . "$here/house.sh"
+. "$here/installer.sh"
 start_wine parent 1024x768
 cpack -B "$scratch/package" --config "$1/CPackConfig.cmake" >/dev/null
 installer=$(echo "$scratch"/package/pemma-zindle-*-windows-x64.exe)
@@ -29,32 +30,6 @@ folder="$profile/AppData/Local/Programs/Pemma Zindle"
 save="$profile/AppData/Roaming/pemma-zindle"
 key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\io.pemma.Zindle'
 
-# to_front: raises the newest window titled $title, a page or its question, over the game, which takes the front as it
-# shows its pictures. With no window manager, a click in a corner, where the page has nothing to press, gives it the
-# keys.
-to_front() {
-  xdotool search --onlyvisible --name "^$title ?\$" 2>/dev/null | tail -1 | while read -r window; do
-    xdotool windowraise "$window" mousemove --window "$window" 4 4 click 1
-  done
-}
-keys() {
-  to_front
-  xdotool key --delay 300 "$@"
-}
-# windows TITLE: how many windows of that title are shown, the page and the questions it asks. From the folder page on,
-# the page's title ends with a space.
-windows() { xdotool search --onlyvisible --name "^$1 ?\$" 2>/dev/null | wc -l; }
-# still WHAT TITLE COUNT: as many windows of that title as before, two seconds on: no second box.
-still() {
-  sleep 2
-  shown "$2" "$3" || fail "$1: $(windows "$2") windows of \"$2\" were shown, not $3"
-}
-# folder_typed FOLDER: the folder page's folder, typed over the one there.
-folder_typed() {
-  keys Home shift+End BackSpace
-  to_front
-  xdotool type --delay 50 "$1"
-}
 # out_of_the_way: the game's window, which would take the front and the keys as it shows its pictures, is hidden; the
 # game plays on behind, its program open.
 out_of_the_way() {

@@ -7,6 +7,7 @@ set -eu
 here=$(dirname "$0")
 . "$here/../../tools/virtual-screen.sh"
 . "$here/wine-prefix.sh"
+. "$here/installer.sh"
 start_wine Zoë 1024x768
 cpack -B "$scratch/package" --config "$1/CPackConfig.cmake" >/dev/null
 
@@ -62,6 +63,7 @@ uninstalled() {
   shoot "$1"
   key Return
   until_so "the uninstaller ended" shown "Pemma Zindle Uninstall" 0
+  until_so "the uninstaller's program ended" uninstaller_ended
 }
 
 uninstall

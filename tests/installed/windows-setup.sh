@@ -9,6 +9,7 @@ here=$(dirname "$0")
 . "$here/../../tools/virtual-screen.sh"
 . "$here/wine-prefix.sh"
 . "$here/house.sh"
+. "$here/installer.sh"
 start_wine parent 960x540
 cpack -B "$scratch/package" --config "$1/CPackConfig.cmake" >/dev/null
 drive=$WINEPREFIX/drive_c
@@ -27,7 +28,6 @@ unchanged() {
   echo "$before" | diff - "$scratch/after" >&2 || fail "$2 changed $1"
 }
 has_entry() { "$wine" reg query "$key" >/dev/null 2>&1; }
-installed_at() { "$wine" reg query "$key" /v InstallLocation 2>/dev/null | tr -d '\r' | sed -n 's/.*REG_SZ *//p'; }
 # nothing_left WHAT: the install or uninstall that failed left no entry and no shortcut.
 nothing_left() {
   if has_entry; then fail "$1 left an uninstall entry"; fi
@@ -44,11 +44,8 @@ read_only() {
 # uninstalled FOLDER: a silent uninstall from Installed apps, whose copy of itself goes on after it has returned.
 uninstalled() {
   "$wine" "$1/Uninstall.exe" /S
-  limit=$(($(date +%s) + 120))
-  while [ -e "$1/Uninstall.exe" ]; do
-    [ "$(date +%s)" -lt "$limit" ] || fail "the uninstaller did not end"
-    sleep 1
-  done
+  until_so "the uninstaller ended" uninstaller_ended
+  [ ! -e "$1/Uninstall.exe" ] || fail "the uninstaller ended, and left itself"
 }
 
 # The parent's own folder keeps what it held: only the game's files go, and the game's folders that are then empty.

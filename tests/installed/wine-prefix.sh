@@ -11,7 +11,10 @@ start_wine() {
     # The Windows build has its own display and sound drivers.
     unset SDL_VIDEODRIVER SDL_AUDIODRIVER
   fi
-  mkdir -p "$WINEPREFIX"
+  # Wine links the user's desktop and documents to the home folder: one of the test's own keeps the shortcuts that it
+  # makes off the desktop of whoever runs it, and apart from those of the tests beside it.
+  export HOME="$scratch/home"
+  mkdir -p "$HOME" "$WINEPREFIX"
   wineserver --persistent </dev/null >/dev/null 2>&1
   at_exit="$at_exit; wineserver --kill 2>/dev/null || :"
   "$wine" wineboot --init </dev/null >/dev/null 2>&1

@@ -2,9 +2,18 @@
 
 #include <gmock/gmock.h>
 
+#include <fmt/format.h>
+
 #include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <thread>
 
+#ifndef _WIN32
+#include <unistd.h>
+#endif
+
+#include "platform/folder_lock.h"
 #include "platform/headless/devices.h"
 #include "support/temporary_folder.h"
 
@@ -114,6 +123,54 @@ TEST(InstalledPrograms, StartsAProgramWithoutAShellAndKnowsAMissingOne) {
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   EXPECT_TRUE(std::filesystem::exists(engine::file_path(file)));
 }
+
+#ifndef _WIN32
+/// How many of this process's children of that name have ended and not been waited for.
+int unwaited(std::string_view name) {
+  const std::string ended = fmt::format("({}) Z {} ", name, ::getpid());
+  int count = 0;
+  for (const auto& process : std::filesystem::directory_iterator("/proc")) {
+    std::ifstream stat(process.path() / "stat");
+    std::string line;
+    count += std::getline(stat, line) && line.find(ended) != std::string::npos ? 1 : 0;
+  }
+  return count;
+}
+
+// A reminder's command ends at once, while the game plays on without starting another.
+TEST(InstalledPrograms, WaitsForWhatItStartedAsSoonAsItEnds) {
+  const TemporaryFolder folder;
+  const std::filesystem::path file = engine::file_path(folder.path() + "/touched");
+  InstalledPrograms programs;
+  ASSERT_TRUE(programs.start({"touch", file.string()}));
+  for (int tries = 0; tries < 1000 && !std::filesystem::exists(file); ++tries)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  // Then it ends, and is waited for.
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  for (int tries = 0; tries < 200 && unwaited("touch") > 0; ++tries)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  EXPECT_EQ(unwaited("touch"), 0);
+}
+
+// What the game starts, a reminder's timer or the browser, may outlive it, and so must hold none of its locks.
+TEST(InstalledPrograms, StartsAProgramHoldingNoneOfTheGamesFiles) {
+  const TemporaryFolder save;
+  const FolderLock lock(save.path());
+  ASSERT_EQ(lock.state(), FolderLock::State::held);
+  const TemporaryFolder out;
+  const std::string listing = out.path() + "/files";
+  InstalledPrograms programs;
+  ASSERT_TRUE(programs.start(
+      {"sh", "-c", R"(for file in /proc/$$/fd/*; do readlink "$file"; done >"$0.new"; mv "$0.new" "$0")", listing}));
+  for (int tries = 0; tries < 1000 && !std::filesystem::exists(listing); ++tries)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  std::ifstream read(listing);
+  std::vector<std::string> held;
+  for (std::string file; std::getline(read, file);) held.push_back(file);
+  EXPECT_THAT(held,
+              AllOf(Contains("/dev/null"), Each(Not(StartsWith(std::filesystem::canonical(save.path()).string())))));
+}
+#endif
 
 }  // namespace
 }  // namespace platform

@@ -3,7 +3,7 @@
 // hand presses, carried where it carries and rubbed there a moment, each narrator's line tapped away, and the two
 // little games played where no hand shows, from the first tap to the end of the tutorial, when she is a level up.
 // Screenshots of each step go to SHOTS. The narrator's lines are heard in real time, so it takes far longer than the
-// site's other tests and runs on its own: `node --test tutorial.mjs` in this folder.
+// site's other tests and runs on its own: `node --test tests/web/tutorial.mjs` from the top folder.
 import assert from "node:assert/strict";
 import { mkdtemp, rm } from "node:fs/promises";
 import { tmpdir } from "node:os";

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "engine/numbers.h"
+#include "engine/say.h"
 #include "engine/storage/storage.h"
 
 namespace engine {
@@ -181,7 +182,8 @@ void IniFile::store() {
   const bool stored =
       set_original_aside() && storage_.write(name_, fmt::format("{}\n{}{}\n", first_line, text(), last_line));
   if (!stored && !failing_) {
-    fmt::print(stderr, "Cannot store {}; the old file stays and storing is tried again.\n", storage_.path_of(name_));
+    engine::say(
+        fmt::format("Cannot store {}; the old file stays and storing is tried again.", storage_.path_of(name_)));
     failure_untold_ = true;
   }
   failing_ = !stored;

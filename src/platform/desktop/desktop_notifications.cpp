@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <iomanip>
+#include <utility>
 
 #include "platform/desktop/reminders.h"
 #include "platform/own_files.h"
@@ -26,7 +27,11 @@ DesktopNotifications::DesktopNotifications(engine::Storage& storage, const engin
   reminders::take_back(programs_);
 }
 
-DesktopNotifications::~DesktopNotifications() { reminders::leave(programs_, pending_); }
+DesktopNotifications::~DesktopNotifications() { hand_to_desktop(); }
+
+void DesktopNotifications::hand_to_desktop() {
+  if (!std::exchange(handed_, true)) reminders::leave(programs_, pending_);
+}
 
 void DesktopNotifications::schedule(const pemma::Notification& notification) {
   pending_.push_back(notification);

@@ -14,8 +14,10 @@ class DesktopNotifications : public pemma::Notifications {
   DesktopNotifications(engine::Storage& storage, const engine::Clock& clock, Programs& programs);
   DesktopNotifications(const DesktopNotifications&) = delete;
   DesktopNotifications& operator=(const DesktopNotifications&) = delete;
-  /// Hands what is pending to the desktop.
+  /// Hands what is pending to the desktop, unless that was done.
   ~DesktopNotifications() override;
+  /// Hands what is pending to the desktop now, as the game ends.
+  void hand_to_desktop();
 
   void schedule(const pemma::Notification& notification) override;
   void cancel(std::string_view tag) override;
@@ -27,6 +29,7 @@ class DesktopNotifications : public pemma::Notifications {
   engine::Storage& storage_;
   Programs& programs_;
   std::vector<pemma::Notification> pending_;
+  bool handed_ = false;
 };
 
 }  // namespace platform

@@ -16,6 +16,9 @@ class DesktopServices : public LocalServices, pemma::Web, pemma::ShareSheet {
   pemma::Web& web() override { return *this; }
   pemma::ShareSheet& share_sheet() override { return *this; }
   pemma::ModeSensor& mode_sensor() override { return mode_sensor_; }
+  /// Hands the desktop what it keeps once the game has ended, the pending reminders, for a game that ends before
+  /// these services go; their going hands it too.
+  void game_ended() { notifications_.hand_to_desktop(); }
 
  private:
   bool online() const override;

@@ -8,31 +8,36 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <thread>
 
 namespace platform {
 
+/// Each program started is waited for by a thread of its own, as soon as it ends, so that none is left unwaited
+/// while the game plays. The threads may outlive this.
 struct InstalledPrograms::Children {
-  std::vector<pid_t> running;
+  struct Running {
+    std::mutex lock;
+    std::condition_variable ended;
+    int count = 0;
+  };
+  std::shared_ptr<Running> running = std::make_shared<Running>();
 };
 
 InstalledPrograms::InstalledPrograms() : children_(std::make_unique<Children>()) {}
 
-/// What has ended is waited for, and what ends soon after, such as a reminder's command, for a moment, so that none is
-/// left behind unwaited; what goes on longer, such as a browser, outlives the game.
+/// What ends soon, such as a reminder's command, is waited for a moment, so that none is left behind unwaited; what
+/// goes on longer, such as a browser, outlives the game.
 InstalledPrograms::~InstalledPrograms() {
-  const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(1);
-  for (;;) {
-    std::erase_if(children_->running, [](pid_t child) { return ::waitpid(child, nullptr, WNOHANG) != 0; });
-    if (children_->running.empty() || std::chrono::steady_clock::now() >= give_up) return;
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  }
+  Children::Running& running = *children_->running;
+  std::unique_lock held(running.lock);
+  running.ended.wait_for(held, std::chrono::seconds(1), [&] { return running.count == 0; });
 }
 
 bool InstalledPrograms::start(std::vector<std::string> words) {
-  std::erase_if(children_->running, [](pid_t child) { return ::waitpid(child, nullptr, WNOHANG) != 0; });
-
   std::vector<char*> arguments;
   arguments.reserve(words.size() + 1);
   for (std::string& word : words) arguments.push_back(word.data());
@@ -46,18 +51,35 @@ bool InstalledPrograms::start(std::vector<std::string> words) {
   ::posix_spawn_file_actions_addclosefrom_np(&files, STDERR_FILENO + 1);
   posix_spawnattr_t attributes;
   ::posix_spawnattr_init(&attributes);
-  // Nor does it inherit the signals that the game leaves to one thread of its own.
+  // Nor does it inherit the signals that the game leaves to one thread of its own, nor the broken pipes that it
+  // passes over.
   sigset_t none;
   sigemptyset(&none);
   ::posix_spawnattr_setsigmask(&attributes, &none);
-  ::posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSID | POSIX_SPAWN_SETSIGMASK);
+  sigset_t pipes;
+  sigemptyset(&pipes);
+  sigaddset(&pipes, SIGPIPE);
+  ::posix_spawnattr_setsigdefault(&attributes, &pipes);
+  ::posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSID | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
 
   pid_t child = 0;
   const bool started = ::posix_spawnp(&child, arguments.front(), &files, &attributes, arguments.data(), environ) == 0;
   ::posix_spawnattr_destroy(&attributes);
   ::posix_spawn_file_actions_destroy(&files);
-  if (started) children_->running.push_back(child);
-  return started;
+  if (!started) return false;
+  const std::shared_ptr<Children::Running> running = children_->running;
+  {
+    const std::lock_guard held(running->lock);
+    ++running->count;
+  }
+  std::thread([running, child] {
+    while (::waitpid(child, nullptr, 0) < 0 && errno == EINTR) {
+    }
+    const std::lock_guard held(running->lock);
+    --running->count;
+    running->ended.notify_all();
+  }).detach();
+  return true;
 }
 
 // Started directly, because SDL_OpenURL reports success even where there is no opener.

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "engine/say.h"
 #include "platform/ending.h"
 #include "platform/folder_lock.h"
 
@@ -175,7 +176,7 @@ void tell(Severity severity, std::string_view text) {
 }
 
 void tell(Severity severity, std::string_view title, std::string_view text) {
-  fmt::print(stderr, "{}\n", text);
+  engine::say(text);
   constexpr auto icon = [](Severity of) {
     if (of == Severity::stops) return SDL_MESSAGEBOX_ERROR;
     return of == Severity::warns ? SDL_MESSAGEBOX_WARNING : SDL_MESSAGEBOX_INFORMATION;

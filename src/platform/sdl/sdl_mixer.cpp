@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/assets/manifest.h"
+#include "engine/say.h"
 
 namespace platform {
 namespace {
@@ -25,7 +26,7 @@ SdlMixer::SdlMixer(const engine::Library& library) : library_(library) {
                              .callback = fill,
                              .userdata = this};
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
-  if (device_ == 0) fmt::print(stderr, "Playing without sound: {}\n", SDL_GetError());
+  if (device_ == 0) engine::say(fmt::format("Playing without sound: {}", SDL_GetError()));
   set_paused(false);
 }
 
@@ -64,7 +65,7 @@ void SdlMixer::start(int channel, engine::Sound sound, bool loop, double gain) {
   if (device_ == 0) return;
   const auto loaded = files_.find(sound.id);
   auto stream = VorbisStream::open(loaded != files_.end() ? loaded->second : read_file(sound), loop);
-  if (!stream) fmt::print(stderr, "Cannot play {}: its file is missing or damaged\n", library_[sound].name);
+  if (!stream) engine::say(fmt::format("Cannot play {}: its file is missing or damaged", library_[sound].name));
   replace(channel, {std::move(stream), std::min(static_cast<float>(gain), 1.0F)});
 }
 

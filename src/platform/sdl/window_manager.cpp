@@ -61,6 +61,17 @@ bool show_program_icon([[maybe_unused]] SDL_Window& window) {
 #endif
 }
 
+void on_broken_display([[maybe_unused]] void (*gone)()) {
+#ifdef SDL_VIDEO_DRIVER_X11
+  static void (*call)() = nullptr;
+  call = gone;
+  XSetIOErrorHandler([](Display* /*display*/) {
+    call();
+    return 0;
+  });
+#endif
+}
+
 void with_x_errors_as_failures(const std::function<void()>& step) {
 #ifdef SDL_VIDEO_DRIVER_X11
   struct Ignoring {

@@ -14,6 +14,10 @@ bool has_window_manager(SDL_Window& window);
 /// instead would take the place of them all, scaled down to a blur.
 bool show_program_icon(SDL_Window& window);
 
+/// Where the connection to the X display breaks, `gone` is called, on the thread that found it so, and must not
+/// return: Xlib ends the program when it does.
+void on_broken_display(void (*gone)());
+
 /// Runs the step with an error from the X server failing the call that caused it, as SDL then reports, instead of
 /// ending the program on the spot: a graphics driver that cannot make a context shows as a window that cannot open.
 void with_x_errors_as_failures(const std::function<void()>& step);

@@ -101,6 +101,9 @@ void has_ended() {
   }
 }
 
+// A window of Windows' own stays as long as the program.
+void when_the_display_goes(std::function<void()> /*end*/) {}
+
 void box_coming() {
   box_thread = ::GetCurrentThreadId();
   SDL_AddEventWatch(on_event, nullptr);
