@@ -33,37 +33,50 @@ const fromTheHost = (request) =>
 const changedAtTheHost = (name) => fetch(name, { cache: "reload" });
 
 self.addEventListener("install", (event) => {
-  const keeping = self.registration.active ? keepEveryFile() : keepWhatIsBesideThePage();
-  event.waitUntil(keeping.then(() => self.skipWaiting()));
+  event.waitUntil(install().then(() => self.skipWaiting()));
 });
 
-/** At the first visit the page fetches the game and its data through the worker, which keeps them as they pass. */
-async function keepWhatIsBesideThePage() {
-  const beside = Object.keys(files).filter((name) => !game.includes(name) && !name.startsWith("data/"));
+/**
+ * Each try at installing a version gathers into a cache of its own, and ends only once that cache holds all that it
+ * gathered. A try that was cut short, its worker ended with some of its writes on the way, leaves a cache that cannot
+ * be trusted to take more: WebKit then shows none of what that cache holds, and a file put there again is said to be
+ * kept and is not. So the version's cache is made anew, and what the earlier try left is one more place to copy a
+ * file from, whose bytes are checked as any other's.
+ */
+async function install() {
+  const leftByAnEarlierTry = (await caches.has(cacheName)) ? [await caches.open(cacheName)] : [];
+  if (leftByAnEarlierTry.length > 0) await caches.delete(cacheName);
   const cache = await caches.open(cacheName);
+  const names = self.registration.active ? await keepEveryFile(cache, leftByAnEarlierTry) :
+    await keepWhatIsBesideThePage(cache);
+  const kept = new Set((await cache.keys()).map((request) => pathOf(request.url)));
+  const missing = names.filter((name) => !kept.has(pathOf(new URL(name, self.registration.scope))));
+  if (missing.length > 0) throw new Error(`${missing.length} files were not kept, ${missing[0]} among them`);
+}
+
+/**
+ * At the first visit the page fetches the game and its data through the worker, which keeps them as they pass; the
+ * install keeps the rest. The names of what it kept.
+ */
+async function keepWhatIsBesideThePage(cache) {
+  const beside = Object.keys(files).filter((name) => !game.includes(name) && !name.startsWith("data/"));
   await cache.addAll(beside.map((name) => new Request(name, { cache: "no-cache" })));
+  return beside;
 }
 
 // Files are gathered a few at a time, as the page fetches them: one at a time would leave a slow link idle between them.
 const gatheredAtOnce = 6;
 
 /**
- * A new version while an older one plays, which fetches nothing of the new: every file is kept here before this
+ * A new version while an older one plays, which fetches nothing of the new: every file is kept in `cache` before this
  * worker takes over. A file whose digest this version's list gives is taken from whichever cache holds those bytes
- * already, an older version's or the one that an earlier try at this version left, and the rest is fetched. A file
- * that cannot be had fails the install: the older version goes on, whole, and the browser tries again later.
- *
- * Each try gathers into a cache of its own. One that was cut short, its worker ended with some of its writes on the
- * way, leaves a cache that cannot be trusted to take more: WebKit then shows none of what that cache holds, and a file
- * put there again is said to be kept and is not. What such a cache still gives is read, its bytes checked as any
- * other's, and it is put aside; the version's cache is made anew, and the install ends only once it holds every file.
+ * already, an older version's or one of `earlier` (what an earlier try at this version left), and the rest is
+ * fetched. A file that cannot be had fails the install: the older version goes on, whole, and the browser tries again
+ * later. The names of what it kept.
  */
-async function keepEveryFile() {
-  const leftByAnEarlierTry = (await caches.has(cacheName)) ? [await caches.open(cacheName)] : [];
-  if (leftByAnEarlierTry.length) await caches.delete(cacheName);
-  const cache = await caches.open(cacheName);
+async function keepEveryFile(cache, earlier) {
   const older = (await caches.keys()).filter((name) => name.startsWith(cachePrefix) && name !== cacheName);
-  const sources = [...leftByAnEarlierTry, ...await Promise.all(older.map((name) => caches.open(name)))];
+  const sources = [...earlier, ...await Promise.all(older.map((name) => caches.open(name)))];
   const waiting = Object.keys(files);
   // Once one file cannot be had the install has failed: the others stop rather than fetch for a cache set aside.
   let failed = false;
@@ -76,9 +89,7 @@ async function keepEveryFile() {
     }
   };
   await Promise.all(Array.from({ length: gatheredAtOnce }, gatherer));
-  const kept = new Set((await cache.keys()).map((request) => pathOf(request.url)));
-  const missing = Object.keys(files).filter((name) => !kept.has(pathOf(new URL(name, self.registration.scope))));
-  if (missing.length > 0) throw new Error(`${missing.length} files were not kept, ${missing[0]} among them`);
+  return Object.keys(files);
 }
 
 async function keepFile(cache, sources, name) {
