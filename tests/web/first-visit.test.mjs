@@ -7,20 +7,8 @@ import { join } from "node:path";
 import { describe, test } from "node:test";
 import { chromium, engines } from "./engines.mjs";
 import {
-  allData, countingHost, devices, digest, keptPackage, shots, site, siteFiles, start, until,
+  allData, countingHost, devices, digest, keptFiles, keptPackage, shots, site, siteFiles, start, until,
 } from "./site.mjs";
-
-/** The paths of the files that the service worker keeps. */
-const kept = (page) => page.evaluate(async () => {
-  const names = await caches.keys();
-  const name = names.find((each) => each.startsWith("pemma-zindle-"));
-  if (!name) return [];
-  const requests = await (await caches.open(name)).keys();
-  return requests.map((request) => {
-    const path = new URL(request.url).pathname;
-    return path.endsWith("/") ? `${path}index.html` : path;
-  });
-});
 
 const large = (path) => /^\/pemma-zindle\.(js|wasm|data)$/.test(path) || path.startsWith("/data/");
 
@@ -47,9 +35,9 @@ describe("a first visit", { concurrency: true }, () => {
           await start(page, device, "first-visit");
           await allData(page);
           // Each is named below if it never comes.
-          await until(page, "every file kept", async () => (await kept(page)).length >= files.size, 120)
+          await until(page, "every file kept", async () => (await keptFiles(page)).length >= files.size, 120)
             .catch(() => {});
-          const keptNow = new Set(await kept(page));
+          const keptNow = new Set(await keptFiles(page));
           assert.deepEqual([...files.keys()].filter((path) => !keptNow.has(path)), [], `${kind}: not kept`);
           assert.equal(await keptPackage(page), packageDigest, `${kind}: the package kept is not the one served`);
         } finally {
@@ -58,7 +46,7 @@ describe("a first visit", { concurrency: true }, () => {
         }
         const again = [...host.sent].filter(([path, count]) => large(path) && count > 1);
         const never = [...files.keys()].filter((path) => large(path) && !host.sent.has(path));
-        const megabytes = (host.bytes() / 1e6).toFixed(2);
+        const megabytes = ((await host.bytes()) / 1e6).toFixed(2);
         await appendFile(join(shots, "figures.txt"), `${device.name}: first visit ${megabytes} MB from the host\n`);
         assert.deepEqual(again.map(([path, count]) => `${path} ${count} times`), [], `${kind}: fetched again`);
         assert.deepEqual(never, [], `${kind}: never fetched`);

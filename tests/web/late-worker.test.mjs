@@ -2,12 +2,12 @@
 // the time it comes: the page plays the version that it loaded past the worker, and the new version's worker keeps the
 // new version's package, which it fetched itself, not the copy of the older one that the page holds.
 import assert from "node:assert/strict";
-import { cp, mkdtemp, readFile, rm, writeFile } from "node:fs/promises";
+import { cp, mkdtemp, readFile, rm } from "node:fs/promises";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { test } from "node:test";
 import { serve } from "../../tools/serve-site.mjs";
-import { browserFor, devices, digest, keptPackage, minutes, site } from "./site.mjs";
+import { browserFor, devices, digest, keptPackage, minutes, nextVersion, site } from "./site.mjs";
 
 /** What `check` gives once it gives something, within `seconds`. */
 async function until(check, seconds) {
@@ -40,14 +40,9 @@ test("a worker of a newer version that comes after the game keeps its own versio
   assert.equal(await page.evaluate(() => !!navigator.serviceWorker.controller), false, "the worker came in time");
 
   // The new version: a package of other bytes, and a worker with a cache of its own.
-  const workerFile = join(scratch, "service-worker.js");
-  const worker = await readFile(workerFile, "utf8");
-  const [, version] = /const version = "([^"]+)"/.exec(worker);
-  const next = `${version}-next`;
-  await writeFile(workerFile, worker.replace(`const version = "${version}"`, `const version = "${next}"`));
   const data = await readFile(join(scratch, "pemma-zindle.data"));
   for (let at = 0; at < data.length; at += 4096) data[at] ^= 0xff;
-  await writeFile(join(scratch, "pemma-zindle.data"), data);
+  const next = await nextVersion(scratch, "/pemma-zindle.data", data);
   release();
 
   const name = `pemma-zindle-${next}`;

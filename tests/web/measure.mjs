@@ -135,7 +135,7 @@ async function visit(folder, engine, device, kind) {
       await page.waitForTimeout(5000);
       const game = await page.evaluate(() => Math.round(window.Module.HEAP8.length / 1048576));
       const memory = await pageMemory(browser.engine, await browser.root());
-      return { download: host.bytes(), firstPicture, firstTap, home: home - opened, rate, game, memory };
+      return { download: await host.bytes(), firstPicture, firstTap, home: home - opened, rate, game, memory };
     });
   } finally {
     await host.close();

@@ -4,7 +4,7 @@
 import assert from "node:assert/strict";
 import { spawn } from "node:child_process";
 import { createHash } from "node:crypto";
-import { mkdir, mkdtemp, readdir, readFile, rm, stat } from "node:fs/promises";
+import { mkdir, mkdtemp, readdir, readFile, rm, stat, writeFile } from "node:fs/promises";
 import { tmpdir } from "node:os";
 import { join, relative, resolve } from "node:path";
 import { after, before } from "node:test";
@@ -64,9 +64,9 @@ export async function siteFiles(folder = site) {
 
 const python = process.env.PYTHON || "/usr/bin/python3";
 
-/** Python's static server on a free port of this machine; `answered` hears each request's path and status. */
-async function plainServer(folder, answered) {
-  const server = spawn(python, ["-u", "-m", "http.server", "--bind", "127.0.0.1", "--directory", folder, "0"],
+/** Python's static server on a port of this machine (0: a free one); `answered` hears each request's path and status. */
+async function plainServer(folder, answered, port = 0) {
+  const server = spawn(python, ["-u", "-m", "http.server", "--bind", "127.0.0.1", "--directory", folder, String(port)],
     { stdio: ["ignore", "pipe", "pipe"] });
   const ended = new Promise((done) => server.once("exit", done));
   let said = "";
@@ -78,7 +78,7 @@ async function plainServer(folder, answered) {
       if (request) answered(decodeURIComponent(request[1].split("?")[0]), Number(request[2]));
     }
   });
-  const port = await new Promise((done, failed) => {
+  const serving = await new Promise((done, failed) => {
     let text = "";
     server.stdout.on("data", (chunk) => {
       text += chunk;
@@ -87,28 +87,34 @@ async function plainServer(folder, answered) {
     });
     ended.then((code) => failed(new Error(`the plain server ended (${code}) before it served`)));
   });
-  return { address: `http://127.0.0.1:${port}/`, close: () => { server.kill("SIGKILL"); return ended; } };
+  return { address: `http://127.0.0.1:${serving}/`, close: () => { server.kill("SIGKILL"); return ended; } };
 }
 
 /**
  * A host of a site for one visit, which counts, for each file, the answers that carried its body: `ours` is the site's
  * own server, which tells the browser to check every file again and answers each check whole, as some hosts do;
  * `plain` is Python's static server, which answers a check "not modified", as most do. `sent` maps each path to its
- * count, and `bytes` is what they came to.
+ * count, and `bytes` is what they came to, at each file's size as it is now. It listens on `port` (0: a free one), and
+ * our server may `hold` a file's answer back as `serve` does.
  */
-export async function countingHost(kind, folder = site) {
-  const files = await siteFiles(folder);
+export async function countingHost(kind, folder = site, { port = 0, hold = () => undefined } = {}) {
   const sent = new Map();
   const count = (path) => {
     const file = path.endsWith("/") ? `${path}index.html` : path;
-    if (files.has(file)) sent.set(file, (sent.get(file) || 0) + 1);
+    sent.set(file, (sent.get(file) || 0) + 1);
   };
-  const bytes = () => [...sent].reduce((sum, [path, times]) => sum + times * files.get(path), 0);
+  const bytes = async () => {
+    const files = await siteFiles(folder);
+    return [...sent].reduce((sum, [path, times]) => sum + times * (files.get(path) || 0), 0);
+  };
   if (kind === "plain") {
-    const server = await plainServer(folder, (path, status) => { if (status === 200) count(path); });
+    const server = await plainServer(folder, (path, status) => { if (status === 200) count(path); }, port);
     return { ...server, sent, bytes };
   }
-  const server = await serve(folder, 0, count);
+  const server = await serve(folder, port, async (path) => {
+    await hold(path);
+    count(path);
+  });
   return {
     address: `http://127.0.0.1:${server.address().port}/`,
     sent,
@@ -136,6 +142,35 @@ export const keptPackage = (page, name) => page.evaluate(async (wanted) => {
   const bytes = new Uint8Array(await crypto.subtle.digest("SHA-256", await response.arrayBuffer()));
   return [...bytes].map((byte) => byte.toString(16).padStart(2, "0")).join("");
 }, name);
+
+/** The paths of the files that the service worker keeps in the cache `name` (the site's, of whichever version). */
+export const keptFiles = (page, name) => page.evaluate(async (wanted) => {
+  const names = await caches.keys();
+  const cacheName = wanted ?? names.find((each) => each.startsWith("pemma-zindle-"));
+  if (!cacheName || !names.includes(cacheName)) return [];
+  const requests = await (await caches.open(cacheName)).keys();
+  return requests.map((request) => {
+    const path = new URL(request.url).pathname;
+    return path.endsWith("/") ? `${path}index.html` : path;
+  });
+}, name);
+
+/**
+ * Makes the site in `folder` the next version of itself, as its build would: the file at `path` gets these bytes, and
+ * the service worker lists them under a version of its own. The new version's name.
+ */
+export async function nextVersion(folder, path, bytes) {
+  await writeFile(join(folder, path), bytes);
+  const workerFile = join(folder, "service-worker.js");
+  const worker = await readFile(workerFile, "utf8");
+  const [, version] = /const version = "([^"]+)"/.exec(worker);
+  const next = `${version}-next`;
+  const name = path.slice(1).replace(/[.*+?^$()|[\]\\]/g, "\\$&");
+  const listed = new RegExp(`^(\\s*"${name}": )"[0-9a-f]+"`, "m");
+  await writeFile(workerFile, worker.replace(`const version = "${version}"`, `const version = "${next}"`)
+    .replace(listed, `$1"${digest(bytes).slice(0, 16)}"`));
+  return next;
+}
 
 /** The site served, and a fresh browser profile, for the tests of one file: ready once its tests run. */
 export function siteAndProfile(hold) {
