@@ -43,6 +43,10 @@ installed_at() {
     2>/dev/null | tr -d '\r' | sed -n 's/.*REG_SZ *//p'
 }
 
+# installed_in FOLDER: the game's entry in Installed apps names that folder. The entry is written once the game is
+# whole, its uninstaller being the first of its files.
+installed_in() { [ "$(installed_at)" = "$1" ]; }
+
 # uninstaller_ended: no uninstaller runs in this prefix. Started plainly, an uninstaller runs a copy of itself from the
 # temporary folder, which goes on a moment after the game is gone; another installer is refused until it has ended.
 uninstaller_ended() {

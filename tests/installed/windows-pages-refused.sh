@@ -98,7 +98,7 @@ until_so "Retry with the game open asked again" shown "Pemma Zindle Setup" 2
 [ ! -e "$drive/Games" ] && [ -s "$folder/bin/pemma-zindle.exe" ] || fail "the installer went on with the game open"
 close_game
 keys alt+r
-until_so "the game was installed in its new folder" test -f "$drive/Games/Pemma Zindle/Uninstall.exe"
+until_so "the game was installed in its new folder" installed_in 'C:\Games\Pemma Zindle'
 shoot finish
 [ ! -e "$folder" ] || fail "the earlier copy was left: $(ls "$folder")"
 keys alt+p Return
@@ -158,7 +158,7 @@ for round in inner-folder cancel retry; do
   if [ $round = retry ]; then
     rm "$filler"
     keys alt+r
-    until_so "the install went on" test -f "$drive/Filling/Pemma Zindle/Uninstall.exe"
+    until_so "the install went on" installed_in 'C:\Filling\Pemma Zindle'
     until_so "the install ended" shown "Pemma Zindle Setup" 1
     shoot "finished-after-room-was-made"
     [ "$(cd "$drive/Filling/Pemma Zindle" && find . -type f -printf '%p %s\n' | sort)" = "$game_files" ] ||

@@ -3,12 +3,15 @@
 # beside the game's. A folder that holds a file named as one of the game's is refused, silently and on the folder page,
 # and stays as it was; with the game installed already, Cancel says that the earlier copy stays; an earlier copy that
 # cannot be taken away is said in a header that holds the whole reason. Removing her progress removes the game's own
-# files from its folder and leaves the parent's, and the last page names them. With $shots set to a folder, each page
-# and box is kept there as an xwd picture.
+# files from its folder and leaves the parent's, and the last page names them. A folder that holds the game's own
+# files with no entry, a copy whose entry is gone or what an installer killed half way left, is the game's: a silent
+# install there is whole, and the game starts. With $shots set to a folder, each page and box is kept there as an xwd
+# picture.
 set -eu
 here=$(dirname "$0")
 . "$here/../../tools/virtual-screen.sh"
 . "$here/wine-prefix.sh"
+. "$here/house.sh"
 . "$here/installer.sh"
 start_wine Zoë 1024x768
 cpack -B "$scratch/package" --config "$1/CPackConfig.cmake" >/dev/null
@@ -27,11 +30,13 @@ unchanged() {
 
 on_windows 'C:\setup.exe /S' || fail "the first install failed"
 
-# A folder of hers that holds her own LICENSE.txt and CHANGELOG.txt: a silent install there changes nothing.
+# A folder of hers that holds her own LICENSE.txt and CHANGELOG.txt, and another program's uninstaller: a silent
+# install there changes nothing.
 mkdir -p "$drive/Famille/bin"
 echo "her licence" >"$drive/Famille/LICENSE.txt"
 echo "her changes" >"$drive/Famille/CHANGELOG.txt"
 echo "her tool" >"$drive/Famille/bin/tool.exe"
+cp "$drive/windows/system32/winver.exe" "$drive/Famille/Uninstall.exe"
 before=$(listing "$drive/Famille")
 if on_windows 'C:\setup.exe /S /D=C:\Famille'; then fail "the install over her own files succeeded"; fi
 unchanged "$drive/Famille" "the silent install over her own files"
@@ -101,3 +106,28 @@ until_so "the uninstaller ended" shown "Pemma Zindle Uninstall" 0
 printf "%s\n" "$before" | diff - "$scratch/after" >&2 || fail "removing her progress left other files than hers"
 said "Your child's progress has been removed as well. What else you keep in C:\\\\users\\\\Zo" &&
   said 'stays there: ' && said 'Copie de Zo' || fail "the last page did not say what was left"
+
+# The game's own files with no entry: a copy whose entry another uninstaller removed, and then what a silent installer
+# killed half way left, after its first files. Each time the next silent install ends with 0, and the game is whole.
+key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\io.pemma.Zindle'
+until_so "the uninstaller's program ended" uninstaller_ended
+game_files() { (cd "$folder" && find . -type f -printf '%p %s\n' | sort); }
+on_windows 'C:\setup.exe /S' || fail "the install after the uninstall failed"
+whole=$(game_files)
+"$wine" reg delete "$key" /f >/dev/null 2>&1
+on_windows 'C:\setup.exe /S' || fail "the install over a copy without its entry failed"
+[ "$(game_files)" = "$whole" ] && [ -n "$(installed_at)" ] || fail "the install over a copy without its entry is not whole"
+"$wine" "$folder/Uninstall.exe" /S
+until_so "the uninstaller ended" uninstaller_ended
+[ ! -e "$folder" ] || fail "the uninstaller left $(ls -R "$folder")"
+"$wine" "$drive/setup.exe" /S &
+setup=$!
+until_so "the installer wrote the game's data" test -e "$folder/share/pemma-zindle/settings.ini"
+kill -KILL "$setup"
+wait "$setup" 2>/dev/null || :
+[ -z "$(installed_at)" ] || fail "the installer had finished before it was killed"
+on_windows 'C:\setup.exe /S' || fail "the install after one killed half way failed"
+[ "$(game_files)" = "$whole" ] && [ -n "$(installed_at)" ] || fail "the install after one killed half way is not whole"
+"$wine" "$folder/bin/pemma-zindle.exe" >/dev/null 2>&1 &
+game=$!
+await "the game was open" shows_window
