@@ -73,8 +73,7 @@ until_so "the install stopped" said 'Pemma Zindle is not installed'
 shoot earlier-copy-stays
 header=$(shown_texts | grep 'could not be taken away' | tail -1)
 [ -n "$header" ] || fail "the header did not say that the earlier copy could not be taken away"
-# The header's two lines hold some 90 letters; a folder's name may be of any length.
-[ "${#header}" -le 90 ] && ! echo "$header" | grep -q '[A-Z]:\\' || fail "the header cannot hold \"$header\""
+header_fits "$header" || fail "the header cannot hold \"$header\""
 keys Return
 timeout 60 tail --pid="$setup" -f /dev/null || fail "the installer did not end"
 # Wine gives the entry's folder in the letters of this machine's locale, which may not hold her name's.
@@ -112,22 +111,30 @@ said "Your child's progress has been removed as well. What else you keep in C:\\
 key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\io.pemma.Zindle'
 until_so "the uninstaller's program ended" uninstaller_ended
 game_files() { (cd "$folder" && find . -type f -printf '%p %s\n' | sort); }
+# whole WHAT: after it, the game has the files that a first install gave it, and its entry.
+whole() { [ "$(game_files)" = "$first_files" ] && [ -n "$(installed_at)" ] || fail "$1 did not leave the game whole"; }
 on_windows 'C:\setup.exe /S' || fail "the install after the uninstall failed"
-whole=$(game_files)
+first_files=$(game_files)
 "$wine" reg delete "$key" /f >/dev/null 2>&1
 on_windows 'C:\setup.exe /S' || fail "the install over a copy without its entry failed"
-[ "$(game_files)" = "$whole" ] && [ -n "$(installed_at)" ] || fail "the install over a copy without its entry is not whole"
+whole "the install over a copy without its entry"
 "$wine" "$folder/Uninstall.exe" /S
 until_so "the uninstaller ended" uninstaller_ended
 [ ! -e "$folder" ] || fail "the uninstaller left $(ls -R "$folder")"
+# The installer is stopped the moment it has begun the game's data, once the program is written, and then killed.
 "$wine" "$drive/setup.exe" /S &
 setup=$!
-until_so "the installer wrote the game's data" test -e "$folder/share/pemma-zindle/settings.ini"
+limit=$(($(date +%s) + 120))
+until [ -d "$folder/share" ]; do
+  [ "$(date +%s)" -lt "$limit" ] || fail "the installer wrote no data"
+  sleep 0.05
+done
+kill -STOP "$setup"
+[ -z "$(installed_at)" ] || fail "the installer had finished before it was stopped"
 kill -KILL "$setup"
 wait "$setup" 2>/dev/null || :
-[ -z "$(installed_at)" ] || fail "the installer had finished before it was killed"
 on_windows 'C:\setup.exe /S' || fail "the install after one killed half way failed"
-[ "$(game_files)" = "$whole" ] && [ -n "$(installed_at)" ] || fail "the install after one killed half way is not whole"
+whole "the install after one killed half way"
 "$wine" "$folder/bin/pemma-zindle.exe" >/dev/null 2>&1 &
 game=$!
 await "the game was open" shows_window
