@@ -43,6 +43,14 @@ installed_at() {
     2>/dev/null | tr -d '\r' | sed -n 's/.*REG_SZ *//p'
 }
 
+# header_fits TEXT: the reason that a page's header gives has room there, whose two short lines hold some 90 letters,
+# and names no folder, a folder's name being of any length.
+header_fits() { [ "${#1}" -le 90 ] && ! printf %s "$1" | grep -q '[A-Z]:\\'; }
+
+# installed_in FOLDER: the game's entry in Installed apps names that folder. The entry is written once the game is
+# whole, its uninstaller being the first of its files.
+installed_in() { [ "$(installed_at)" = "$1" ]; }
+
 # uninstaller_ended: no uninstaller runs in this prefix. Started plainly, an uninstaller runs a copy of itself from the
 # temporary folder, which goes on a moment after the game is gone; another installer is refused until it has ended.
 uninstaller_ended() {

@@ -5,9 +5,9 @@
 # said, Retry while it is open asks again and Retry once it is closed installs, taking the earlier copy away. So are a
 # disk's root, a folder without its disk and one whose name is too long for the game's files to be opened. The
 # uninstaller with the game open asks too, and Cancel changes nothing and says so. A disk that fills as the game goes on
-# it asks for room: Cancel takes away what was written and says why, as a folder that cannot be written does, and Retry
-# once there is room finishes the game whole. With $shots set to a folder, each page and question is kept there as an
-# xwd picture.
+# it asks for room: Cancel takes away what was written and says why, in a header that holds it whole, as a folder that
+# cannot be written does, and Retry once there is room finishes the game whole. With $shots set to a folder, each page
+# and question is kept there as an xwd picture.
 set -eu
 here=$(dirname "$0")
 . "$here/wine-prefix.sh"
@@ -98,7 +98,7 @@ until_so "Retry with the game open asked again" shown "Pemma Zindle Setup" 2
 [ ! -e "$drive/Games" ] && [ -s "$folder/bin/pemma-zindle.exe" ] || fail "the installer went on with the game open"
 close_game
 keys alt+r
-until_so "the game was installed in its new folder" test -f "$drive/Games/Pemma Zindle/Uninstall.exe"
+until_so "the game was installed in its new folder" installed_in 'C:\Games\Pemma Zindle'
 shoot finish
 [ ! -e "$folder" ] || fail "the earlier copy was left: $(ls "$folder")"
 keys alt+p Return
@@ -140,7 +140,7 @@ filler="$drive/Filling/the parent's films"
 for round in inner-folder cancel retry; do
   target='C:\Filling\Pemma Zindle'
   [ $round != inner-folder ] || target='C:\Half\Pemma Zindle'
-  "$wine" "$installer" &
+  env $saying "$wine" "$installer" 2>"$scratch/said" &
   setup=$!
   until_so "the welcome page was shown" shown "Pemma Zindle Setup" 1
   keys Return Return
@@ -158,7 +158,7 @@ for round in inner-folder cancel retry; do
   if [ $round = retry ]; then
     rm "$filler"
     keys alt+r
-    until_so "the install went on" test -f "$drive/Filling/Pemma Zindle/Uninstall.exe"
+    until_so "the install went on" installed_in 'C:\Filling\Pemma Zindle'
     until_so "the install ended" shown "Pemma Zindle Setup" 1
     shoot "finished-after-room-was-made"
     [ "$(cd "$drive/Filling/Pemma Zindle" && find . -type f -printf '%p %s\n' | sort)" = "$game_files" ] ||
@@ -168,6 +168,8 @@ for round in inner-folder cancel retry; do
     keys Escape
     until_so "Cancel was taken" shown "Pemma Zindle Setup" 1
     shoot "not-installed-$round"
+    header=$(shown_texts | grep -e 'did not let Pemma Zindle write' -e 'The disk .*was full' | tail -1)
+    [ -n "$header" ] && header_fits "$header" || fail "the header after the $round round cannot hold \"$header\""
     keys Return
   fi
   timeout 60 tail --pid="$setup" -f /dev/null || fail "the installer did not end"

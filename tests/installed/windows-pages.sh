@@ -35,7 +35,9 @@ key Return
 shoot folder
 key Return
 shoot installing
-until_so "the game was installed" test -f "$folder/Uninstall.exe"
+# The entry, which the install writes once the game is whole, names a folder in the letters of this machine's locale.
+entry_made() { [ -n "$(installed_at)" ]; }
+until_so "the game was installed" entry_made
 shoot finish
 key alt+p
 shoot finish-without-playing

@@ -3,12 +3,15 @@
 # beside the game's. A folder that holds a file named as one of the game's is refused, silently and on the folder page,
 # and stays as it was; with the game installed already, Cancel says that the earlier copy stays; an earlier copy that
 # cannot be taken away is said in a header that holds the whole reason. Removing her progress removes the game's own
-# files from its folder and leaves the parent's, and the last page names them. With $shots set to a folder, each page
-# and box is kept there as an xwd picture.
+# files from its folder and leaves the parent's, and the last page names them. A folder that holds the game's own
+# files with no entry, a copy whose entry is gone or what an installer killed half way left, is the game's: a silent
+# install there is whole, and the game starts. With $shots set to a folder, each page and box is kept there as an xwd
+# picture.
 set -eu
 here=$(dirname "$0")
 . "$here/../../tools/virtual-screen.sh"
 . "$here/wine-prefix.sh"
+. "$here/house.sh"
 . "$here/installer.sh"
 start_wine Zoë 1024x768
 cpack -B "$scratch/package" --config "$1/CPackConfig.cmake" >/dev/null
@@ -27,11 +30,13 @@ unchanged() {
 
 on_windows 'C:\setup.exe /S' || fail "the first install failed"
 
-# A folder of hers that holds her own LICENSE.txt and CHANGELOG.txt: a silent install there changes nothing.
+# A folder of hers that holds her own LICENSE.txt and CHANGELOG.txt, and another program's uninstaller: a silent
+# install there changes nothing.
 mkdir -p "$drive/Famille/bin"
 echo "her licence" >"$drive/Famille/LICENSE.txt"
 echo "her changes" >"$drive/Famille/CHANGELOG.txt"
 echo "her tool" >"$drive/Famille/bin/tool.exe"
+cp "$drive/windows/system32/winver.exe" "$drive/Famille/Uninstall.exe"
 before=$(listing "$drive/Famille")
 if on_windows 'C:\setup.exe /S /D=C:\Famille'; then fail "the install over her own files succeeded"; fi
 unchanged "$drive/Famille" "the silent install over her own files"
@@ -68,8 +73,7 @@ until_so "the install stopped" said 'Pemma Zindle is not installed'
 shoot earlier-copy-stays
 header=$(shown_texts | grep 'could not be taken away' | tail -1)
 [ -n "$header" ] || fail "the header did not say that the earlier copy could not be taken away"
-# The header's two lines hold some 90 letters; a folder's name may be of any length.
-[ "${#header}" -le 90 ] && ! echo "$header" | grep -q '[A-Z]:\\' || fail "the header cannot hold \"$header\""
+header_fits "$header" || fail "the header cannot hold \"$header\""
 keys Return
 timeout 60 tail --pid="$setup" -f /dev/null || fail "the installer did not end"
 # Wine gives the entry's folder in the letters of this machine's locale, which may not hold her name's.
@@ -101,3 +105,36 @@ until_so "the uninstaller ended" shown "Pemma Zindle Uninstall" 0
 printf "%s\n" "$before" | diff - "$scratch/after" >&2 || fail "removing her progress left other files than hers"
 said "Your child's progress has been removed as well. What else you keep in C:\\\\users\\\\Zo" &&
   said 'stays there: ' && said 'Copie de Zo' || fail "the last page did not say what was left"
+
+# The game's own files with no entry: a copy whose entry another uninstaller removed, and then what a silent installer
+# killed half way left, after its first files. Each time the next silent install ends with 0, and the game is whole.
+key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\io.pemma.Zindle'
+until_so "the uninstaller's program ended" uninstaller_ended
+game_files() { (cd "$folder" && find . -type f -printf '%p %s\n' | sort); }
+# whole WHAT: after it, the game has the files that a first install gave it, and its entry.
+whole() { [ "$(game_files)" = "$first_files" ] && [ -n "$(installed_at)" ] || fail "$1 did not leave the game whole"; }
+on_windows 'C:\setup.exe /S' || fail "the install after the uninstall failed"
+first_files=$(game_files)
+"$wine" reg delete "$key" /f >/dev/null 2>&1
+on_windows 'C:\setup.exe /S' || fail "the install over a copy without its entry failed"
+whole "the install over a copy without its entry"
+"$wine" "$folder/Uninstall.exe" /S
+until_so "the uninstaller ended" uninstaller_ended
+[ ! -e "$folder" ] || fail "the uninstaller left $(ls -R "$folder")"
+# The installer is stopped the moment it has begun the game's data, once the program is written, and then killed.
+"$wine" "$drive/setup.exe" /S &
+setup=$!
+limit=$(($(date +%s) + 120))
+until [ -d "$folder/share" ]; do
+  [ "$(date +%s)" -lt "$limit" ] || fail "the installer wrote no data"
+  sleep 0.05
+done
+kill -STOP "$setup"
+[ -z "$(installed_at)" ] || fail "the installer had finished before it was stopped"
+kill -KILL "$setup"
+wait "$setup" 2>/dev/null || :
+on_windows 'C:\setup.exe /S' || fail "the install after one killed half way failed"
+whole "the install after one killed half way"
+"$wine" "$folder/bin/pemma-zindle.exe" >/dev/null 2>&1 &
+game=$!
+await "the game was open" shows_window

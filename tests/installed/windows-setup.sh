@@ -1,10 +1,11 @@
 #!/bin/sh
 # windows-setup.sh BUILD: installs and uninstalls the game silently under wine where a parent's computer makes it
-# hard: in a folder of the parent's own that holds other files, in a folder that cannot be written and in one whose
-# inner folder cannot be, on disks of the size that the game asks for and a little smaller, in folders that it cannot
-# go in (a disk's root, one without its disk, one too long), while the game is open, and over a copy installed before in
-# another folder. An install or an uninstall that cannot be finished ends with a code other than 0 and leaves everything
-# as it was: no entry in Installed apps, no shortcut, no file of the game.
+# hard: in a folder of the parent's own that holds other files, in a folder that cannot be written, in one whose inner
+# folder cannot be, in new folders on a disk that runs out of files, on disks of the size that the game asks for and a
+# little smaller, in folders that it cannot go in (a disk's root, one without its disk, one too long), while the game is
+# open, and over a copy installed before in another folder. An install or an uninstall that cannot be finished ends with
+# a code other than 0 (2 while the game is open) and leaves everything as it was: no entry in Installed apps, no
+# shortcut, no file or folder of the game.
 set -eu
 here=$(dirname "$0")
 . "$here/wine-prefix.sh"
@@ -76,6 +77,12 @@ if on_windows 'C:\setup.exe /S /D=C:\Tools'; then fail "the install in a half-wr
 unchanged "$drive/Tools" "the failed install"
 nothing_left "the install in a half-writable folder"
 
+# A disk that runs out of files part of the way, in folders that the install makes: it takes them away with the rest.
+disk Few 100m,nr_inodes=40
+if on_windows 'C:\setup.exe /S /D=C:\Few\Jeux\Pemma Zindle'; then fail "the install on a disk of 40 files succeeded"; fi
+[ -z "$(ls -A "$drive/Few")" ] || fail "the install on a disk of 40 files left $(ls -A "$drive/Few")"
+nothing_left "the install on a disk of 40 files"
+
 # The install asks for the room that it takes, the game's files and the uninstaller in whole clusters: on a disk of
 # that size it is whole, and on one a cluster smaller it is refused before anything is written.
 disk Roomy 100m
@@ -122,10 +129,11 @@ game=$!
 await "the game was open" shows_window
 sleep 2
 before=$(listing "$folder")
-if on_windows 'C:\setup.exe /S'; then fail "the install while the game was open succeeded"; fi
-if on_windows "\"$programs\\Uninstall.exe\" /S _?=$programs"; then
-  fail "the uninstall while the game was open succeeded"
-fi
+for line in 'C:\setup.exe /S' "\"$programs\\Uninstall.exe\" /S _?=$programs"; do
+  code=0
+  on_windows "$line" || code=$?
+  [ "$code" = 2 ] || fail "$line, with the game open, ended with $code"
+done
 unchanged "$folder" "the install or uninstall while the game was open"
 has_entry && [ -e "$shortcut" ] || fail "the uninstall entry or the shortcut went while the game was open"
 kill "$game"

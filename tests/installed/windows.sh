@@ -1,14 +1,15 @@
 #!/bin/sh
 # windows.sh BUILD: makes the installer and, under wine for a user named Zoë, installs the game silently, starts it
 # from its Start-menu shortcut, plays it into the house, ends it with Escape, finds the save in her roaming
-# application data, and uninstalls the game, which leaves the save. With $shot set, the screen in the house is kept
-# there, as an xwd picture.
+# application data, and uninstalls the game, which leaves the save, byte for byte through a second install. With $shot
+# set, the screen in the house is kept there, as an xwd picture.
 set -eu
 here=$(dirname "$0")
 . "$here/../../tools/virtual-screen.sh"
 . "$here/house.sh"
 
 . "$here/wine-prefix.sh"
+. "$here/installer.sh"
 start_wine Zoë 960x540
 
 cpack -B "$scratch/package" --config "$1/CPackConfig.cmake" >/dev/null
@@ -53,3 +54,8 @@ while [ -e "$folder" ]; do
 done
 [ ! -e "$shortcut" ] || fail "the uninstaller left the shortcut"
 is_saved living || fail "the uninstaller removed the save"
+kept=$(md5sum <"$save")
+until_so "the uninstaller ended" uninstaller_ended
+"$wine" "$scratch"/package/pemma-zindle-*-windows-x64.exe /S
+[ -s "$folder/bin/pemma-zindle.exe" ] || fail "the game was not installed again"
+[ "$(md5sum <"$save")" = "$kept" ] || fail "the install after the uninstall changed her save"
