@@ -265,6 +265,10 @@
   // unseen; a network that stays away is said to the parent, with a button that tries at once, and the page tries
   // again by itself as soon as the browser finds the network back.
   const stalledMs = 15000;
+  // The first answer may be long in coming on a slow link: at the first visit the service worker keeps the game's code
+  // whole before it hands it on. A host that is gone answers at once that it is, and one that says nothing at all is
+  // given up on after this.
+  const answerMs = 120000;
   const unseenTriesMs = 10000;
   const waitsBetweenTries = [1000, 2000, 4000, 8000, 15000];
   const tryingAgain = new Set();
@@ -335,12 +339,12 @@
     for (;;) {
       const giveUp = new AbortController();
       let stall = 0;
-      const heard = () => {
+      const heard = (ms = stalledMs) => {
         clearTimeout(stall);
-        stall = setTimeout(() => giveUp.abort(), stalledMs);
+        stall = setTimeout(() => giveUp.abort(), ms);
       };
       try {
-        heard();
+        heard(answerMs);
         const rest = had > 0 && sameFile ? { Range: `bytes=${had}-`, "If-Range": sameFile } : {};
         // A try again goes past the browser's own cache, which may still be waiting on the download that stopped.
         const response = await fetch(address, { headers: rest, signal: giveUp.signal,
@@ -364,6 +368,7 @@
         // Where the browser lets it, the body comes into one small buffer, again and again, and on into the file's: a
         // piece of its own for every part that comes would leave as much again in the page's memory until it is
         // collected.
+        heard();
         const reader = readerOf(response.body);
         let scratch = reader.readInto && new ArrayBuffer(readIntoBytes);
         for (;;) {

@@ -27,9 +27,11 @@ const isGame = (url) => game.some((name) => pathOf(url) === scope + name);
 // What the worker fetches is what the host serves now. A host that sends no Cache-Control leaves the browser to guess
 // how long its files stay fresh, and a file that was put there a week ago is taken as fresh for most of a day: the
 // browser's own cache would answer with the older version's. So the host is asked each time whether a file changed,
-// and a file of a new version, which is known to have changed, is fetched from it whole.
-const fromTheHost = (request) =>
-  fetch(request.mode === "navigate" ? request : new Request(request, { cache: "no-cache" }));
+// and a file of a new version, which is known to have changed, is fetched from it whole. A request that goes past the
+// browser's cache already, as the page's download tried again does, keeps its own way.
+const fromTheHost = (request) => fetch(request.mode === "navigate" || request.cache !== "default"
+  ? request
+  : new Request(request, { cache: "no-cache" }));
 const changedAtTheHost = (name) => fetch(name, { cache: "reload" });
 
 self.addEventListener("install", (event) => {
