@@ -2,6 +2,18 @@
 # the keyboard, where $title names the program whose pages are shown, those that read what they said, and those that
 # start one after another.
 
+# packed BUILD: makes the installer of BUILD in $scratch/package, and names it $installer. packed_as_setup BUILD puts
+# it in the test's wine prefix as C:\setup.exe too, where $drive is that C: drive.
+packed() {
+  cpack -B "$scratch/package" --config "$1/CPackConfig.cmake" >/dev/null
+  installer=$(echo "$scratch"/package/pemma-zindle-*-windows-x64.exe)
+}
+packed_as_setup() {
+  packed "$1"
+  drive=$WINEPREFIX/drive_c
+  cp "$installer" "$drive/setup.exe"
+}
+
 # to_front: raises the newest window titled $title, a page or its question, over the game, which takes the front as it
 # shows its pictures. With no window manager, a click in a corner, where the page has nothing to press, gives it the
 # keys.

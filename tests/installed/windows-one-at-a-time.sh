@@ -10,9 +10,7 @@ here=$(dirname "$0")
 . "$here/wine-prefix.sh"
 . "$here/installer.sh"
 start_wine Łucja 1024x768
-cpack -B "$scratch/package" --config "$1/CPackConfig.cmake" >/dev/null
-drive=$WINEPREFIX/drive_c
-cp "$scratch"/package/pemma-zindle-*-windows-x64.exe "$drive/setup.exe"
+packed_as_setup "$1"
 
 profile=$drive/users/Łucja
 games="$drive/Games/Pemma Zindle"

@@ -16,8 +16,7 @@ in_own_mounts "$0" "$@"
 . "$here/house.sh"
 . "$here/installer.sh"
 start_wine parent 1024x768
-cpack -B "$scratch/package" --config "$1/CPackConfig.cmake" >/dev/null
-installer=$(echo "$scratch"/package/pemma-zindle-*-windows-x64.exe)
+packed "$1"
 
 drive=$WINEPREFIX/drive_c
 disk ReadOnly 1m

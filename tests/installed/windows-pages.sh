@@ -9,7 +9,7 @@ here=$(dirname "$0")
 . "$here/wine-prefix.sh"
 . "$here/installer.sh"
 start_wine Zoë 1024x768
-cpack -B "$scratch/package" --config "$1/CPackConfig.cmake" >/dev/null
+packed "$1"
 
 profile=$WINEPREFIX/drive_c/users/Zoë
 folder="$profile/AppData/Local/Programs/Pemma Zindle"
@@ -20,7 +20,7 @@ key() { xdotool key --delay 300 "$@"; }
 windows() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | wc -l; }
 [ -z "${shots:-}" ] || mkdir -p "$shots"
 
-"$wine" "$scratch"/package/pemma-zindle-*-windows-x64.exe &
+"$wine" "$installer" &
 game=$!
 until_so "the welcome page was shown" shown "Pemma Zindle Setup" 1
 shoot welcome
@@ -81,7 +81,7 @@ uninstalled progress-kept
 [ -s "$save/pmzl.ini" ] || fail "her progress was removed, though that was not asked for"
 [ ! -e "$desktop" ] || fail "the uninstaller left the game on the desktop"
 
-"$wine" "$scratch"/package/pemma-zindle-*-windows-x64.exe /S
+"$wine" "$installer" /S
 uninstall
 key alt+r
 shoot progress-to-remove

@@ -14,9 +14,7 @@ here=$(dirname "$0")
 . "$here/house.sh"
 . "$here/installer.sh"
 start_wine Zoë 1024x768
-cpack -B "$scratch/package" --config "$1/CPackConfig.cmake" >/dev/null
-drive=$WINEPREFIX/drive_c
-cp "$scratch"/package/pemma-zindle-*-windows-x64.exe "$drive/setup.exe"
+packed_as_setup "$1"
 
 profile=$drive/users/Zoë
 folder="$profile/AppData/Local/Programs/Pemma Zindle"

@@ -14,9 +14,7 @@ in_own_mounts "$0" "$@"
 . "$here/house.sh"
 . "$here/installer.sh"
 start_wine parent 960x540
-cpack -B "$scratch/package" --config "$1/CPackConfig.cmake" >/dev/null
-drive=$WINEPREFIX/drive_c
-cp "$scratch"/package/pemma-zindle-*-windows-x64.exe "$drive/setup.exe"
+packed_as_setup "$1"
 
 profile=$drive/users/parent
 programs='C:\users\parent\AppData\Local\Programs\Pemma Zindle'

@@ -12,8 +12,8 @@ here=$(dirname "$0")
 . "$here/installer.sh"
 start_wine Zoë 960x540
 
-cpack -B "$scratch/package" --config "$1/CPackConfig.cmake" >/dev/null
-"$wine" "$scratch"/package/pemma-zindle-*-windows-x64.exe /S
+packed "$1"
+"$wine" "$installer" /S
 
 profile=$WINEPREFIX/drive_c/users/Zoë
 [ -d "$profile" ] || fail "wine made no profile for Zoë"
@@ -56,6 +56,6 @@ done
 is_saved living || fail "the uninstaller removed the save"
 kept=$(md5sum <"$save")
 until_so "the uninstaller ended" uninstaller_ended
-"$wine" "$scratch"/package/pemma-zindle-*-windows-x64.exe /S
+"$wine" "$installer" /S
 [ -s "$folder/bin/pemma-zindle.exe" ] || fail "the game was not installed again"
 [ "$(md5sum <"$save")" = "$kept" ] || fail "the install after the uninstall changed her save"
